@@ -79,10 +79,13 @@ TEST(GameCalcUtil, ArmorAmplifier) {
         float mFactor;
     };
     const Case cases[] = {
-        {T::SWORD, 0, 6, 1.1f},        {T::KNIFE, 0, 3, 0.95f},       {T::DICE, 0, 6, 1.1f},
-        {T::SWORD, 6660000, 9, 1.25f}, {T::HAMMER, 4000000, 6, 1.1f},  // one match of d6 = 4 adds
-                                                                       // one
-        {T::WAND, 1010000, 4, 1.0f},  // wand digit 2, d6 and d4 match, d5 does not
+        {T::SWORD, 0, 6, 1.1f},
+        {T::KNIFE, 0, 3, 0.95f},
+        {T::DICE, 0, 6, 1.1f},
+        {T::SWORD, 6660000, 9, 1.25f},
+        {T::HAMMER, 4000000, 6, 1.1f},  // one match of d6 = 4 adds
+                                        // one
+        {T::WAND, 1010000, 4, 1.0f},    // wand digit 2, d6 and d4 match, d5 does not
     };
     for (const auto& c : cases) {
         const int amplifier = GameCalcUtil::GetArmorWeaponAmplifier(c.mType, armor, c.mEigenvalue);
