@@ -1,0 +1,89 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+bool ParseLong(const std::string& text, long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* Options::Usage() {
+    return "usage: gorvane [options]\n"
+           "  --headless          run without a window\n"
+           "  --frames N          stop after N frames\n"
+           "  --scene NAME        start in this scene\n"
+           "  --data-dir DIR      keep saves in DIR\n"
+           "  --lang en|ja        language of the texts\n"
+           "  --seed N            seed the random stream\n"
+           "  --screenshot FILE   write the last frame to a PNG\n"
+           "  --autoplay          let the bot play\n"
+           "  --assets DIR        read assets from DIR first\n"
+           "  --dump-save FILE    print a save file as JSON and exit\n";
+}
+
+std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.mHeadless = true;
+        } else if (a == "--autoplay") {
+            o.mAutoplay = true;
+        } else if (a == "--help" || a == "-h") {
+            o.mHelp = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseLong(v, o.mFrames) || o.mFrames < 0) {
+                error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            long seed = 0;
+            if (!value(v) || !ParseLong(v, seed)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.mSeed = static_cast<int>(seed);
+        } else if (a == "--lang") {
+            if (!value(o.mLanguage) || (o.mLanguage != "en" && o.mLanguage != "ja")) {
+                error = "--lang takes en or ja";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.mScene)) {
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.mDataDir)) {
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.mScreenshot)) {
+                return std::nullopt;
+            }
+        } else if (a == "--dump-save") {
+            if (!value(o.mDumpSave)) {
+                return std::nullopt;
+            }
+        } else if (a == "--assets") {
+            if (!value(o.mAssetDir)) {
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,89 @@
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/headless/HeadlessPlatform.h"
+#include "game/GameScenes.h"
+#ifdef GORVANE_HAVE_SDL
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
+namespace {
+
+std::string DefaultHeadlessDataDir() {
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/gorvane";
+}
+
+std::vector<std::string> AssetFolders(const Options& options) {
+    std::vector<std::string> folders;
+    if (!options.mAssetDir.empty()) {
+        folders.push_back(options.mAssetDir);
+    }
+    if (const char* env = std::getenv("GORVANE_ASSETS")) {
+        folders.emplace_back(env);
+    }
+    folders.emplace_back(GORVANE_ASSET_DIR);
+    return folders;
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
+#ifdef GORVANE_HAVE_SDL
+    if (!options.mHeadless) {
+        auto sdl = std::make_unique<engine::SdlPlatform>(options.mDataDir, options.mLanguage);
+        if (sdl->IsOpen()) {
+            return sdl;
+        }
+        std::cerr << "gorvane: no window could be opened; running headless\n";
+    }
+#endif
+    const std::string dataDir = options.mDataDir.empty() ? DefaultHeadlessDataDir() : options.mDataDir;
+    auto headless = std::make_unique<engine::HeadlessPlatform>(dataDir, options.mLanguage.empty() ? "en" : options.mLanguage);
+    headless->GetHeadlessDevice().SetEchoLog(true);
+    return headless;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "gorvane: " << error << '\n' << Options::Usage();
+        return 2;
+    }
+    if (options->mHelp) {
+        std::cout << Options::Usage();
+        return 0;
+    }
+    auto platform = MakePlatform(*options);
+    engine::Engine engine(*platform);
+    engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
+    engine.GetResources().SetSearchFolders(AssetFolders(*options));
+    if (options->mSeed) {
+        engine::Random::InitState(*options->mSeed);
+    }
+    GameScenes::RegisterAll(engine.GetScenes());
+    const std::string scene = options->mScene.empty() ? GameScenes::START_SCENE : options->mScene;
+    if (!engine.StartScene(scene)) {
+        std::cerr << "gorvane: unknown scene " << scene << '\n';
+        return 2;
+    }
+    const long frames = options->mFrames;
+    if (!options->mScreenshot.empty()) {
+        // Captured from the last frame drawn.
+        engine.mAfterFrame = [&engine, &options, frames, count = 0L]() mutable {
+            if (++count == std::max(frames - 1, 1L)) {
+                engine.GetDevice().CaptureScreen(options->mScreenshot);
+            }
+        };
+    }
+    engine.Run(frames);
+    return 0;
+}

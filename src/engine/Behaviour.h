@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// A component the scene runner drives: Awake once when first active, Start
+// before its first Update, Update every frame while active and enabled.
+class Behaviour : public Component {
+public:
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float deltaTime) { (void)deltaTime; }
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+    bool IsEnabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    bool mEnabled = true;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mLive = false;  // OnEnable delivered and OnDisable not yet
+};
+
+}  // namespace engine

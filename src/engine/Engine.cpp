@@ -1,0 +1,240 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/AudioDevice.h"
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/FileSystem.h"
+#include "engine/ModelRenderer.h"
+#include "engine/Platform.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+Engine* gEngine = nullptr;
+
+void CollectModels(const SceneObject& object, const Mat4& parentWorld, std::vector<ModelInstance>& opaque,
+                   std::vector<std::pair<float, ModelInstance>>& blended, const Mat4& view) {
+    if (!object.IsActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    const Mat4 world = parentWorld * object.GetLocalMatrix();
+    for (const auto& c : object.GetComponents()) {
+        const auto* renderer = dynamic_cast<const ModelRenderer*>(c.get());
+        if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel || renderer->mModel->Empty()) {
+            continue;
+        }
+        ModelInstance instance{renderer->mModel.get(), world, renderer->mTint};
+        if (renderer->mTint.a < 1.0f) {
+            blended.emplace_back(view.TransformPoint(world.TransformPoint({})).z, instance);
+        } else {
+            opaque.push_back(instance);
+        }
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        CollectModels(*object.GetChild(i), world, opaque, blended, view);
+    }
+}
+
+Camera* FindCamera(const SceneObject& object, Camera* best) {
+    if (!object.IsActiveSelf() || object.IsDestroyed()) {
+        return best;
+    }
+    if (auto* camera = object.GetComponent<Camera>()) {
+        if (best == nullptr || camera->mDepth > best->mDepth) {
+            best = camera;
+        }
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        best = FindCamera(*object.GetChild(i), best);
+    }
+    return best;
+}
+}  // namespace
+
+Engine::Engine(Platform& platform)
+    : mPlatform(platform), mResources(platform.GetFiles(), platform.GetDevice()) {
+    gEngine = this;
+}
+
+Engine::~Engine() {
+    mUi.Reset();
+    mWorld.ClearScene();
+    // Keep-alive roots go last, while the engine can still serve them.
+    while (!mWorld.GetRoots().empty()) {
+        mWorld.DetachRoot(mWorld.GetRoots().back().get());
+    }
+    gEngine = nullptr;
+}
+
+Engine& Engine::Get() { return *gEngine; }
+
+bool Engine::HasInstance() { return gEngine != nullptr; }
+
+AudioDevice& Engine::GetAudio() { return mPlatform.GetAudio(); }
+
+Device& Engine::GetDevice() { return mPlatform.GetDevice(); }
+
+FileSystem& Engine::GetFiles() { return mPlatform.GetFiles(); }
+
+Vec2 Engine::GetScreenSize() { return mPlatform.GetScreenSize(); }
+
+bool Engine::StartScene(const std::string& name) {
+    mUi.Reset();
+    return mScenes.ApplyLoad(name, mWorld);
+}
+
+void Engine::Step(float deltaTime) {
+    mTime.mDeltaTime = deltaTime;
+    mTime.mTime += deltaTime;
+    ++mTime.mFrameCount;
+    mInput.BeginFrame();
+    HandleEvents();
+    UpdateBehaviours(deltaTime);
+    EndOfFrame();
+    Render();
+    if (mAfterFrame) {
+        mAfterFrame();
+    }
+}
+
+int64_t Engine::Run(int64_t maxFrames) {
+    int64_t frames = 0;
+    while (!mQuitRequested && (maxFrames <= 0 || frames < maxFrames)) {
+        Step(mPlatform.NextFrameDelta());
+        ++frames;
+    }
+    return frames;
+}
+
+void Engine::HandleEvents() {
+    mEvents.clear();
+    mPlatform.PollEvents(mEvents);
+    if (std::any_of(mEvents.begin(), mEvents.end(),
+                    [](const PlatformEvent& e) { return e.mType <= PlatformEvent::Type::POINTER_UP; })) {
+        mUi.Rebuild(mWorld, GetScreenSize());
+    }
+    for (const PlatformEvent& e : mEvents) {
+        HandleEvent(e);
+    }
+    const bool wantText = mUi.GetFocusedEntry() != nullptr;
+    if (wantText != mTextInputOn) {
+        mTextInputOn = wantText;
+        mPlatform.SetTextInput(wantText);
+    }
+}
+
+void Engine::HandleEvent(const PlatformEvent& e) {
+    using Type = PlatformEvent::Type;
+    switch (e.mType) {
+        case Type::POINTER_DOWN:
+            mInput.SetPointer(e.mPosition, true);
+            mUi.PointerDown(e.mPosition);
+            break;
+        case Type::POINTER_MOVE:
+            mInput.SetPointer(e.mPosition, mInput.IsPointerHeld());
+            mUi.PointerMove(e.mPosition);
+            break;
+        case Type::POINTER_UP:
+            mInput.SetPointer(e.mPosition, false);
+            mUi.PointerUp(e.mPosition);
+            break;
+        case Type::KEY_DOWN:
+            if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::BACKSPACE) {
+                mUi.Backspace();
+            } else if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::RETURN) {
+                mUi.Return();
+            } else if (mUi.GetFocusedEntry() == nullptr || e.mKey == KeyCode::ESCAPE) {
+                mInput.SetKey(e.mKey, true);
+            }
+            break;
+        case Type::KEY_UP:
+            mInput.SetKey(e.mKey, false);
+            break;
+        case Type::TEXT:
+            mUi.TextInput(e.mText);
+            break;
+        case Type::TEXT_EDITING:
+            mUi.TextEditing(e.mText);
+            break;
+        case Type::PAUSE:
+            SendPause(true);
+            break;
+        case Type::RESUME:
+            SendPause(false);
+            break;
+        case Type::QUIT:
+            // A phone pauses before it stops; so does a closed window.
+            SendPause(true);
+            mQuitRequested = true;
+            break;
+    }
+}
+
+void Engine::SendPause(bool paused) {
+    if (paused == mPaused) {
+        return;
+    }
+    mPaused = paused;
+    mWorld.ForEachLiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Engine::UpdateBehaviours(float deltaTime) {
+    mWorld.ForEachLiveBehaviour([](Behaviour& b) {
+        if (!b.mStarted) {
+            b.mStarted = true;
+            b.Start();
+        }
+    });
+    mWorld.ForEachLiveBehaviour([deltaTime](Behaviour& b) {
+        // Objects made by a Start or Update this frame start next frame.
+        if (b.mStarted) {
+            b.Update(deltaTime);
+        }
+    });
+}
+
+void Engine::EndOfFrame() {
+    mWorld.FlushDestroyed();
+    const std::string pending = mScenes.TakePending();
+    if (!pending.empty()) {
+        mUi.Reset();
+        mScenes.ApplyLoad(pending, mWorld);
+    }
+}
+
+Camera* Engine::FindMainCamera() {
+    Camera* best = nullptr;
+    for (const auto& root : mWorld.GetRoots()) {
+        best = FindCamera(*root, best);
+    }
+    return best;
+}
+
+void Engine::Render() {
+    RenderFrame frame;
+    frame.mCamera = FindMainCamera();
+    frame.mLighting = mLighting;
+    const Vec2 screen = GetScreenSize();
+    if (frame.mCamera != nullptr) {
+        const Mat4 view = frame.mCamera->GetViewMatrix();
+        std::vector<std::pair<float, ModelInstance>> blended;
+        for (const auto& root : mWorld.GetRoots()) {
+            CollectModels(*root, Mat4::Identity(), frame.mModels, blended, view);
+        }
+        std::stable_sort(blended.begin(), blended.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [depth, instance] : blended) {
+            (void)depth;
+            frame.mModels.push_back(instance);
+        }
+    }
+    mUi.Rebuild(mWorld, screen);
+    frame.mUi = &mUi.GetDrawList();
+    mPlatform.Render(frame);
+}
+
+}  // namespace engine

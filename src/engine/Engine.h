@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/PlatformEvent.h"
+#include "engine/RenderFrame.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneWorld.h"
+#include "engine/Time.h"
+#include "engine/UiSystem.h"
+
+namespace engine {
+
+class Platform;
+class AudioDevice;
+class Device;
+class FileSystem;
+class Camera;
+
+// The running game: one per process, on one thread. A frame is platform
+// events -> pointer and key dispatch -> behaviour updates -> destroys and a
+// deferred scene load -> render.
+class Engine {
+public:
+    explicit Engine(Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool HasInstance();
+
+    Platform& GetPlatform() { return mPlatform; }
+    AudioDevice& GetAudio();
+    Device& GetDevice();
+    FileSystem& GetFiles();
+    Resources& GetResources() { return mResources; }
+    SceneManager& GetScenes() { return mScenes; }
+    SceneWorld& GetWorld() { return mWorld; }
+    UiSystem& GetUi() { return mUi; }
+    Input& GetInput() { return mInput; }
+    const Time& GetTime() const { return mTime; }
+    Lighting& GetLighting() { return mLighting; }
+
+    // Loads a scene at once (start-up, tests).
+    bool StartScene(const std::string& name);
+    void Step(float deltaTime);
+    // Runs frames until quit (or maxFrames when above 0); returns frames run.
+    int64_t Run(int64_t maxFrames = 0);
+    void RequestQuit() { mQuitRequested = true; }
+    bool IsQuitRequested() const { return mQuitRequested; }
+    // Tells every live behaviour that the application pauses or resumes.
+    void SendPause(bool paused);
+
+    // Screen size in pixels, as the platform reports it.
+    Vec2 GetScreenSize();
+    // The front-most enabled camera, or null.
+    Camera* FindMainCamera();
+    // Called after each frame's render (bots, benchmarks, tools).
+    std::function<void()> mAfterFrame;
+
+private:
+    void HandleEvents();
+    void HandleEvent(const PlatformEvent& e);
+    void UpdateBehaviours(float deltaTime);
+    void EndOfFrame();
+    void Render();
+
+    Platform& mPlatform;
+    SceneWorld mWorld;
+    Resources mResources;
+    SceneManager mScenes;
+    UiSystem mUi;
+    Input mInput;
+    Time mTime;
+    Lighting mLighting;
+    std::vector<PlatformEvent> mEvents;
+    bool mQuitRequested = false;
+    bool mTextInputOn = false;
+    bool mPaused = false;
+};
+
+}  // namespace engine

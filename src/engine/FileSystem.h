@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A file being written; nothing is promised on disk before Sync succeeds.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    virtual bool Write(const uint8_t* data, size_t size) = 0;
+    virtual bool Sync() = 0;
+    virtual bool Close() = 0;
+};
+
+// The files the game touches. Saves go through it so tests can make any
+// step fail.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    // Replaces `to` in one step when it exists.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // The whole file, or nothing when it is missing, unreadable or larger
+    // than `maxBytes`.
+    virtual std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) = 0;
+    virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
+    // Makes renames inside the folder durable.
+    virtual bool SyncFolder(const std::string& folder) = 0;
+    virtual bool CreateFolders(const std::string& folder) = 0;
+    virtual std::vector<std::string> List(const std::string& folder) = 0;
+};
+
+// The real file system of a POSIX machine (also Emscripten's).
+class PosixFileSystem : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    bool Remove(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;
+    std::unique_ptr<WritableFile> Create(const std::string& path) override;
+    bool SyncFolder(const std::string& folder) override;
+    bool CreateFolders(const std::string& folder) override;
+    std::vector<std::string> List(const std::string& folder) override;
+};
+
+}  // namespace engine

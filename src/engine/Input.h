@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class KeyCode {
+    UNKNOWN,
+    ESCAPE,  // also the phone's back button
+    LEFT,
+    RIGHT,
+    UP,
+    DOWN,
+    A,
+    D,
+    W,
+    S,
+    SPACE,
+    RETURN,
+    BACKSPACE,
+    F12,
+    COUNT,
+};
+
+// Keys held now, and which changed this frame; the single pointer.
+class Input {
+public:
+    bool GetKey(KeyCode key) const { return mHeld[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return mDown[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return mUp[Index(key)]; }
+    bool IsPointerHeld() const { return mPointerHeld; }
+    Vec2 GetPointerPosition() const { return mPointer; }
+
+    // Engine use.
+    void BeginFrame();
+    void SetKey(KeyCode key, bool held);
+    void SetPointer(Vec2 position, bool held);
+
+private:
+    static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+    static constexpr size_t kCount = static_cast<size_t>(KeyCode::COUNT);
+    std::array<bool, kCount> mHeld{};
+    std::array<bool, kCount> mDown{};
+    std::array<bool, kCount> mUp{};
+    Vec2 mPointer;
+    bool mPointerHeld = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/PlatformEvent.h"
+
+namespace engine {
+
+class AudioDevice;
+class Device;
+class FileSystem;
+struct RenderFrame;
+
+// What a backend gives the engine: events, a screen, frame pacing, audio,
+// device services and files.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+    virtual Vec2 GetScreenSize() = 0;  // pixels
+    virtual void Render(const RenderFrame& frame) = 0;
+    // Waits for the next frame and returns the seconds it stands for.
+    virtual float NextFrameDelta() = 0;
+    virtual void SetTextInput(bool enabled) = 0;
+    virtual AudioDevice& GetAudio() = 0;
+    virtual Device& GetDevice() = 0;
+    virtual FileSystem& GetFiles() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The engine's one process-wide random stream (xoshiro128**, seeded through
+// splitmix32 so any integer seed gives a well-mixed state).
+class Random {
+public:
+    static void InitState(int32_t seed);
+    // Uniform in [0, 1], both ends possible.
+    static float Value();
+    // Uniform in [min, max); min when the range is empty.
+    static int32_t Range(int32_t min, int32_t max);
+
+private:
+    static uint32_t Next();
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/Resources.h"
+
+#include <stb/stb_image.h>
+
+#include "engine/Device.h"
+#include "engine/FileSystem.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxModelBytes = 16u * 1024u * 1024u;
+constexpr size_t kMaxSpriteBytes = 16u * 1024u * 1024u;
+constexpr size_t kMaxClipBytes = 64u * 1024u * 1024u;
+}  // namespace
+
+Resources::Resources(FileSystem& files, Device& device) : mFiles(files), mDevice(device) {}
+
+std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
+                                                         size_t maxBytes) {
+    if (path.find("..") != std::string::npos) {
+        return std::nullopt;
+    }
+    for (const auto& folder : mFolders) {
+        const std::string full = folder + "/" + path + extension;
+        if (mFiles.Exists(full)) {
+            return mFiles.Read(full, maxBytes);
+        }
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(const std::string& path, const std::string& extension) {
+    for (const auto& folder : mFolders) {
+        if (mFiles.Exists(folder + "/" + path + extension)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Resources::LogMissing(const std::string& what, const std::string& path, const std::string& why) {
+    mDevice.Log("resource " + what + " " + path + ": " + why);
+}
+
+std::shared_ptr<const VoxModel> Resources::LoadModel(const std::string& path) {
+    if (auto it = mModels.find(path); it != mModels.end()) {
+        return it->second;
+    }
+    auto model = std::make_shared<VoxModel>();
+    if (auto bytes = ReadAsset(path, ".vox", kMaxModelBytes)) {
+        std::string error;
+        *model = VoxModel::Parse(*bytes, &error);
+        if (model->Empty()) {
+            LogMissing("model", path, error);
+        }
+    } else {
+        LogMissing("model", path, "missing");
+    }
+    mModels[path] = model;
+    return model;
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
+    if (auto it = mSprites.find(path); it != mSprites.end()) {
+        return it->second;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    if (auto bytes = ReadAsset(path, ".png", kMaxSpriteBytes)) {
+        int w = 0;
+        int h = 0;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
+                                                &channels, 4);
+        if (pixels != nullptr && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+            sprite->mWidth = w;
+            sprite->mHeight = h;
+            sprite->mPixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+        } else {
+            LogMissing("sprite", path, "not a picture");
+        }
+        stbi_image_free(pixels);
+    } else {
+        LogMissing("sprite", path, "missing");
+    }
+    mSprites[path] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(const std::string& path) {
+    if (auto it = mClips.find(path); it != mClips.end()) {
+        return it->second;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    if (auto bytes = ReadAsset(path, ".wav", kMaxClipBytes)) {
+        std::string error;
+        *clip = AudioClip::ParseWav(*bytes, &error);
+        if (clip->Empty()) {
+            LogMissing("sound", path, error);
+        }
+    } else {
+        LogMissing("sound", path, "missing");
+    }
+    clip->mPath = path;
+    mClips[path] = clip;
+    return clip;
+}
+
+void Resources::Clear() {
+    mModels.clear();
+    mSprites.clear();
+    mClips.clear();
+}
+
+}  // namespace engine

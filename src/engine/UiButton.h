@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// Clicked when the pointer goes down and up again over it.
+class UiButton : public Component {
+public:
+    ENGINE_CLONEABLE(UiButton)
+
+    std::function<void()> mOnClick;
+    bool mInteractable = true;
+
+    // Pressed state for drawing feedback.
+    bool IsPressed() const { return mPressed; }
+    void SetPressed(bool pressed) { mPressed = pressed; }
+    void Click() {
+        if (mInteractable && mOnClick) {
+            mOnClick();
+        }
+    }
+
+private:
+    bool mPressed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/UiPointerEvent.h"
+
+namespace engine {
+
+// Reports pointer down, drag (with its delta) and up on its rectangle.
+class UiPointerArea : public Component {
+public:
+    ENGINE_CLONEABLE(UiPointerArea)
+
+    std::function<void(const UiPointerEvent&)> mOnDown;
+    std::function<void(const UiPointerEvent&)> mOnDrag;
+    std::function<void(const UiPointerEvent&)> mOnUp;
+};
+
+}  // namespace engine

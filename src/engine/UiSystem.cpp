@@ -1,0 +1,223 @@
+#include "engine/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/SceneWorld.h"
+#include "engine/UiButton.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiImage.h"
+#include "engine/UiLayout.h"
+#include "engine/UiPointerArea.h"
+#include "engine/UiText.h"
+#include "engine/UiTextEntry.h"
+
+namespace engine {
+
+namespace {
+void CollectCanvases(SceneObject& object, std::vector<UiCanvas*>& out) {
+    if (!object.IsActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    if (auto* canvas = object.GetComponent<UiCanvas>()) {
+        out.push_back(canvas);
+        return;
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        CollectCanvases(*object.GetChild(i), out);
+    }
+}
+}  // namespace
+
+void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
+    mWorld = &world;
+    mScreenSize = screenSize;
+    mDrawList.clear();
+    std::vector<UiCanvas*> canvases;
+    for (const auto& root : world.GetRoots()) {
+        CollectCanvases(*root, canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const UiCanvas* a, const UiCanvas* b) { return a->mSortOrder < b->mSortOrder; });
+    for (UiCanvas* canvas : canvases) {
+        canvas->UpdateForScreen(screenSize.x, screenSize.y);
+        const float s = canvas->GetScale();
+        const Affine2 canvasToScreen{s, 0.0f, 0.0f, -s, 0.0f, screenSize.y};
+        AddItems(*canvas->GetSceneObject(), UiLayout::PlaceCanvas(*canvas), canvasToScreen, s);
+    }
+}
+
+void UiSystem::AddItems(const SceneObject& object, const UiPlacement& placement, const Affine2& canvasToScreen,
+                        float scale) {
+    for (const auto& c : object.GetComponents()) {
+        UiDrawItem item;
+        if (auto* image = dynamic_cast<const UiImage*>(c.get())) {
+            item.mKind = UiDrawItem::Kind::IMAGE;
+            item.mImage = image;
+            item.mColor = image->mColor;
+            item.mRaycastTarget = image->mRaycastTarget;
+        } else if (auto* text = dynamic_cast<const UiText*>(c.get())) {
+            item.mKind = UiDrawItem::Kind::TEXT;
+            item.mText = text;
+            item.mColor = text->mColor;
+            item.mRaycastTarget = text->mRaycastTarget;
+        } else {
+            continue;
+        }
+        item.mColor.a *= placement.mAlpha;
+        item.mToScreen = canvasToScreen * placement.mToCanvas;
+        item.mRect = placement.mRect;
+        item.mPixelsPerUnit = scale;
+        item.mObject = &object;
+        mDrawList.push_back(item);
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        const SceneObject& child = *object.GetChild(i);
+        if (!child.IsActiveSelf() || child.IsDestroyed()) {
+            continue;
+        }
+        AddItems(child, UiLayout::PlaceChild(placement, child), canvasToScreen, scale);
+    }
+}
+
+const UiDrawItem* UiSystem::HitTest(Vec2 screenPos) const {
+    for (auto it = mDrawList.rbegin(); it != mDrawList.rend(); ++it) {
+        if (!it->mRaycastTarget) {
+            continue;
+        }
+        Affine2 inverse;
+        if (!it->mToScreen.Invert(inverse)) {
+            continue;
+        }
+        if (it->mRect.Contains(inverse.Apply(screenPos))) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+UiSystem::Handler UiSystem::FindHandler(Vec2 screenPos) const {
+    Handler handler;
+    const UiDrawItem* hit = HitTest(screenPos);
+    if (hit == nullptr) {
+        return handler;
+    }
+    for (auto* p = const_cast<SceneObject*>(hit->mObject); p != nullptr; p = p->GetParent()) {
+        handler.mButton = p->GetComponent<UiButton>();
+        handler.mArea = p->GetComponent<UiPointerArea>();
+        handler.mEntry = p->GetComponent<UiTextEntry>();
+        if (handler.mButton != nullptr || handler.mArea != nullptr || handler.mEntry != nullptr) {
+            handler.mObject = p;
+            return handler;
+        }
+    }
+    return {};
+}
+
+bool UiSystem::IsAlive(const SceneObject* object) const {
+    return object != nullptr && !object->IsDestroyed() && object->IsActiveInHierarchy();
+}
+
+void UiSystem::PointerDown(Vec2 screenPos) {
+    if (mWorld != nullptr) {
+        Rebuild(*mWorld, mScreenSize);
+    }
+    mPointerHeld = true;
+    mLastPointer = screenPos;
+    mPressed = FindHandler(screenPos);
+    if (mFocused != nullptr && mPressed.mEntry != mFocused) {
+        UiTextEntry* ended = mFocused;
+        mFocused = nullptr;
+        ended->EndEdit();
+    }
+    if (mPressed.mButton != nullptr && mPressed.mButton->mInteractable) {
+        mPressed.mButton->SetPressed(true);
+    }
+    if (mPressed.mArea != nullptr && mPressed.mArea->mOnDown) {
+        mPressed.mArea->mOnDown({screenPos, {0.0f, 0.0f}});
+    }
+}
+
+void UiSystem::PointerMove(Vec2 screenPos) {
+    if (!mPointerHeld) {
+        return;
+    }
+    const Vec2 delta = screenPos - mLastPointer;
+    mLastPointer = screenPos;
+    if (!IsAlive(mPressed.mObject)) {
+        return;
+    }
+    if (mPressed.mArea != nullptr && mPressed.mArea->mOnDrag) {
+        mPressed.mArea->mOnDrag({screenPos, delta});
+    }
+}
+
+void UiSystem::PointerUp(Vec2 screenPos) {
+    if (!mPointerHeld) {
+        return;
+    }
+    if (screenPos.x != mLastPointer.x || screenPos.y != mLastPointer.y) {
+        PointerMove(screenPos);
+    }
+    mPointerHeld = false;
+    const Handler pressed = mPressed;
+    mPressed = {};
+    if (!IsAlive(pressed.mObject)) {
+        return;
+    }
+    if (pressed.mButton != nullptr) {
+        pressed.mButton->SetPressed(false);
+    }
+    if (pressed.mArea != nullptr && pressed.mArea->mOnUp) {
+        pressed.mArea->mOnUp({screenPos, {0.0f, 0.0f}});
+    }
+    if (mWorld != nullptr) {
+        Rebuild(*mWorld, mScreenSize);
+    }
+    const Handler released = FindHandler(screenPos);
+    if (released.mObject != pressed.mObject) {
+        return;
+    }
+    if (pressed.mEntry != nullptr) {
+        mFocused = pressed.mEntry;
+        mFocused->Focus();
+    }
+    if (pressed.mButton != nullptr) {
+        pressed.mButton->Click();
+    }
+}
+
+void UiSystem::TextInput(const std::string& utf8) {
+    if (mFocused != nullptr) {
+        mFocused->InsertText(utf8);
+    }
+}
+
+void UiSystem::TextEditing(const std::string& utf8) {
+    if (mFocused != nullptr) {
+        mFocused->SetComposition(utf8);
+    }
+}
+
+void UiSystem::Backspace() {
+    if (mFocused != nullptr) {
+        mFocused->Backspace();
+    }
+}
+
+void UiSystem::Return() {
+    if (mFocused != nullptr) {
+        UiTextEntry* ended = mFocused;
+        mFocused = nullptr;
+        ended->EndEdit();
+    }
+}
+
+void UiSystem::Reset() {
+    mPressed = {};
+    mPointerHeld = false;
+    mFocused = nullptr;
+    mDrawList.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Affine2.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class SceneObject;
+class SceneWorld;
+class UiImage;
+class UiText;
+class UiTextEntry;
+class UiButton;
+class UiPointerArea;
+
+// One thing to draw, back to front: a local rectangle and its map to screen
+// pixels (x right, y down).
+struct UiDrawItem {
+    enum class Kind { IMAGE, TEXT };
+    Kind mKind = Kind::IMAGE;
+    Affine2 mToScreen;
+    Rect2 mRect;
+    Color mColor;  // opacity of the groups above already applied
+    float mPixelsPerUnit = 1.0f;
+    const UiImage* mImage = nullptr;
+    const UiText* mText = nullptr;
+    const SceneObject* mObject = nullptr;
+    bool mRaycastTarget = false;
+};
+
+// Lays out every canvas, keeps the draw list, and routes the pointer and text
+// input to the front-most widget under it.
+class UiSystem {
+public:
+    void Rebuild(SceneWorld& world, Vec2 screenSize);
+    const std::vector<UiDrawItem>& GetDrawList() const { return mDrawList; }
+
+    // The front-most hit target under a screen point, or null.
+    const UiDrawItem* HitTest(Vec2 screenPos) const;
+
+    void PointerDown(Vec2 screenPos);
+    void PointerMove(Vec2 screenPos);
+    void PointerUp(Vec2 screenPos);
+    void TextInput(const std::string& utf8);
+    void TextEditing(const std::string& utf8);
+    void Backspace();
+    void Return();
+
+    UiTextEntry* GetFocusedEntry() const { return mFocused; }
+    bool IsPointerHeld() const { return mPointerHeld; }
+    // Drops references into a scene that is going away.
+    void Reset();
+
+private:
+    struct Handler {
+        SceneObject* mObject = nullptr;
+        UiButton* mButton = nullptr;
+        UiPointerArea* mArea = nullptr;
+        UiTextEntry* mEntry = nullptr;
+    };
+    Handler FindHandler(Vec2 screenPos) const;
+    void AddItems(const SceneObject& object, const struct UiPlacement& placement, const Affine2& canvasToScreen,
+                  float scale);
+    bool IsAlive(const SceneObject* object) const;
+
+    std::vector<UiDrawItem> mDrawList;
+    SceneWorld* mWorld = nullptr;
+    Vec2 mScreenSize;
+    Handler mPressed;
+    Vec2 mLastPointer;
+    bool mPointerHeld = false;
+    UiTextEntry* mFocused = nullptr;
+};
+
+}  // namespace engine

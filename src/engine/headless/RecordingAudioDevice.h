@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+
+namespace engine {
+
+// Plays nothing and remembers every call, so tests can hear with their eyes.
+class RecordingAudioDevice : public AudioDevice {
+public:
+    struct Call {
+        enum class Kind { PLAY, PLAY_ONE_SHOT, STOP, SET_VOLUME };
+        Kind mKind;
+        VoiceId mVoice;
+        std::string mClipPath;  // empty when the source had no clip
+        float mVolume;
+        bool mLoop;
+    };
+
+    VoiceId CreateVoice() override;
+    void DestroyVoice(VoiceId voice) override;
+    void Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) override;
+
+    const std::vector<Call>& GetCalls() const { return mCalls; }
+    void ClearCalls() { mCalls.clear(); }
+    // Calls of one kind whose clip path ends with `suffix`.
+    int Count(Call::Kind kind, const std::string& suffix = "") const;
+    float GetVoiceVolume(VoiceId voice) const;
+
+private:
+    struct Voice {
+        bool mPlaying = false;
+        float mVolume = 1.0f;
+    };
+    std::vector<Call> mCalls;
+    std::map<VoiceId, Voice> mVoices;
+    VoiceId mNext = 1;
+};
+
+}  // namespace engine

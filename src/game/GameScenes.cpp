@@ -1,0 +1,7 @@
+#include "game/GameScenes.h"
+
+#include "engine/SceneManager.h"
+
+void GameScenes::RegisterAll(engine::SceneManager& scenes) {
+    (void)scenes;
+}
