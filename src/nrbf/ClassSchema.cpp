@@ -2,13 +2,13 @@
 
 namespace nrbf {
 
-bool ClassSchema::Match(const ClassRecord& record, std::vector<const Member*>& ordered,
+bool ClassSchema::Match(const ClassRecord& record, std::vector<size_t>& order,
                         std::string& error) const {
     if (record.mClassName != mClassName) {
         error = "object is of class '" + record.mClassName + "', expected '" + mClassName + "'";
         return false;
     }
-    ordered.assign(mMembers.size(), nullptr);
+    order.assign(mMembers.size(), 0);
     for (size_t i = 0; i < mMembers.size(); ++i) {
         const MemberSpec& spec = mMembers[i];
         // Streams written by the matching class keep the declared order.
@@ -24,7 +24,7 @@ bool ClassSchema::Match(const ClassRecord& record, std::vector<const Member*>& o
                     ", expected " + MemberTypeName(spec.mType);
             return false;
         }
-        ordered[i] = member;
+        order[i] = static_cast<size_t>(member - record.mMembers.data());
     }
     return true;
 }

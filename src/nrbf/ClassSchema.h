@@ -18,10 +18,9 @@ struct ClassSchema {
     std::string mClassName;
     std::vector<MemberSpec> mMembers;
 
-    // Fills `ordered` with the record's member for each spec, in spec order.
+    // Fills `order` with the index in record.mMembers of each spec's member.
     // Returns false with a message in `error` when the record does not fit.
-    bool Match(const ClassRecord& record, std::vector<const Member*>& ordered,
-               std::string& error) const;
+    bool Match(const ClassRecord& record, std::vector<size_t>& order, std::string& error) const;
 };
 
 }  // namespace nrbf

@@ -18,12 +18,10 @@ TEST(ClassSchemaTest, MatchesInDeclaredOrderAndToleratesExtras) {
                                              {"extra", nrbf::MemberType::Bool, true},
                                              {"count", nrbf::MemberType::Int32, int32_t{3}},
                                              {"name", nrbf::MemberType::String, std::string("n")}});
-    std::vector<const nrbf::Member*> ordered;
+    std::vector<size_t> order;
     std::string error;
-    ASSERT_TRUE(kSchema.Match(record, ordered, error)) << error;
-    EXPECT_EQ(ordered[0], &record.mMembers[3]);
-    EXPECT_EQ(ordered[1], &record.mMembers[2]);
-    EXPECT_EQ(ordered[2], &record.mMembers[0]);
+    ASSERT_TRUE(kSchema.Match(record, order, error)) << error;
+    EXPECT_EQ(order, (std::vector<size_t>{3, 2, 0}));
 }
 
 TEST(ClassSchemaTest, RefusesWhatDoesNotFit) {
@@ -40,9 +38,9 @@ TEST(ClassSchemaTest, RefusesWhatDoesNotFit) {
         {Record({name, countAsBool, list}), "member 'count' is bool, expected int32"},
     };
     for (const auto& c : cases) {
-        std::vector<const nrbf::Member*> ordered;
+        std::vector<size_t> order;
         std::string error;
-        EXPECT_FALSE(kSchema.Match(c.mRecord, ordered, error));
+        EXPECT_FALSE(kSchema.Match(c.mRecord, order, error));
         EXPECT_EQ(error.find(c.mError) != std::string::npos, true) << error;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/save/Global.h"
 
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "game/save/SaveRecordFile.h"
 #include "game/save/SaveStore.h"

@@ -20,10 +20,6 @@ const std::array<SaveField<SystemSaveData>, 9> FIELDS{{
 
 void SystemSaveData::InitSystemSaveData() { *this = SystemSaveData(); }
 
-void SystemSaveData::AddPlaySecond() {
-    mPlayTime = mPlayTime >= MAX_PLAY_TIME ? MAX_PLAY_TIME : mPlayTime + 1;
-}
-
 InputTypeId::ID SystemSaveData::GetInputTypeId() const {
     return static_cast<InputTypeId::ID>(mInputTypeId);
 }

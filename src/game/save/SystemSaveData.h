@@ -11,8 +11,6 @@
 // The settings record: hero name, play time, volumes and input options.
 class SystemSaveData {
 public:
-    static constexpr int32_t MAX_PLAY_TIME = 999999999;
-
     // Members in file order.
     std::string mPlayerName = "ＰＬＡＹＥＲ";
     int32_t mPlayTime = 0;
@@ -25,8 +23,6 @@ public:
     int32_t mTapAreaAdjustValue = 3;
 
     void InitSystemSaveData();
-    // One more second of play, stopping at MAX_PLAY_TIME.
-    void AddPlaySecond();
 
     InputTypeId::ID GetInputTypeId() const;
     void SetInputTypeId(InputTypeId::ID id);
