@@ -1,0 +1,24 @@
+#include "AssetCatalog.h"
+
+#include "WeaponRecipes.h"
+
+namespace voxgen {
+
+const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
+    static const std::vector<ModelAsset> models = [] {
+        std::vector<ModelAsset> out;
+        for (const WeaponEntry& entry : WeaponRecipes::Entries()) {
+            out.push_back({std::string("Voxels/Weapons/") + entry.mName + ".vox",
+                           [&entry] { return WeaponRecipes::Build(entry); }});
+        }
+        return out;
+    }();
+    return models;
+}
+
+const std::vector<AssetCatalog::SpriteAsset>& AssetCatalog::Sprites() {
+    static const std::vector<SpriteAsset> sprites;
+    return sprites;
+}
+
+}  // namespace voxgen
