@@ -13,8 +13,8 @@ const char* GlyphOf(char c) {
     case 'B': return "##.#.###.#.###.";
     case 'C': return ".###..#..#...##";
     case 'D': return "##.#.##.##.###.";
-    case 'E': return "####..###..####";
-    case 'F': return "####..###..#...";
+    case 'E': return "####..####..###";
+    case 'F': return "####..####..#..";
     case 'G': return ".###..#.##.#.##";
     case 'H': return "#.##.#####.##.#";
     case 'I': return "###.#..#..#.###";
