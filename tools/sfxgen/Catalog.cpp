@@ -65,11 +65,11 @@ struct KindLevel {
 };
 
 constexpr std::array<KindLevel, 5> KIND_LEVELS = {{
-    {K::INTERFACE, -14.0f},
-    {K::IMPACT, -12.0f},
-    {K::MAGIC, -13.0f},
-    {K::MUSIC, -15.0f},
-    {K::JINGLE, -13.0f},
+    {K::INTERFACE, -11.0f},
+    {K::IMPACT, -11.0f},
+    {K::MAGIC, -12.0f},
+    {K::MUSIC, -14.0f},
+    {K::JINGLE, -12.0f},
 }};
 
 }  // namespace
@@ -92,12 +92,19 @@ float Catalog::TargetRmsDb(SoundKind kind)
 Buffer Catalog::Make(const SoundSpec& spec)
 {
     Buffer buffer = spec.mMake();
+    // A loop's ends join each other; everything else starts and stops at silence.
+    const double fadeOut = spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012;
+    const bool loop = IsLoop(spec.mKind);
     buffer.RemoveDc();
-    if (!IsLoop(spec.mKind)) {
-        // A loop's ends join each other; everything else starts and stops at silence.
-        buffer.FadeEdges(0.002, spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012);
+    if (!loop) {
+        buffer.FadeEdges(0.002, fadeOut);
     }
     Loudness::Normalize(buffer, TargetRmsDb(spec.mKind));
+    // Saturating lopsided waves can shift them off centre again.
+    buffer.RemoveDc();
+    if (!loop) {
+        buffer.FadeEdges(0.002, fadeOut);
+    }
     return buffer;
 }
 

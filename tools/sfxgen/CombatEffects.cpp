@@ -167,7 +167,7 @@ Buffer MonsterDeath()
     return RenderMono(0.42, [&](double t) {
         const std::size_t index = std::min<std::size_t>(NOTES.size() - 1, static_cast<std::size_t>(t / 0.05));
         const double local = t - index * 0.05;
-        const float env = index + 1 == NOTES.size() ? Swell(local, 0.002, 0.1, 0.17) : Swell(local, 0.002, 0.006, 0.05);
+        const float env = AttackDecay(local, 0.002, 0.03) * (index + 1 == NOTES.size() ? Swell(local, 0.0, 0.1, 0.17) : Swell(local, 0.0, 0.006, 0.05));
         return osc.Square(MidiToHz(NOTES[index]), 0.125 + 0.125 * (index % 2)) * env * 0.5f;
     });
 }
@@ -179,7 +179,7 @@ Buffer Hungry()
     Oscillator wobble;
     return RenderMono(0.55, [&](double t) {
         const double freq = Glide(t, 700.0, 160.0, 0.5) * (1.0 + 0.06 * wobble.Sine(Glide(t, 9.0, 20.0, 0.5)));
-        return (osc.Triangle(freq) * 0.8f) * Swell(t, 0.01, 0.2, 0.55);
+        return osc.Triangle(freq) * Swell(t, 0.01, 0.2, 0.55) * Decay(t, 0.2);
     });
 }
 

@@ -33,7 +33,7 @@ Buffer Cancel()
     return RenderMono(0.2, [&](double t) {
         const double freq = t < 0.08 ? 987.8 : 659.3;
         const double local = t < 0.08 ? t : t - 0.08;
-        const float env = t < 0.08 ? Swell(local, 0.004, 0.01, 0.08) : AttackDecay(local, 0.004, 0.04) * Swell(local, 0.001, 0.02, 0.12);
+        const float env = t < 0.08 ? AttackDecay(local, 0.003, 0.035) * Swell(local, 0.0, 0.01, 0.08) : AttackDecay(local, 0.003, 0.04) * Swell(local, 0.0, 0.02, 0.12);
         return osc.Square(freq, 0.25) * env;
     });
 }
@@ -46,7 +46,7 @@ Buffer Ng()
     Biquad lp;
     lp.LowPass(1800.0, 0.7);
     return RenderMono(0.3, [&](double t) {
-        const float env = Swell(t, 0.005, 0.015, 0.12) + Swell(t - 0.15, 0.005, 0.03, 0.15);
+        const float env = AttackDecay(t, 0.004, 0.05) * Swell(t, 0.0, 0.015, 0.12) + AttackDecay(t - 0.15, 0.004, 0.06) * Swell(t - 0.15, 0.0, 0.03, 0.15);
         return lp.Process(a.Square(196.0) * 0.5f + b.Square(199.0) * 0.5f) * env;
     });
 }
@@ -60,7 +60,7 @@ Buffer Coin()
         const bool second = t >= 0.07;
         const double freq = second ? 1318.5 : 987.8;
         const double local = second ? t - 0.07 : t;
-        const float env = second ? AttackDecay(local, 0.002, 0.14) : AttackDecay(local, 0.002, 0.2) * Swell(local, 0.0, 0.02, 0.07);
+        const float env = second ? AttackDecay(local, 0.002, 0.09) : AttackDecay(local, 0.002, 0.06) * Swell(local, 0.0, 0.02, 0.07);
         const double m = mod.Sine(freq * 3.0) * 1.2 * Decay(local, 0.05);
         return static_cast<float>(std::sin(TWO_PI * carrier.Advance(freq) + m)) * env;
     });
@@ -87,7 +87,7 @@ Buffer PlayerDeath()
     Oscillator vib;
     return RenderMono(0.8, [&](double t) {
         const double freq = shape::Glide(t, 523.3, 130.8, 0.7) * (1.0 + 0.01 * vib.Sine(6.0));
-        return osc.Triangle(freq) * Swell(t, 0.01, 0.25, 0.8);
+        return osc.Triangle(freq) * Swell(t, 0.01, 0.25, 0.8) * Decay(t, 0.25);
     });
 }
 

@@ -8,7 +8,7 @@ namespace sfxgen {
 namespace {
 
 constexpr float MAX_DRIVE_DB = 9.0f;
-constexpr float MIN_PEAK = 0.708f;  // -3 dBFS
+constexpr float MIN_PEAK = 0.631f;  // -4 dBFS
 
 void SoftClip(Buffer& buffer, float drive)
 {
@@ -50,6 +50,13 @@ float Loudness::ShortTermRms(const Buffer& buffer)
             power[i] += s * s / buffer.Channels();
         }
     }
+    if (frames < window) {
+        double total = 0.0;
+        for (double p : power) {
+            total += p;
+        }
+        return frames == 0 ? 0.0f : static_cast<float>(std::sqrt(total / frames));
+    }
     double sum = 0.0;
     double best = 0.0;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -57,7 +64,9 @@ float Loudness::ShortTermRms(const Buffer& buffer)
         if (i >= window) {
             sum -= power[i - window];
         }
-        best = std::max(best, sum / std::min(window, i + 1));
+        if (i + 1 >= window) {
+            best = std::max(best, sum / window);
+        }
     }
     return static_cast<float>(std::sqrt(std::max(best, 0.0)));
 }

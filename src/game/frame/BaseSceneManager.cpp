@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "game/save/Global.h"
 
 void BaseSceneManager::Start() {
     mTimeMeter = 0.0f;
@@ -36,9 +37,12 @@ void BaseSceneManager::OnPauseHook(bool pauseStatus) {
     }
 }
 
-// Connected to the settings record and the audio service when they land.
+// Connected to the audio service when it lands.
 void BaseSceneManager::ApplyStoredVolumes() {}
 
-void BaseSceneManager::CountPlayTimeSecond() {}
+void BaseSceneManager::CountPlayTimeSecond() {
+    int32_t& playTime = Global::Instance().GetSystemSD().mPlayTime;
+    playTime = playTime >= MAX_PLAY_TIME ? MAX_PLAY_TIME : playTime + 1;
+}
 
-void BaseSceneManager::SaveSettings() {}
+void BaseSceneManager::SaveSettings() { Global::Instance().SaveSystemSD(); }
