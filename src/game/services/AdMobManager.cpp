@@ -63,7 +63,8 @@ void AdMobManager::LoadBanner(bool smartBanner) {
 
 void AdMobManager::RequestBanner(bool smartBanner) {
     const AdSize size = smartBanner ? AdSize::SMART_BANNER : AdSize::BANNER;
-    BannerView* banner = GetProvider().CreateBanner(GameSettings::BANNER_AD_UNIT_ID, size, AdPosition::BOTTOM);
+    BannerView* banner =
+        GetProvider().CreateBanner(GameSettings::BANNER_AD_UNIT_ID, size, AdPosition::BOTTOM);
     if (banner != nullptr) {
         banner->LoadAd(BuildRequest());
     }
@@ -77,8 +78,9 @@ void AdMobManager::RequestInterstitial() {
     mInterstitialRequest = BuildRequest();
     if (mInterstitial) {
         mInterstitial->LoadAd(mInterstitialRequest);
-        mInterstitial->AddClosedHandler(
-            [this](InterstitialAd* sender, const AdEventArgs& args) { HandleInterstitialClosed(sender, args); });
+        mInterstitial->AddClosedHandler([this](InterstitialAd* sender, const AdEventArgs& args) {
+            HandleInterstitialClosed(sender, args);
+        });
     }
     mInterstitialCloseFlg = false;
 }

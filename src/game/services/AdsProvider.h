@@ -12,6 +12,7 @@ class AdsProvider {
 public:
     virtual ~AdsProvider() = default;
     // The provider owns the banner; the game keeps no handle past loading it.
-    virtual BannerView* CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
+    virtual BannerView* CreateBanner(const std::string& adUnitId, AdSize size,
+                                     AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
 };

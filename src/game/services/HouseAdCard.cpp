@@ -71,17 +71,21 @@ void HouseAdCard::Build(const std::string& title, const std::string& message,
     engine::SceneObject* panel = AddFixed(mRoot, "Panel", {0.5f, 0.5f}, {600.0f, 680.0f}, {});
     panel->AddComponent<engine::UiImage>()->mColor = PANEL;
 
-    engine::SceneObject* titleObject = AddFixed(panel, "Title", {0.5f, 1.0f}, {560.0f, 90.0f}, {0.0f, -70.0f});
+    engine::SceneObject* titleObject =
+        AddFixed(panel, "Title", {0.5f, 1.0f}, {560.0f, 90.0f}, {0.0f, -70.0f});
     AddText(titleObject, title, 44.0f, TITLE);
 
-    engine::SceneObject* body = AddFixed(panel, "Message", {0.5f, 0.5f}, {520.0f, 320.0f}, {0.0f, 30.0f});
+    engine::SceneObject* body =
+        AddFixed(panel, "Message", {0.5f, 0.5f}, {520.0f, 320.0f}, {0.0f, 30.0f});
     AddText(body, message, 32.0f, TEXT)->mLineSpacing = 1.2f;
 
-    engine::SceneObject* footer = AddFixed(panel, "Footer", {0.5f, 0.0f}, {560.0f, 60.0f}, {0.0f, 190.0f});
+    engine::SceneObject* footer =
+        AddFixed(panel, "Footer", {0.5f, 0.0f}, {560.0f, 60.0f}, {0.0f, 190.0f});
     mFooter = AddText(footer, "", 28.0f, TEXT);
 
     if (!closeLabel.empty()) {
-        engine::SceneObject* button = AddFixed(panel, "BtnClose", {0.5f, 0.0f}, {300.0f, 96.0f}, {0.0f, 90.0f});
+        engine::SceneObject* button =
+            AddFixed(panel, "BtnClose", {0.5f, 0.0f}, {300.0f, 96.0f}, {0.0f, 90.0f});
         button->AddComponent<engine::UiImage>()->mColor = BUTTON;
         mCloseButton = button->AddComponent<engine::UiButton>();
         mCloseButton->mOnClick = std::move(onClose);

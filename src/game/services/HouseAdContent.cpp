@@ -28,8 +28,7 @@ constexpr std::array<Message, 8> MESSAGES = {{
      "ヒント：どくの ゆかに ちゅうい。あしもとを よくみよう。"},
     {"Gorvane: voxels, sounds and music made by our own tools.",
      "ガルドモア：ボクセルも おとも きょくも じぶんたちの ツールで つくりました。"},
-    {"Thank you for playing Gorvane!",
-     "ガルドモアを あそんでくれて ありがとう！"},
+    {"Thank you for playing Gorvane!", "ガルドモアを あそんでくれて ありがとう！"},
 }};
 
 }  // namespace

@@ -11,7 +11,8 @@ class HouseAdsProvider : public AdsProvider {
 public:
     explicit HouseAdsProvider(bool enabled) : mEnabled(enabled) {}
 
-    BannerView* CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    BannerView* CreateBanner(const std::string& adUnitId, AdSize size,
+                             AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
 
 private:

@@ -15,9 +15,10 @@ void HouseInterstitial::Show() {
     // Shown once, as ads are.
     mLoadedFlg = false;
     const bool english = HouseAdContent::IsEnglish();
-    mCard = std::make_unique<HouseAdCard>(HouseAdContent::GetInterstitialTitle(english),
-                                          HouseAdContent::GetMessage(mNextMessage++, english),
-                                          HouseAdContent::GetCloseLabel(english), [this] { Close(); });
+    mCard =
+        std::make_unique<HouseAdCard>(HouseAdContent::GetInterstitialTitle(english),
+                                      HouseAdContent::GetMessage(mNextMessage++, english),
+                                      HouseAdContent::GetCloseLabel(english), [this] { Close(); });
 }
 
 void HouseInterstitial::Destroy() {

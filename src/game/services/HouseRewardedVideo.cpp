@@ -25,8 +25,8 @@ void HouseRewardedVideo::Show() {
     }
     const bool english = HouseAdContent::IsEnglish();
     mCard = std::make_unique<HouseAdCard>(HouseAdContent::GetRewardTitle(english),
-                                          HouseAdContent::GetMessage(ThankYouMessage(), english), "",
-                                          nullptr);
+                                          HouseAdContent::GetMessage(ThankYouMessage(), english),
+                                          "", nullptr);
     if (engine::SceneObject* root = mCard->GetRoot()) {
         root->AddComponent<HouseAdCountdown>(mCard.get(), VIDEO_SECONDS, [this] { mCard.reset(); });
     }

@@ -32,7 +32,9 @@ protected:
             mEngine->Step(mPlatform->GetFrameStep());
         }
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / mPlatform->GetFrameStep()) + 1); }
+    void Seconds(float seconds) {
+        Frames(static_cast<int>(seconds / mPlatform->GetFrameStep()) + 1);
+    }
     engine::RecordingAudioDevice& Audio() { return mPlatform->GetRecordingAudio(); }
 
     std::unique_ptr<engine::HeadlessPlatform> mPlatform;

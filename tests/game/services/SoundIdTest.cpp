@@ -35,7 +35,8 @@ TEST(SoundIdTest, EveryPathNamesAGeneratedWaveFile) {
     const char* assets = std::getenv("GORVANE_ASSETS");
     ASSERT_NE(assets, nullptr);
     for (int32_t n = 1; n < static_cast<int32_t>(ID::NUM); ++n) {
-        const std::string file = std::string(assets) + "/" + SoundId::GetResourcePath(static_cast<ID>(n)) + ".wav";
+        const std::string file =
+            std::string(assets) + "/" + SoundId::GetResourcePath(static_cast<ID>(n)) + ".wav";
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     }
 }
