@@ -12,4 +12,9 @@ struct DirectionId {
         UP = 3,
         DOWN = 4,
     };
+
+    // The opposite facing; ZERO for anything but the four facings.
+    static ID GetAroundDir(ID id);
+    // LEFT, RIGHT, UP or DOWN, drawn from the shared stream.
+    static ID GetRandomDir();
 };
