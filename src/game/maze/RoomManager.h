@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "game/actors/MonsterAiHost.h"
 #include "game/data/DungeonParamData.h"
 #include "game/ids/DirectionId.h"
+#include "game/ids/EffectId.h"
 #include "game/ids/ElementalId.h"
+#include "game/ids/EquipPartId.h"
 #include "game/ids/FloorTypeId.h"
 #include "game/ids/ItemId.h"
 #include "game/ids/MonsterId.h"
+#include "game/ids/TrapId.h"
 #include "game/maze/RoomData.h"
+#include "game/ui/CmdSimpleConfirm.h"
+#include "game/ui/HudPanel.h"
 
 namespace engine {
 class SceneObject;
@@ -21,8 +28,8 @@ class CmdMenu;
 class CmdPlayerData;
 class CmdWindow;
 class DamagePrinter;
+class Effect;
 class FloorBlock;
-class HudPanel;
 class Marker;
 class MazeSceneManager;
 class Monster;
@@ -36,7 +43,7 @@ class TrapManager;
 // The controller of one dungeon floor: builds it from the dive's seed and the
 // floor number, runs its frame step, turns the hero's inputs into steps and
 // attacks, and resolves hits, deaths, drops, treasure and items.
-class RoomManager : public engine::Behaviour {
+class RoomManager : public engine::Behaviour, public MonsterAiHost {
 public:
     static constexpr int WALL_THROUGH_NUM_FRONT = 1;
     static constexpr int WALL_THROUGH_NUM_BACK = 1;
@@ -67,7 +74,7 @@ public:
     void EraseAllWalls();
     void UpdateWallsVisible();
     RoomData& GetRoomData() { return mRoomData; }
-    const RoomData& GetRoomData() const { return mRoomData; }
+    const RoomData& GetRoomData() const override { return mRoomData; }
 
     // The playing loop.
     void UpdateRoom(float deltaTime);
@@ -82,7 +89,7 @@ public:
     // Combat, drops, treasure, money and items.
     bool AttackPlayer2Monster(Monster* target, int distanceDiff);
     // Without an attack record the attacker's normal attack is used.
-    void AttackEnemy2Player(Monster* attacker, const AttackParamData* attackParam = nullptr);
+    void AttackEnemy2Player(Monster* attacker, const AttackParamData* attackParam = nullptr) override;
     void AddPlayerDamage(ElementalId::ID elemental, int value);
     void DropMonstersMement(Monster* mns);
     // Without a trap, the one on the hero's cell.
@@ -91,8 +98,8 @@ public:
     bool IsAbleUsePlayersItem(ItemId::ID id) const;
     void DoUsePlayersItem(ItemId::ID id);
 
-    Player* GetPlayer() const { return PLAYER; }
-    MonsterManager* GetMonsterManager() const { return MONSTER_MANAGER; }
+    Player* GetPlayer() override { return PLAYER; }
+    MonsterManager* GetMonsterManager() override { return MONSTER_MANAGER; }
     int GetFloorNum() const { return mFloorNum; }
     FloorTypeId::ID GetRoomFloorTypeId() const { return mRoomFloorTypeId; }
     bool IsRoomLastFloor() const { return mRoomLastFloorFlg; }
@@ -108,20 +115,26 @@ public:
 private:
     // Floor construction steps.
     void DecideFloorType(int floorNum, int dungeonSeed);
-    MonsterId::ID DecideBoss(int floorNum);
-    void BuildBlockTable(int floorNum, MonsterId::ID boss, int seed);
-    void LayOutBlocks();
+    bool DecideBoss(int floorNum);
+    void BuildBlockTable(int floorNum, bool bossFloor, int seed);
+    void LayOutBlocks(int floorNum);
     FloorBlock* GetPoolBlock(size_t index);
-    void FaceStairs(FloorBlock& block, int x, int z) const;
+    void FaceStairs(FloorBlock& block, int x, int z, int floorNum) const;
     void PlacePlayer(int seed);
-    void PlaceMonsters(MonsterId::ID boss, int floorNum, int level, int seed);
-    void PlaceTraps(MonsterId::ID boss, int floorNum, int level, int seed);
+    void PlaceMonsters(bool bossFloor, int floorNum, int level, int seed);
+    void PlaceTraps(bool bossFloor, int floorNum, int level, int seed);
     void PutBossReward(int level, int seed);
     void PutEntranceTreasure();
-    void AnnounceFloor(MonsterId::ID boss, int floorNum);
+    void AnnounceFloor(bool bossFloor, int floorNum);
 
     // Playing loop steps.
+    void HandleInput(DirectionId::ID dir);
+    void ShowTutorial(HudPanel::TUTORIAL_ITEM item);
     void ResolveReservedHit();
+    void ArriveAtStairs();
+    void HideCmdWindow();
+    static CmdSimpleConfirm::TYPE TakeQuestionOf(TrapId::ID id);
+    static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing, EffectId::ID id);
     void UpdateMarker();
     int CutRangeAtWall(int distance) const;
     void ApplyGroundEffects(int prevX, int prevZ);
@@ -134,6 +147,7 @@ private:
     void KillMonster(Monster& target);
     void Die();
     void TakeEquipment(Trap& trap);
+    void OpenEquipList(EquipPartId::ID part);
     int FloorLevel() const;
 
     static PlayerSaveData& PlayerSD();
