@@ -22,4 +22,8 @@ public:
     int mMagic = 0;     // magic attack and guard alike
     std::string mDropWeaponName;
     std::string mDropArmorName;
+
+private:
+    void InitStatus(MonsterId::ID id, int level, bool isBoss);
+    void SetDropNames(bool eng);
 };

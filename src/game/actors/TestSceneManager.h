@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frame/BaseSceneManager.h"
+#include "game/ids/MonsterId.h"
 
 class Monster;
 
@@ -17,6 +18,7 @@ public:
     static void BuildScene();
 
     float GetMonsterCheckCount() const { return mMonsterCheckCount; }
+    MonsterId::ID GetMonsterId() const { return mMonsterId; }
 
 protected:
     void SubStart() override;
@@ -24,4 +26,5 @@ protected:
 
 private:
     float mMonsterCheckCount = 0.0f;
+    MonsterId::ID mMonsterId = MonsterId::ID::ZERO;
 };
