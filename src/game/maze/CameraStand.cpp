@@ -131,3 +131,13 @@ void CameraStand::InitWallManager(FloorTypeId::ID floorType, BlockId::ID block) 
         CAMERA->mBackgroundColor = FloorTypeId::GetBackgroundColor(floorType);
     }
 }
+
+CameraStand* CameraStand::CreateCameraStand(engine::SceneObject* parent) {
+    engine::SceneObject* object = engine::SceneObject::Create("CameraStand", parent);
+    CameraStand* stand = object->AddComponent<CameraStand>();
+    engine::SceneObject* camera = engine::SceneObject::Create("Camera", object);
+    camera->SetLocalPosition({DEFAULT_CAMERA_POS_X, DEFAULT_CAMERA_POS_Y, DEFAULT_CAMERA_POS_Z});
+    camera->SetLocalEulerAngles({DEFAULT_CAMERA_ROTATION_X, 0.0f, 0.0f});
+    stand->CAMERA = camera->AddComponent<engine::Camera>();
+    return stand;
+}

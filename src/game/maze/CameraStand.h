@@ -8,6 +8,7 @@
 
 namespace engine {
 class Camera;
+class SceneObject;
 }
 class WallManager;
 class Player;
@@ -36,6 +37,9 @@ public:
     WallManager* WALL_MANAGER = nullptr;
     Player* PLAYER = nullptr;
     DamagePrinter* DAMAGE_PRINTER = nullptr;
+
+    // A stand under `parent` with its camera child in the default position.
+    static CameraStand* CreateCameraStand(engine::SceneObject* parent);
 
     void UpdateCameraStand(float deltaTime);
     void AdjustPlayer();

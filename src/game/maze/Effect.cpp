@@ -99,3 +99,12 @@ void Effect::ShowFrame(int frameIndex) {
 }
 
 void Effect::OnCloned(const engine::CloneMap& map) { EFFECT_RENDERER = map.Remap(EFFECT_RENDERER); }
+
+Effect* Effect::CreateEffectObject(engine::SceneObject* parent, const std::string& name) {
+    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
+    Effect* effect = object->AddComponent<Effect>();
+    engine::SceneObject* frame = engine::SceneObject::Create("Frame", object);
+    effect->EFFECT_RENDERER = frame->AddComponent<engine::ModelRenderer>();
+    frame->SetActive(false);
+    return effect;
+}

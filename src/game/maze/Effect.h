@@ -8,6 +8,7 @@
 
 namespace engine {
 class ModelRenderer;
+class SceneObject;
 }
 
 // A flip-book effect: three frames per effect shown one after another. The
@@ -23,6 +24,9 @@ public:
 
     // Set by the scene: the renderer the frames are shown on (a child of this object).
     engine::ModelRenderer* EFFECT_RENDERER = nullptr;
+
+    // An effect object under `parent` with its hidden frame renderer.
+    static Effect* CreateEffectObject(engine::SceneObject* parent, const std::string& name);
 
     void PlayEffect(EffectId::ID id);
     void UpdateEffect(float deltaTime);

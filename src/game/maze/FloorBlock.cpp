@@ -41,3 +41,10 @@ engine::ModelRenderer* FloorBlock::EnsureModelRenderer() {
 }
 
 void FloorBlock::OnCloned(const engine::CloneMap& map) { mModelRenderer = map.Remap(mModelRenderer); }
+
+engine::SceneObject* FloorBlock::CreateTemplate(engine::SceneObject* parent) {
+    engine::SceneObject* object = engine::SceneObject::Create("FloorBlock", parent);
+    object->AddComponent<FloorBlock>();
+    object->SetActive(false);
+    return object;
+}

@@ -9,6 +9,7 @@
 
 namespace engine {
 class ModelRenderer;
+class SceneObject;
 }
 
 // One block object of a floor or of the edge ring. Its model is its only
@@ -19,6 +20,9 @@ public:
     ENGINE_CLONEABLE(FloorBlock)
 
     static constexpr float MODEL_SCALE = 0.25f;
+
+    // The object copied for every block, hidden under `parent`.
+    static engine::SceneObject* CreateTemplate(engine::SceneObject* parent);
 
     void SetBlockEnableFlg(bool flg);
     bool IsBlockEnable() const { return mBlockEnableFlg; }

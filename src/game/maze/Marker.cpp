@@ -1,6 +1,11 @@
 #include "game/maze/Marker.h"
 
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ModelRenderer.h"
 #include "engine/SceneObject.h"
+#include "game/frame/GameConst.h"
 
 namespace {
 
@@ -11,6 +16,12 @@ void SetYaw(engine::SceneObject* object, float yaw) {
 }
 
 bool IsShown(const engine::SceneObject* object) { return object != nullptr && object->IsActiveSelf(); }
+
+void AttachModel(engine::SceneObject* object, const char* path) {
+    engine::SceneObject* model = engine::SceneObject::Create("Model", object);
+    model->SetLocalScale({Marker::MODEL_SCALE, Marker::MODEL_SCALE, Marker::MODEL_SCALE});
+    model->AddComponent<engine::ModelRenderer>()->mModel = engine::Engine::Get().GetResources().LoadModel(path);
+}
 
 void Show(engine::SceneObject* object, bool flg) {
     if (object != nullptr) {
@@ -50,4 +61,23 @@ void Marker::SetAttackRangeEnableFlg(bool flg, int range) {
         }
     }
     Show(RED_CONE, false);
+}
+
+Marker* Marker::CreateMarker(engine::SceneObject* playerObject) {
+    engine::SceneObject* object = engine::SceneObject::Create("Marker", playerObject);
+    Marker* marker = object->AddComponent<Marker>();
+    // The hero's object looks along its local -X.
+    marker->RED_CONE = engine::SceneObject::Create("RedCone", object);
+    marker->RED_CONE->SetLocalPosition({-GameConst::BLOCK_INTERVAL, 0.0f, 0.0f});
+    AttachModel(marker->RED_CONE, RED_CONE_MODEL_PATH);
+    marker->RED_CONE->SetActive(false);
+    marker->ATK_RANGE_GROUP = engine::SceneObject::Create("AtkRangeGroup", object);
+    for (int k = 0; k < ATK_RANGE_NUM; ++k) {
+        engine::SceneObject* piece = engine::SceneObject::Create("AtkRange" + std::to_string(k + 1), marker->ATK_RANGE_GROUP);
+        piece->SetLocalPosition({-GameConst::BLOCK_INTERVAL * static_cast<float>(k + 1), 0.0f, 0.0f});
+        AttachModel(piece, ATK_RANGE_MODEL_PATH);
+        marker->ATK_RANGE[static_cast<size_t>(k)] = piece;
+    }
+    marker->ATK_RANGE_GROUP->SetActive(false);
+    return marker;
 }

@@ -66,3 +66,11 @@ void WallManager::UpdateWalls(float startAngle) {
         mBlockList[k]->SetGridPosXZ(x, z);
     }
 }
+
+WallManager* WallManager::CreateWallManager(engine::SceneObject* parent, engine::SceneObject* blockTemplate) {
+    engine::SceneObject* object = engine::SceneObject::Create("WallManager", parent);
+    WallManager* walls = object->AddComponent<WallManager>();
+    walls->BLOCK_TEMPLATE = blockTemplate;
+    walls->CreateWalls();
+    return walls;
+}

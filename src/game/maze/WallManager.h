@@ -25,6 +25,9 @@ public:
     // Set by the scene: the object copied for every wall block.
     engine::SceneObject* BLOCK_TEMPLATE = nullptr;
 
+    // A wall ring under `parent` with its 37 blocks made from `blockTemplate`.
+    static WallManager* CreateWallManager(engine::SceneObject* parent, engine::SceneObject* blockTemplate);
+
     // Makes the 37 wall blocks (the scene calls it once; Awake does it otherwise).
     void CreateWalls();
     void InitWalls(FloorTypeId::ID floorType, BlockId::ID block);
