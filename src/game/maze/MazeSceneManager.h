@@ -57,7 +57,7 @@ protected:
     void SubBackKeyAction() override;
 
 private:
-    enum class SHARE_STEP : int32_t { NONE = 0, CAPTURE = 1, WAIT_FILE = 2 };
+    enum class SHARE_STEP : int32_t { NONE = 0, LABEL = 1, CAPTURE = 2, WAIT_FILE = 3 };
 
     void ChangeState(STATE state);
     void UpdateState(float deltaTime);
