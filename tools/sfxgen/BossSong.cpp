@@ -4,9 +4,9 @@ namespace sfxgen::music {
 
 using namespace score;
 
-// An evil heart: C minor at 96 bpm, a heartbeat under a chromatic ostinato, choir and a tolling bell.
-Song Boss()
-{
+// An evil heart: C minor at 96 bpm, a heartbeat under a chromatic ostinato, choir and a tolling
+// bell.
+Song Boss() {
     Song song;
     song.mBpm = 96.0;
     song.mBars = 16;

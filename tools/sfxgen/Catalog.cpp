@@ -13,11 +13,21 @@ namespace {
 constexpr double LOOP_TAIL_SECONDS = 6.0;
 constexpr double JINGLE_TAIL_SECONDS = 2.5;
 
-Buffer TitleLoop() { return music::Title().Render(true, LOOP_TAIL_SECONDS); }
-Buffer DungeonLoop() { return music::Dungeon().Render(true, LOOP_TAIL_SECONDS); }
-Buffer BossLoop() { return music::Boss().Render(true, LOOP_TAIL_SECONDS); }
-Buffer FieldLoop() { return music::Field().Render(true, LOOP_TAIL_SECONDS); }
-Buffer Fanfare() { return music::KillBossFanfare().Render(false, JINGLE_TAIL_SECONDS); }
+Buffer TitleLoop() {
+    return music::Title().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer DungeonLoop() {
+    return music::Dungeon().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer BossLoop() {
+    return music::Boss().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer FieldLoop() {
+    return music::Field().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer Fanfare() {
+    return music::KillBossFanfare().Render(false, JINGLE_TAIL_SECONDS);
+}
 
 using K = SoundKind;
 namespace fx = effects;
@@ -65,22 +75,20 @@ struct KindLevel {
 };
 
 constexpr std::array<KindLevel, 5> KIND_LEVELS = {{
-    {K::INTERFACE, -14.0f},
-    {K::IMPACT, -12.0f},
-    {K::MAGIC, -13.0f},
-    {K::MUSIC, -15.0f},
-    {K::JINGLE, -13.0f},
+    {K::INTERFACE, -11.0f},
+    {K::IMPACT, -11.0f},
+    {K::MAGIC, -12.0f},
+    {K::MUSIC, -14.0f},
+    {K::JINGLE, -12.0f},
 }};
 
 }  // namespace
 
-std::span<const SoundSpec> Catalog::All()
-{
+std::span<const SoundSpec> Catalog::All() {
     return SOUNDS;
 }
 
-float Catalog::TargetRmsDb(SoundKind kind)
-{
+float Catalog::TargetRmsDb(SoundKind kind) {
     for (const KindLevel& level : KIND_LEVELS) {
         if (level.mKind == kind) {
             return level.mRmsDb;
@@ -89,15 +97,21 @@ float Catalog::TargetRmsDb(SoundKind kind)
     return KIND_LEVELS[0].mRmsDb;
 }
 
-Buffer Catalog::Make(const SoundSpec& spec)
-{
+Buffer Catalog::Make(const SoundSpec& spec) {
     Buffer buffer = spec.mMake();
+    // A loop's ends join each other; everything else starts and stops at silence.
+    const double fadeOut = spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012;
+    const bool loop = IsLoop(spec.mKind);
     buffer.RemoveDc();
-    if (!IsLoop(spec.mKind)) {
-        // A loop's ends join each other; everything else starts and stops at silence.
-        buffer.FadeEdges(0.002, spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012);
+    if (!loop) {
+        buffer.FadeEdges(0.002, fadeOut);
     }
     Loudness::Normalize(buffer, TargetRmsDb(spec.mKind));
+    // Saturating lopsided waves can shift them off centre again.
+    buffer.RemoveDc();
+    if (!loop) {
+        buffer.FadeEdges(0.002, fadeOut);
+    }
     return buffer;
 }
 

@@ -13,7 +13,7 @@ public:
     static float FromDb(float db);
     // RMS of the loudest 50 ms window, all channels together.
     static float ShortTermRms(const Buffer& buffer);
-    // Peak to PEAK, then gentle saturation (up to +9 dB) or a trim (down to -3 dBFS peak)
+    // Peak to PEAK, then gentle saturation (up to +9 dB) or a trim (down to -4 dBFS peak)
     // towards the target short-term RMS.
     static void Normalize(Buffer& buffer, float targetRmsDb);
 };

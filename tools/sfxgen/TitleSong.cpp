@@ -5,8 +5,7 @@ namespace sfxgen::music {
 using namespace score;
 
 // Crystal cave: slow A minor, glass bells dripping through a long echo over a cold pad.
-Song Title()
-{
+Song Title() {
     Song song;
     song.mBpm = 76.0;
     song.mBars = 16;

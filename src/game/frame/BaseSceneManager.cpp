@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "game/services/AudioManager.h"
+#include "game/save/Global.h"
 
 void BaseSceneManager::Start() {
     mTimeMeter = 0.0f;
@@ -36,9 +38,15 @@ void BaseSceneManager::OnPauseHook(bool pauseStatus) {
     }
 }
 
-// Connected to the settings record and the audio service when they land.
-void BaseSceneManager::ApplyStoredVolumes() {}
+void BaseSceneManager::ApplyStoredVolumes() {
+    const SystemSaveData& settings = Global::Instance().GetSystemSD();
+    AudioManager::Instance().SetSeVolume(settings.mSeVolume * 0.1f);
+    AudioManager::Instance().SetBgmVolume(settings.mBgmVolume * 0.1f);
+}
 
-void BaseSceneManager::CountPlayTimeSecond() {}
+void BaseSceneManager::CountPlayTimeSecond() {
+    int32_t& playTime = Global::Instance().GetSystemSD().mPlayTime;
+    playTime = playTime >= MAX_PLAY_TIME ? MAX_PLAY_TIME : playTime + 1;
+}
 
-void BaseSceneManager::SaveSettings() {}
+void BaseSceneManager::SaveSettings() { Global::Instance().SaveSystemSD(); }
