@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SceneObject.h"
 #include "game/actors/Player.h"
 #include "game/save/Global.h"
 #include "game/ui/LifeBar.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
