@@ -1,7 +1,8 @@
 #include "game/GameScenes.h"
 
 #include "engine/SceneManager.h"
+#include "game/actors/TestSceneManager.h"
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
-    (void)scenes;
+    scenes.Register(TestSceneManager::SCENE_NAME, [] { TestSceneManager::BuildScene(); });
 }

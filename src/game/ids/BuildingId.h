@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/ids/DungeonId.h"
+
 // Buildings of the field, in carousel order.
 // The numbers are stored in save files: never renumber.
 struct BuildingId {
@@ -19,4 +21,9 @@ struct BuildingId {
         ENDLESS = 10,
         NUM = 11,
     };
+
+    // The dungeon a building leads into; ZERO for the castle and the blacksmith.
+    static DungeonId::ID ConvertBuilding2DungeonId(ID id);
+    // The first building (in ring order) leading into a dungeon; CASTLE when none does.
+    static ID ConvertDungeon2BuildingId(DungeonId::ID id);
 };
