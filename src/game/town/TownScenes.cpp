@@ -1,0 +1,12 @@
+#include "game/town/TownScenes.h"
+
+#include "engine/SceneManager.h"
+#include "game/town/DataLoadErrorSceneManager.h"
+#include "game/town/PreTitleSceneManager.h"
+#include "game/town/TitleSceneManager.h"
+
+void TownScenes::RegisterAll(engine::SceneManager& scenes) {
+    scenes.Register(PreTitleSceneManager::SCENE_NAME, [] { PreTitleSceneManager::BuildScene(); });
+    scenes.Register(TitleSceneManager::SCENE_NAME, [] { TitleSceneManager::BuildScene(); });
+    scenes.Register(DataLoadErrorSceneManager::SCENE_NAME, [] { DataLoadErrorSceneManager::BuildScene(); });
+}
