@@ -16,13 +16,14 @@ namespace {
 constexpr Vec2 CENTER_PIVOT{0.5f, 0.5f};
 }
 
-engine::Camera* TownLayout::CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background) {
+engine::Camera* TownLayout::CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background,
+                                         float fieldOfView) {
     SceneObject* object = SceneObject::Create("Camera");
     object->SetLocalPosition(position);
     object->SetLocalEulerAngles(euler);
     auto* camera = object->AddComponent<engine::Camera>();
     camera->mBackgroundColor = background;
-    camera->mFieldOfView = 40.0f;
+    camera->mFieldOfView = fieldOfView;
     return camera;
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr engine::Color GOLD_TEXT{1.0f, 0.86f, 0.45f, 1.0f};
     static constexpr float BIG_SIZE = 40.0f;
 
-    static engine::Camera* CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background);
+    static engine::Camera* CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background,
+                                       float fieldOfView = 40.0f);
     static engine::SceneObject* CreateCanvas();
     // The hero on a floor cell, facing `dir`.
     static Player* CreateHero(int x, int z, DirectionId::ID dir);
