@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/SceneWorld.h"
 #include "engine/UiButton.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiLayout.h"
 #include "engine/UiText.h"
 #include "game/ids/SoundId.h"
 #include "game/save/Global.h"
@@ -76,6 +78,20 @@ protected:
         auto* button = object->GetComponent<engine::UiButton>();
         ASSERT_NE(button, nullptr) << name;
         button->Click();
+    }
+
+    // A real tap on the screen at the middle of a widget: pointer down and up, then a frame.
+    void TapOnScreen(const std::string& name) {
+        engine::SceneObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        Frames(1);  // lays the interface out for the current screen
+        const engine::UiPlacement place = engine::UiLayout::Place(*object);
+        const engine::Vec2 middle = place.mToCanvas.Apply(
+            {(place.mRect.mMin.x + place.mRect.mMax.x) / 2.0f, (place.mRect.mMin.y + place.mRect.mMax.y) / 2.0f});
+        const engine::Vec2 screen = engine::UiLayout::FindCanvas(*object)->CanvasToScreen(middle);
+        mPlatform->PushPointerDown(screen);
+        mPlatform->PushPointerUp(screen);
+        Frames(1);
     }
 
     int Plays(SoundId::ID id) const {
