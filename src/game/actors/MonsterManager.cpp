@@ -14,6 +14,17 @@ constexpr int CELL_TRIES = 3;
 
 }  // namespace
 
+MonsterManager* MonsterManager::CreateMonsterManager(engine::SceneObject* parent, MonsterAiHost* roomManager) {
+    engine::SceneObject* object = engine::SceneObject::Create("MonsterManager", parent);
+    MonsterManager* manager = object->AddComponent<MonsterManager>();
+    manager->MONSTER_AI = object->AddComponent<MonsterAi>();
+    manager->MONSTER_AI->ROOM_MANAGER = roomManager;
+    manager->MONSTER_TEMPLATE = engine::SceneObject::Create("MonsterTemplate", object);
+    manager->MONSTER_TEMPLATE->AddComponent<Monster>();
+    manager->MONSTER_TEMPLATE->SetActive(false);
+    return manager;
+}
+
 void MonsterManager::DisableAllMonsters() {
     mEnableMonsterList.clear();
     for (Monster* monster : mAllMonsterList) {
@@ -93,15 +104,21 @@ void MonsterManager::InitBossMonster(const RoomData& roomData, MonsterId::ID bos
                                      DirectionId::ID dir) {
     (void)roomData;
     DisableAllMonsters();
-    Monster* monster = mAllMonsterList.empty() ? CreateMonster() : mAllMonsterList.front();
+    PutMonster(boss, level, true, posX, posZ, dir);
+}
+
+Monster* MonsterManager::PutMonster(MonsterId::ID id, int level, bool bossFlg, int posX, int posZ,
+                                    DirectionId::ID dir) {
+    Monster* monster = GetFreeMonster();
     if (monster == nullptr) {
-        return;
+        return nullptr;
     }
-    monster->ChangeMonster(boss, level, true);
+    monster->ChangeMonster(id, level, bossFlg);
     monster->SetGridPos(posX, 0, posZ);
     monster->SetMonsterEnableFlg(true);
     monster->SetDirection(dir);
     mEnableMonsterList.push_back(monster);
+    return monster;
 }
 
 void MonsterManager::UpdateMonsters(float deltaTime, const RoomData& roomData, bool pause) {

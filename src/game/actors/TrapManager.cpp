@@ -34,6 +34,15 @@ bool IsTrapFloor(BlockId::ID block) {
 
 }  // namespace
 
+TrapManager* TrapManager::CreateTrapManager(engine::SceneObject* parent) {
+    engine::SceneObject* object = engine::SceneObject::Create("TrapManager", parent);
+    TrapManager* manager = object->AddComponent<TrapManager>();
+    manager->TRAP_TEMPLATE = engine::SceneObject::Create("TrapTemplate", object);
+    manager->TRAP_TEMPLATE->AddComponent<Trap>();
+    manager->TRAP_TEMPLATE->SetActive(false);
+    return manager;
+}
+
 Trap* TrapManager::GetFirstDisabledTrap() const {
     for (Trap* trap : mAllTrapList) {
         if (!trap->IsEnableTrap()) {

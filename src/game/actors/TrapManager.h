@@ -22,6 +22,9 @@ public:
     // Copied to make new pool members; carries a Trap component.
     engine::SceneObject* TRAP_TEMPLATE = nullptr;
 
+    // The pool's object with an inactive treasure template.
+    static TrapManager* CreateTrapManager(engine::SceneObject* parent);
+
     void InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num, int seed);
     void InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num,
                          int seed);
