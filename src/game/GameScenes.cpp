@@ -2,7 +2,9 @@
 
 #include "engine/SceneManager.h"
 #include "game/actors/TestSceneManager.h"
+#include "game/maze/MazeSceneBuilder.h"
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(TestSceneManager::SCENE_NAME, [] { TestSceneManager::BuildScene(); });
+    scenes.Register("MazeScene", [] { MazeSceneBuilder::Build(); });
 }
