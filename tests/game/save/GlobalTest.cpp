@@ -115,7 +115,9 @@ std::vector<uint8_t> OtherClass(std::vector<uint8_t>) {
     box.CheckBoxWeaponArray();
     return BoxSaveData::Codec().Encode(box);
 }
-std::vector<uint8_t> Empty(std::vector<uint8_t>) { return {}; }
+std::vector<uint8_t> Empty(std::vector<uint8_t>) {
+    return {};
+}
 
 struct Damage {
     const char* mName;
