@@ -272,6 +272,7 @@ TEST_F(RoomManagerBuildTest, PoolsNeverLeakOverAThousandFloors) {
     size_t largestBlocks = 0;
     for (int floor = 0; floor < 1000; ++floor) {
         mRoom->InitRoom(floor % 120);
+        Frames(1);
         const size_t blocks = mRoom->GetBlockList().size();
         EXPECT_GE(blocks, largestBlocks) << "the block pool never shrinks";
         largestBlocks = blocks;
@@ -282,6 +283,9 @@ TEST_F(RoomManagerBuildTest, PoolsNeverLeakOverAThousandFloors) {
         ASSERT_EQ(CountShownBlocks(), 324 - CountCells(B::ZERO));
         for (const FloorBlock* b : mRoom->GetBlockList()) {
             ASSERT_EQ(b->GetSceneObject()->GetChildCount(), 1u) << "one model child, reused";
+        }
+        for (const Monster* m : Monsters().GetAllMonsterList()) {
+            ASSERT_LE(m->GetBodyGroup()->GetChildCount(), 2u) << "replaced figures are gone";
         }
     }
     EXPECT_EQ(mRoom->CAMERA_STAND->WALL_MANAGER->GetBlockList().size(), 37u);
