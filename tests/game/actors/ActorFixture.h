@@ -6,6 +6,7 @@
 
 #include "../GameFixture.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterAiHost.h"
 #include "game/actors/MonsterManager.h"
