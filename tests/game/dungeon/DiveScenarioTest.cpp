@@ -131,7 +131,15 @@ TEST_F(MazeSceneFixture, StairsQuestionTakesTheHeroDownAndSaves) {
     SetEnglish(false);
     EnterMaze();
     ClearMonsters();
-    const GridPositionData& goal = Room().GetRoomData().mGoalPos;
+    GridPositionData goal;
+    for (int x = 0; x < RoomData::SIDE; ++x) {
+        for (int z = 0; z < RoomData::SIDE; ++z) {
+            if (Room().GetRoomData().IsStairsBlock(x, z)) {
+                goal.mPosX = x;
+                goal.mPosZ = z;
+            }
+        }
+    }
     // Set the hero beside the stairs, facing them.
     bool placed = false;
     for (DirectionId::ID dir : {DirectionId::ID::UP, DirectionId::ID::RIGHT, DirectionId::ID::DOWN, DirectionId::ID::LEFT}) {
@@ -150,6 +158,8 @@ TEST_F(MazeSceneFixture, StairsQuestionTakesTheHeroDownAndSaves) {
     Seconds(0.5f);
     TapView();
     Seconds(0.6f);
+    EXPECT_EQ(Hero().GetGridPosition().mPosX, goal.mPosX);
+    EXPECT_EQ(Hero().GetGridPosition().mPosZ, goal.mPosZ);
     ASSERT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::STAIRS);
     EXPECT_EQ(Text("CmdWindow/CmdSimpleConfirm/TextMessage"), "つぎのフロアへいどうしますか？");
     EXPECT_EQ(Text("ControllPanel/ButtonPanel/CenterPositionItems/DownTouchPanel"), "おりる");
