@@ -167,23 +167,20 @@ TEST_F(RoomManagerPlayTest, PoisonHurtsOnArrivalUnlessTheAntidoteWorks) {
 
 TEST_F(RoomManagerPlayTest, PoisonDamageGrowsWithTheFloorAndNeverDropsBelowOne) {
     Enter(DungeonId::ID::TUTORIAL, 3);
-    PlaceHero(4, 4, D::RIGHT);
-    mRoom->GetRoomData().SetBlock(5, 4, B::POISON);
     Monsters().InitMonsters(mRoom->GetRoomData(), DungeonId::ID::TUTORIAL, FloorTypeId::ID::PLAIN, 3, 1, 0, 1);
+    Traps().InitTraps(mRoom->GetRoomData(), mRoom->GetDungeonParam(), 1, 0, 1);
+    mRoom->GetRoomData().SetBlock(5, 4, B::POISON);
     const int hp = Hp();
-    ASSERT_TRUE(mRoom->DoPlayerTapAction(false));
-    mRoom->InputKey(D::ZERO);
-    // The tutorial's base level 1, floor 3: 2 x 4 - 2 - 1 = 5, dealt after the step.
+    // The tutorial's base level 1 on floor 3: 2 x 4 - 2 - armour level 1 = 5.
     PlaceHero(4, 4, D::RIGHT);
-    Play(0.5f);
     mRoom->InputKey(D::UP);
     EXPECT_EQ(Hp(), hp - 5);
     Save().SetCarryArmor(0, ArmorId::ID::HEROARMOR, 50, 0);
     Hero().ChangeArmorByCarryIndex(0);
-    PlaceHero(4, 4, D::RIGHT);
     Play(0.5f);
+    PlaceHero(4, 4, D::RIGHT);
     mRoom->InputKey(D::UP);
-    EXPECT_EQ(Hp(), hp - 6);
+    EXPECT_EQ(Hp(), hp - 6) << "heavy armour still takes 1";
 }
 
 TEST_F(RoomManagerPlayTest, LeavingWildGroundCostsStaminaAndSlowsTheStep) {
