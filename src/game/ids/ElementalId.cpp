@@ -25,3 +25,21 @@ std::string ElementalId::GetName(ID id, bool eng) {
     }
     return eng ? ELEMENT_NAMES[index].mEnglish : ELEMENT_NAMES[index].mJapanese;
 }
+
+bool ElementalId::IsWeak(ID attackerId, ID damagerId) {
+    // Fire burns earth, water quenches fire, earth dams water; light and dark beat each other.
+    switch (attackerId) {
+        case ID::FIRE:
+            return damagerId == ID::EARTH;
+        case ID::WATER:
+            return damagerId == ID::FIRE;
+        case ID::EARTH:
+            return damagerId == ID::WATER;
+        case ID::LIGHT:
+            return damagerId == ID::DARK;
+        case ID::DARK:
+            return damagerId == ID::LIGHT;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,32 @@
+#include "AssetCatalog.h"
+
+#include "BlockRecipes.h"
+#include "WeaponRecipes.h"
+
+namespace voxgen {
+
+const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
+    static const std::vector<ModelAsset> models = [] {
+        std::vector<ModelAsset> out;
+        for (const BlockRecipes::Entry& entry : BlockRecipes::FloorEntries()) {
+            out.push_back({"Voxels/Blocks/" + entry.mName + ".vox",
+                           [&entry] { return BlockRecipes::Build(entry.mLook, entry.mKind); }});
+        }
+        for (const std::string& name : BlockRecipes::TownNames()) {
+            out.push_back({"Voxels/Blocks/" + name + ".vox", [&name] { return BlockRecipes::BuildTown(name); }});
+        }
+        for (const WeaponEntry& entry : WeaponRecipes::Entries()) {
+            out.push_back({std::string("Voxels/Weapons/") + entry.mName + ".vox",
+                           [&entry] { return WeaponRecipes::Build(entry); }});
+        }
+        return out;
+    }();
+    return models;
+}
+
+const std::vector<AssetCatalog::SpriteAsset>& AssetCatalog::Sprites() {
+    static const std::vector<SpriteAsset> sprites;
+    return sprites;
+}
+
+}  // namespace voxgen

@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "AssetCatalog.h"
+#include "ContactSheet.h"
+#include "VoxFile.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: voxgen OUT_DIR            write every model and sprite under OUT_DIR\n"
+                 "       voxgen --preview DIR OUT.png   contact sheet of the .vox files in DIR\n"
+                 "       voxgen --list                  print the paths the tool writes\n");
+    return 2;
+}
+
+bool WriteAll(const std::string& outDir) {
+    namespace fs = std::filesystem;
+    bool ok = true;
+    for (const auto& asset : voxgen::AssetCatalog::Models()) {
+        const fs::path path = fs::path(outDir) / asset.mPath;
+        fs::create_directories(path.parent_path());
+        if (!voxgen::VoxFile::Write(asset.mBuild(), path.string())) {
+            std::fprintf(stderr, "voxgen: cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    for (const auto& asset : voxgen::AssetCatalog::Sprites()) {
+        const fs::path path = fs::path(outDir) / asset.mPath;
+        fs::create_directories(path.parent_path());
+        if (!asset.mBuild().SavePng(path.string())) {
+            std::fprintf(stderr, "voxgen: cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc == 2 && std::string(argv[1]) == "--list") {
+            for (const auto& asset : voxgen::AssetCatalog::Models()) {
+                std::printf("%s\n", asset.mPath.c_str());
+            }
+            for (const auto& asset : voxgen::AssetCatalog::Sprites()) {
+                std::printf("%s\n", asset.mPath.c_str());
+            }
+            return 0;
+        }
+        if (argc == 4 && std::string(argv[1]) == "--preview") {
+            std::string error;
+            const voxgen::Image sheet = voxgen::ContactSheet::Build(argv[2], &error);
+            if (sheet.Width() == 0) {
+                std::fprintf(stderr, "voxgen: %s\n", error.c_str());
+                return 1;
+            }
+            return sheet.SavePng(argv[3]) ? 0 : 1;
+        }
+        if (argc == 2 && argv[1][0] != '-') {
+            return WriteAll(argv[1]) ? 0 : 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "voxgen: %s\n", e.what());
+        return 1;
+    }
+    return Usage();
+}
