@@ -1,6 +1,7 @@
 #include "AssetCatalog.h"
 
 #include "BlockRecipes.h"
+#include "MonsterRecipes.h"
 #include "WeaponRecipes.h"
 
 namespace voxgen {
@@ -18,6 +19,13 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
         for (const WeaponEntry& entry : WeaponRecipes::Entries()) {
             out.push_back({std::string("Voxels/Weapons/") + entry.mName + ".vox",
                            [&entry] { return WeaponRecipes::Build(entry); }});
+        }
+        for (int i = 0; i < static_cast<int>(MonsterRecipes::Entries().size()); ++i) {
+            for (int frame : {1, 2}) {
+                out.push_back({std::string("Voxels/Monsters/") + MonsterRecipes::Entries()[i].mName +
+                                   std::to_string(frame) + ".vox",
+                               [i, frame] { return MonsterRecipes::Build(i, frame); }});
+            }
         }
         return out;
     }();

@@ -53,8 +53,10 @@ Image ContactSheet::Build(const std::string& folder, std::string* error) {
         std::sort(paths.begin(), paths.end());
         maxFrames = std::max(maxFrames, paths.size());
     }
-    const int cellW = static_cast<int>(maxFrames) * FRAME_SIZE + 8;
-    const int cellH = FRAME_SIZE + 14;
+    // Few models get bigger pictures.
+    const int frameSize = groups.size() <= 12 ? 2 * FRAME_SIZE : FRAME_SIZE;
+    const int cellW = static_cast<int>(maxFrames) * frameSize + 8;
+    const int cellH = frameSize + 14;
     const int columns = std::max(1, 1600 / cellW);
     const int rows = (static_cast<int>(groups.size()) + columns - 1) / columns;
     Image sheet(columns * cellW, rows * cellH);
@@ -68,15 +70,15 @@ Image ContactSheet::Build(const std::string& folder, std::string* error) {
         for (size_t f = 0; f < paths.size(); ++f) {
             std::string why;
             const auto model = VoxFile::Read(paths[f].string(), &why);
-            const int fx = x0 + 4 + static_cast<int>(f) * FRAME_SIZE;
+            const int fx = x0 + 4 + static_cast<int>(f) * frameSize;
             if (model) {
-                sheet.Paste(IsoRenderer::Render(*model, FRAME_SIZE, FRAME_SIZE), fx, y0 + 2);
+                sheet.Paste(IsoRenderer::Render(*model, frameSize, frameSize), fx, y0 + 2);
             } else {
                 TinyFont::Draw(sheet, fx + 4, y0 + 40, "BAD FILE", Rgb::Hex(0xFF4040));
             }
         }
         std::string label = fs::path(key).filename().string();
-        TinyFont::Draw(sheet, x0 + 5, y0 + FRAME_SIZE + 4, label, Rgb::Hex(0xF0F0F0));
+        TinyFont::Draw(sheet, x0 + 5, y0 + frameSize + 4, label, Rgb::Hex(0xF0F0F0));
         ++index;
     }
     return sheet;
