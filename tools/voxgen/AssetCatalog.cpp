@@ -1,6 +1,7 @@
 #include "AssetCatalog.h"
 
 #include "BlockRecipes.h"
+#include "HeroRecipes.h"
 #include "MonsterRecipes.h"
 #include "WeaponRecipes.h"
 
@@ -19,6 +20,12 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
         for (const WeaponEntry& entry : WeaponRecipes::Entries()) {
             out.push_back({std::string("Voxels/Weapons/") + entry.mName + ".vox",
                            [&entry] { return WeaponRecipes::Build(entry); }});
+        }
+        out.push_back({"Voxels/Player/body.vox", [] { return HeroRecipes::BuildBody(); }});
+        out.push_back({"Voxels/Player/grave.vox", [] { return HeroRecipes::BuildGrave(); }});
+        for (const ArmorEntry& entry : HeroRecipes::Armors()) {
+            out.push_back({std::string("Voxels/Armors/") + entry.mName + ".vox",
+                           [&entry] { return HeroRecipes::BuildArmor(entry); }});
         }
         for (int i = 0; i < static_cast<int>(MonsterRecipes::Entries().size()); ++i) {
             for (int frame : {1, 2}) {

@@ -22,9 +22,31 @@ std::string StemOf(const std::string& name) {
     return end == 0 ? name : name.substr(0, end);
 }
 
+VoxModel Layered(const VoxModel& base, const VoxModel& top) {
+    if (base.SizeX() != top.SizeX() || base.SizeY() != top.SizeY() || base.SizeZ() != top.SizeZ()) {
+        return top;
+    }
+    // A fresh palette holds the colours of both.
+    VoxModel out(top.SizeX(), top.SizeY(), top.SizeZ());
+    for (int z = 0; z < top.SizeZ(); ++z) {
+        for (int y = 0; y < top.SizeY(); ++y) {
+            for (int x = 0; x < top.SizeX(); ++x) {
+                if (top.Filled(x, y, z)) {
+                    out.Set(x, y, z, top.ColourAt(x, y, z));
+                } else if (base.Filled(x, y, z)) {
+                    out.Set(x, y, z, base.ColourAt(x, y, z));
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-Image ContactSheet::Build(const std::string& folder, std::string* error) {
+Image ContactSheet::Build(const std::string& folder, std::string* error) { return Build(folder, nullptr, error); }
+
+Image ContactSheet::Build(const std::string& folder, const VoxModel* base, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -69,7 +91,10 @@ Image ContactSheet::Build(const std::string& folder, std::string* error) {
         sheet.FillRect(x0 + 2, y0 + 2, x0 + cellW - 3, y0 + cellH - 3, Rgb::Hex(0x4A505C));
         for (size_t f = 0; f < paths.size(); ++f) {
             std::string why;
-            const auto model = VoxFile::Read(paths[f].string(), &why);
+            auto model = VoxFile::Read(paths[f].string(), &why);
+            if (model && base != nullptr) {
+                model = Layered(*base, *model);
+            }
             const int fx = x0 + 4 + static_cast<int>(f) * frameSize;
             if (model) {
                 sheet.Paste(IsoRenderer::Render(*model, frameSize, frameSize), fx, y0 + 2);
