@@ -1,6 +1,9 @@
 #include "AssetCatalog.h"
 
 #include "BlockRecipes.h"
+#include "BuildingRecipes.h"
+#include "MobRecipes.h"
+#include "TrapRecipes.h"
 #include "HeroRecipes.h"
 #include "MonsterRecipes.h"
 #include "WeaponRecipes.h"
@@ -33,6 +36,18 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
                                    std::to_string(frame) + ".vox",
                                [i, frame] { return MonsterRecipes::Build(i, frame); }});
             }
+        }
+        for (const std::string& name : TrapRecipes::Names()) {
+            out.push_back({"Voxels/Traps/" + name + ".vox", [&name] { return TrapRecipes::Build(name); }});
+        }
+        for (const std::string& name : MobRecipes::Names()) {
+            for (int frame : {1, 2}) {
+                out.push_back({"Voxels/Mobs/" + name + std::to_string(frame) + ".vox",
+                               [&name, frame] { return MobRecipes::Build(name, frame); }});
+            }
+        }
+        for (const std::string& name : BuildingRecipes::Names()) {
+            out.push_back({"Voxels/Buildings/" + name + ".vox", [&name] { return BuildingRecipes::Build(name); }});
         }
         return out;
     }();
