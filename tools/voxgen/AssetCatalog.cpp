@@ -2,9 +2,11 @@
 
 #include "BlockRecipes.h"
 #include "BuildingRecipes.h"
+#include "EffectRecipes.h"
 #include "MobRecipes.h"
 #include "TrapRecipes.h"
 #include "HeroRecipes.h"
+#include "MarkerRecipes.h"
 #include "MonsterRecipes.h"
 #include "WeaponRecipes.h"
 
@@ -49,6 +51,14 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
         for (const std::string& name : BuildingRecipes::Names()) {
             out.push_back({"Voxels/Buildings/" + name + ".vox", [&name] { return BuildingRecipes::Build(name); }});
         }
+        for (int i = 0; i < static_cast<int>(EffectRecipes::Names().size()); ++i) {
+            for (int frame = 1; frame <= EffectRecipes::FRAMES; ++frame) {
+                out.push_back({"Voxels/Effects/" + EffectRecipes::Names()[i] + std::to_string(frame) + ".vox",
+                               [i, frame] { return EffectRecipes::Build(i, frame); }});
+            }
+        }
+        out.push_back({"Voxels/Marker/red_cone.vox", [] { return MarkerRecipes::RedCone(); }});
+        out.push_back({"Voxels/Marker/atk_range.vox", [] { return MarkerRecipes::AttackRange(); }});
         return out;
     }();
     return models;
