@@ -8,6 +8,7 @@
 #include "HeroRecipes.h"
 #include "MarkerRecipes.h"
 #include "MonsterRecipes.h"
+#include "SpriteRecipes.h"
 #include "WeaponRecipes.h"
 
 namespace voxgen {
@@ -65,7 +66,13 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
 }
 
 const std::vector<AssetCatalog::SpriteAsset>& AssetCatalog::Sprites() {
-    static const std::vector<SpriteAsset> sprites;
+    static const std::vector<SpriteAsset> sprites = [] {
+        std::vector<SpriteAsset> out;
+        for (const SpriteRecipes::Entry& entry : SpriteRecipes::Entries()) {
+            out.push_back({entry.mPath, [&entry] { return entry.mBuild(entry.mVariant); }});
+        }
+        return out;
+    }();
     return sprites;
 }
 
