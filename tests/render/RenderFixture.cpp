@@ -1,0 +1,51 @@
+#include "RenderFixture.h"
+
+#include <stb/stb_image.h>
+
+#include <set>
+
+#include "engine/Device.h"
+
+void RenderFixture::Open(int width, int height) {
+    mEngine.reset();
+    mPlatform.reset();
+    mPlatform = std::make_unique<engine::SdlPlatform>(::testing::TempDir(), "en", width, height);
+    if (!mPlatform->IsOpen()) {
+        GTEST_SKIP() << "no OpenGL window available";
+    }
+    mEngine = std::make_unique<engine::Engine>(*mPlatform);
+}
+
+void RenderFixture::TearDown() {
+    mEngine.reset();
+    mPlatform.reset();
+}
+
+void RenderFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        mEngine->Step(1.0f / 60.0f);
+    }
+}
+
+RenderFixture::Picture RenderFixture::Capture(const std::string& name) {
+    const std::string path = ::testing::TempDir() + "/gorvane_render_" + name + ".png";
+    std::remove(path.c_str());
+    mEngine->GetDevice().CaptureScreen(path);
+    Frames(1);
+    Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &picture.mWidth, &picture.mHeight, &channels, 4);
+    if (data != nullptr) {
+        picture.mRgba.assign(data, data + static_cast<size_t>(picture.mWidth * picture.mHeight * 4));
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+size_t RenderFixture::Picture::CountDistinctColours() const {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < mRgba.size(); i += 4) {
+        colours.insert(static_cast<uint32_t>(mRgba[i] | mRgba[i + 1] << 8 | mRgba[i + 2] << 16));
+    }
+    return colours.size();
+}
