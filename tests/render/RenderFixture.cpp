@@ -2,11 +2,15 @@
 
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/Device.h"
 
 void RenderFixture::Open(int width, int height) {
+    // Off-screen unless whoever runs the tests asks for a visible window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     mEngine.reset();
     mPlatform.reset();
     mPlatform = std::make_unique<engine::SdlPlatform>(::testing::TempDir(), "en", width, height);
@@ -14,6 +18,11 @@ void RenderFixture::Open(int width, int height) {
         GTEST_SKIP() << "no OpenGL window available";
     }
     mEngine = std::make_unique<engine::Engine>(*mPlatform);
+}
+
+std::string RenderFixture::Folder(const char* envName, const char* builtIn) {
+    const char* env = std::getenv(envName);
+    return env != nullptr && *env != '\0' ? env : builtIn;
 }
 
 void RenderFixture::TearDown() {
