@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ModelRenderer.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
@@ -64,24 +65,37 @@ void AddHud(SceneObject* canvas) {
     }
 }
 
-void BuildDungeon() {
+struct DungeonModels {
+    std::shared_ptr<const engine::VoxModel> mFloor;
+    std::shared_ptr<const engine::VoxModel> mWall;
+    std::shared_ptr<const engine::VoxModel> mPillar;
+    float mFloorDrop = 1.0f;  // how far the floor block sinks below the cell
+};
+
+DungeonModels SpeckledModels() { return {SpeckledBlock(4, TestModels::STONE), SpeckledBlock(25, TestModels::STONE),
+                                         SpeckledBlock(25, TestModels::STONE_DARK), 1.0f}; }
+
+// The generated art's cave blocks, when the asset folder has them.
+DungeonModels GeneratedModels(engine::Resources& resources) {
+    return {resources.LoadModel("Voxels/Blocks/cave_block"), resources.LoadModel("Voxels/Blocks/cave_wallfull"),
+            resources.LoadModel("Voxels/Blocks/cave_walledge"), kCell};
+}
+
+void BuildDungeon(const DungeonModels& models) {
     SceneObject* camera = SceneObject::Create("Camera");
     camera->SetLocalPosition({9 * kCell, 9.0f, 4 * kCell});
     camera->SetLocalEulerAngles({28, 0, 0});
     camera->AddComponent<engine::Camera>()->mBackgroundColor = {0.02f, 0.02f, 0.05f, 1};
 
-    const auto floor = SpeckledBlock(4, TestModels::STONE);
-    const auto wall = SpeckledBlock(25, TestModels::STONE);
-    const auto pillar = SpeckledBlock(25, TestModels::STONE_DARK);
     for (int x = 0; x < kCells; ++x) {
         for (int z = 0; z < kCells; ++z) {
             const Vec3 cell{static_cast<float>(x) * kCell, 0.0f, static_cast<float>(z) * kCell};
             const bool border = x == 0 || z == 0 || x == kCells - 1 || z == kCells - 1;
             const bool inner = x % 4 == 2 && z % 3 != 1;
             if (border || inner) {
-                Place((x + z) % 5 == 0 ? pillar : wall, cell, kVoxel);
+                Place((x + z) % 5 == 0 ? models.mPillar : models.mWall, cell, kVoxel);
             } else {
-                Place(floor, cell + Vec3{0.0f, -1.0f, 0.0f}, kVoxel);
+                Place(models.mFloor, cell + Vec3{0.0f, -models.mFloorDrop, 0.0f}, kVoxel);
             }
         }
     }
@@ -96,7 +110,7 @@ void BuildDungeon() {
     AddHud(canvas);
 }
 
-void BM_DungeonFrame(benchmark::State& state) {
+void RunDungeon(benchmark::State& state, bool generatedArt) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::SdlPlatform platform("/tmp", "en", 720, 1280);
@@ -105,7 +119,14 @@ void BM_DungeonFrame(benchmark::State& state) {
         return;
     }
     engine::Engine engine(platform);
-    engine.GetScenes().Register("Dungeon", BuildDungeon);
+    const char* assets = std::getenv("GORVANE_ASSETS");
+    engine.GetResources().SetSearchFolders({assets != nullptr ? assets : GORVANE_ASSET_DIR});
+    const DungeonModels models = generatedArt ? GeneratedModels(engine.GetResources()) : SpeckledModels();
+    if (models.mFloor->Empty() || models.mWall->Empty() || models.mPillar->Empty()) {
+        state.SkipWithError("generated art not built (ninja gorvane_assets)");
+        return;
+    }
+    engine.GetScenes().Register("Dungeon", [&models] { BuildDungeon(models); });
     engine.StartScene("Dungeon");
     for (int i = 0; i < 5; ++i) {
         engine.Step(1.0f / 60.0f);
@@ -121,6 +142,12 @@ void BM_DungeonFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = platform.GetRenderer().GetLastDrawCalls();
 }
+// A floor of speckled stone blocks, figures and a heads-up display at 720 x 1280.
+void BM_DungeonFrame(benchmark::State& state) { RunDungeon(state, false); }
 BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same floor built from the generated cave blocks.
+void BM_DungeonFrameGeneratedArt(benchmark::State& state) { RunDungeon(state, true); }
+BENCHMARK(BM_DungeonFrameGeneratedArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
