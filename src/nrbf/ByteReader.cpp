@@ -76,6 +76,9 @@ bool ByteReader::ReadInt32Array(std::vector<int32_t>& out, size_t count) {
         return false;
     }
     out.resize(count);
+    if (count == 0) {
+        return true;
+    }
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(out.data(), mBytes.data() + mPos, count * 4);
         mPos += count * 4;
