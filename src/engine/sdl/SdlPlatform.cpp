@@ -15,9 +15,9 @@ void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride)
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width, int height)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
-    mOpen = OpenWindow();
+    mOpen = OpenWindow(width, height);
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
     mLastFrame = SDL_GetPerformanceCounter();
     mNextDeadline = mLastFrame;
@@ -37,19 +37,20 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
-bool SdlPlatform::OpenWindow() {
+bool SdlPlatform::OpenWindow(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no video: " << SDL_GetError() << '\n';
         return false;
     }
     mVideoInitialised = true;
-    int width = DEFAULT_WIDTH;
-    int height = DEFAULT_HEIGHT;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
         // Keep the portrait shape on short screens.
-        height = std::max(usable.h - 40, 320);
-        width = height * DEFAULT_WIDTH / DEFAULT_HEIGHT;
+        const int fitted = std::max(usable.h - 40, 320);
+        width = width * fitted / height;
+        height = fitted;
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -169,12 +170,6 @@ void SdlPlatform::SetTextInput(bool enabled) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
-    }
-}
-
-void SdlPlatform::SetWindowSize(int width, int height) {
-    if (mWindow != nullptr) {
-        SDL_SetWindowSize(mWindow, width, height);
     }
 }
 
