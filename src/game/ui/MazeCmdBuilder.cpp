@@ -15,6 +15,7 @@
 #include "game/ui/FixedString.h"
 #include "game/ui/MazeListBuilder.h"
 #include "game/ui/OnEnableEffector.h"
+#include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiStyle.h"
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr float MENU_BAR_Y = 112.0f;
 // Above the touch controls of the both-hands layout.
 constexpr float SUB_WINDOW_BOTTOM = 466.0f;
@@ -49,6 +52,13 @@ UiText* Title(SceneObject* panel, float width) {
 
 void AddFixedString(UiText* text, StringId::ID id) {
     text->GetSceneObject()->AddComponent<FixedString>()->STR_ID = id;
+}
+
+// The setting windows stand to the right of the options column.
+SceneObject* SettingPanel(const char* name, SceneObject* layer, Vec2 size) {
+    SceneObject* panel = WindowPanel(name, layer, BOTTOM_RIGHT, SUB_WINDOW_BOTTOM, size);
+    panel->SetLocalPosition({-6.0f, SUB_WINDOW_BOTTOM, 0.0f});
+    return panel;
 }
 
 }  // namespace
@@ -88,59 +98,55 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
 }
 
 void MazeCmdBuilder::BuildOption(CmdWindow* window, SceneObject* layer) {
-    SceneObject* panel = WindowPanel("CmdOption", layer, BOTTOM, SUB_WINDOW_BOTTOM, {360.0f, 360.0f});
+    // A column on the left, so its buttons stay reachable beside a setting window.
+    SceneObject* panel = WindowPanel("CmdOption", layer, BOTTOM_LEFT, SUB_WINDOW_BOTTOM, {220.0f, 400.0f});
+    panel->SetLocalPosition({6.0f, SUB_WINDOW_BOTTOM, 0.0f});
     auto* option = panel->AddComponent<CmdOption>();
     option->CMD_WINDOW = window;
     option->CMD_MENU = window->CMD_MENU;
     window->CMD_OPTION = option;
-    option->TEXT_TITLE = Title(panel, 340.0f);
-    option->BTN_INPUT_LABEL =
-        UiStyle::CreateButton("BtnInput", panel, {0.0f, 84.0f}, {300.0f, 60.0f}, "", [option] { option->TapTapButton(); })
-            .mLabel;
-    option->BTN_VOLUME_LABEL = UiStyle::CreateButton("BtnVolume", panel, {0.0f, 16.0f}, {300.0f, 60.0f}, "",
-                                                     [option] { option->TapVolumeButton(); })
-                                   .mLabel;
-    option->BTN_GIVEUP_LABEL = UiStyle::CreateButton("BtnGiveup", panel, {0.0f, -52.0f}, {300.0f, 60.0f}, "",
-                                                     [option] { option->TapGiveupButton(); })
-                                   .mLabel;
-    option->BTN_CLOSE_LABEL = UiStyle::CreateButton("BtnClose", panel, {0.0f, -128.0f}, {300.0f, 60.0f}, "",
-                                                    [option] { option->TapCloseButton(); })
-                                  .mLabel;
+    option->TEXT_TITLE = Title(panel, 200.0f);
+    const auto button = [panel](const char* name, float y, std::function<void()> tap) {
+        return UiStyle::CreateButton(name, panel, {0.0f, y}, {196.0f, 64.0f}, "", std::move(tap), 24.0f).mLabel;
+    };
+    option->BTN_INPUT_LABEL = button("BtnInput", 100.0f, [option] { option->TapTapButton(); });
+    option->BTN_VOLUME_LABEL = button("BtnVolume", 24.0f, [option] { option->TapVolumeButton(); });
+    option->BTN_GIVEUP_LABEL = button("BtnGiveup", -52.0f, [option] { option->TapGiveupButton(); });
+    option->BTN_CLOSE_LABEL = button("BtnClose", -146.0f, [option] { option->TapCloseButton(); });
     panel->SetActive(false);
 }
 
 void MazeCmdBuilder::BuildOptInput(CmdWindow* window, SceneObject* layer, ControllPanel* controls) {
-    // Over the options window and above the touch controls, which stay
-    // visible so a layout can be tried at once.
-    SceneObject* panel = WindowPanel("CmdOptInput", layer, BOTTOM, SUB_WINDOW_BOTTOM, {700.0f, 330.0f});
+    // Above the touch controls, which stay visible so a layout can be tried at once.
+    SceneObject* panel = SettingPanel("CmdOptInput", layer, {480.0f, 420.0f});
     auto* input = panel->AddComponent<CmdOptInput>();
     input->CMD_WINDOW = window;
     input->CONTROLL_PANEL = controls;
     input->CMD_OPTION = window->CMD_OPTION;
     window->CMD_OPT_INPUT = input;
-    input->TEXT_TITLE = Title(panel, 680.0f);
+    input->TEXT_TITLE = Title(panel, 460.0f);
     const auto rowLabel = [panel](const char* name, float y) {
-        return UiStyle::CreateLabel(name, panel, {-250.0f, y}, {180.0f, 34.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
+        return UiStyle::CreateLabel(name, panel, {0.0f, y}, {440.0f, 28.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
     };
-    input->TEXT_LBL_TYPE = rowLabel("TextLblType", 90.0f);
-    input->TEXT_LBL_POSITION = rowLabel("TextLblPosition", 10.0f);
-    input->TEXT_LBL_ADJUST = rowLabel("TextLblAdjust", -70.0f);
+    input->TEXT_LBL_TYPE = rowLabel("TextLblType", 142.0f);
+    input->TEXT_LBL_POSITION = rowLabel("TextLblPosition", 50.0f);
+    input->TEXT_LBL_ADJUST = rowLabel("TextLblAdjust", -42.0f);
     const auto option = [panel](const char* name, float x, float y, float width, std::function<void()> tap) {
-        return UiStyle::CreateButton(name, panel, {x, y}, {width, 62.0f}, "", std::move(tap), 20.0f).mLabel;
+        return UiStyle::CreateButton(name, panel, {x, y}, {width, 54.0f}, "", std::move(tap), 20.0f).mLabel;
     };
-    input->TEXT_BTN_LABEL_SWIPE = option("BtnSwipe", -36.0f, 90.0f, 140.0f, [input] { input->TapSwipeButton(); });
+    input->TEXT_BTN_LABEL_SWIPE = option("BtnSwipe", -152.0f, 104.0f, 144.0f, [input] { input->TapSwipeButton(); });
     input->TEXT_BTN_LABEL_SWIPE_R =
-        option("BtnSwipeR", 112.0f, 90.0f, 150.0f, [input] { input->TapSwipeReverseButton(); });
-    input->TEXT_BTN_LABEL_TAP = option("BtnTap", 262.0f, 90.0f, 140.0f, [input] { input->TapTapButton(); });
-    input->TEXT_BTN_LABEL_LEFT = option("BtnLeft", -36.0f, 10.0f, 140.0f, [input] { input->TapLeftButton(); });
-    input->TEXT_BTN_LABEL_CENTER = option("BtnCenter", 112.0f, 10.0f, 150.0f, [input] { input->TapCenterButton(); });
-    input->TEXT_BTN_LABEL_RIGHT = option("BtnRight", 262.0f, 10.0f, 140.0f, [input] { input->TapRightButton(); });
+        option("BtnSwipeR", 0.0f, 104.0f, 152.0f, [input] { input->TapSwipeReverseButton(); });
+    input->TEXT_BTN_LABEL_TAP = option("BtnTap", 152.0f, 104.0f, 144.0f, [input] { input->TapTapButton(); });
+    input->TEXT_BTN_LABEL_LEFT = option("BtnLeft", -152.0f, 12.0f, 144.0f, [input] { input->TapLeftButton(); });
+    input->TEXT_BTN_LABEL_CENTER = option("BtnCenter", 0.0f, 12.0f, 152.0f, [input] { input->TapCenterButton(); });
+    input->TEXT_BTN_LABEL_RIGHT = option("BtnRight", 152.0f, 12.0f, 144.0f, [input] { input->TapRightButton(); });
     for (int i = 0; i < CmdOptInput::ADJUST_NUM; ++i) {
-        input->TEXT_ADJUST_LIST[i] = option(("BtnAdjust" + std::to_string(i)).c_str(), -70.0f + 84.0f * i, -70.0f,
-                                            76.0f, [input, i] { input->TapAdjustButton(i); });
-        input->TEXT_ADJUST_LIST[i]->mText = std::to_string(i);
+        input->TEXT_ADJUST_LIST[i] = option(("BtnAdjust" + std::to_string(i)).c_str(), -176.0f + 88.0f * static_cast<float>(i),
+                                            -80.0f, 80.0f, [input, i] { input->TapAdjustButton(i); });
+        input->TEXT_ADJUST_LIST[i]->mText = StringConverter::Num2FullwidthStr(i, true, 0, "");
     }
-    UiText* close = UiStyle::CreateButton("BtnClose", panel, {0.0f, -130.0f}, {240.0f, 54.0f}, "",
+    UiText* close = UiStyle::CreateButton("BtnClose", panel, {0.0f, -160.0f}, {240.0f, 54.0f}, "",
                                           [input] { input->TapCloseButton(); }, 22.0f)
                         .mLabel;
     AddFixedString(close, StringId::ID::CLOSE);
@@ -148,26 +154,29 @@ void MazeCmdBuilder::BuildOptInput(CmdWindow* window, SceneObject* layer, Contro
 }
 
 void MazeCmdBuilder::BuildOptVolume(CmdWindow* window, SceneObject* layer) {
-    SceneObject* panel = WindowPanel("CmdOptVolume", layer, BOTTOM, SUB_WINDOW_BOTTOM, {700.0f, 300.0f});
+    SceneObject* panel = SettingPanel("CmdOptVolume", layer, {480.0f, 340.0f});
     auto* volume = panel->AddComponent<CmdOptVolume>();
     volume->CMD_WINDOW = window;
     volume->CMD_OPTION = window->CMD_OPTION;
     window->CMD_OPT_VOLUME = volume;
-    volume->TEXT_TITLE = Title(panel, 680.0f);
-    volume->TEXT_LBL_SE = UiStyle::CreateLabel("TextLblSe", panel, {0.0f, 80.0f}, {660.0f, 30.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
-    volume->TEXT_LBL_BGM = UiStyle::CreateLabel("TextLblBgm", panel, {0.0f, -10.0f}, {660.0f, 30.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
+    volume->TEXT_TITLE = Title(panel, 460.0f);
+    volume->TEXT_LBL_SE =
+        UiStyle::CreateLabel("TextLblSe", panel, {0.0f, 100.0f}, {440.0f, 28.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
+    volume->TEXT_LBL_BGM =
+        UiStyle::CreateLabel("TextLblBgm", panel, {0.0f, 4.0f}, {440.0f, 28.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
     for (int n = 0; n < CmdOptVolume::VOLUME_NUM; ++n) {
-        const float x = -297.0f + 66.0f * static_cast<float>(n);
-        const std::string label = std::to_string(n);
-        volume->TEXT_BTN_SE_LIST[n] = UiStyle::CreateButton("BtnSe" + label, panel, {x, 38.0f}, {60.0f, 52.0f}, label,
-                                                            [volume, n] { volume->ChangeSeVolume(n, true); }, 22.0f)
+        const float x = -207.0f + 46.0f * static_cast<float>(n);
+        const std::string name = std::to_string(n);
+        const std::string label = StringConverter::Num2FullwidthStr(n, true, 0, "");
+        volume->TEXT_BTN_SE_LIST[n] = UiStyle::CreateButton("BtnSe" + name, panel, {x, 58.0f}, {42.0f, 52.0f}, label,
+                                                            [volume, n] { volume->ChangeSeVolume(n, true); }, 20.0f)
                                           .mLabel;
-        volume->TEXT_BTN_BGM_LIST[n] = UiStyle::CreateButton("BtnBgm" + label, panel, {x, -52.0f}, {60.0f, 52.0f},
+        volume->TEXT_BTN_BGM_LIST[n] = UiStyle::CreateButton("BtnBgm" + name, panel, {x, -38.0f}, {42.0f, 52.0f},
                                                              label, [volume, n] { volume->ChangeBgmVolume(n, true); },
-                                                             22.0f)
+                                                             20.0f)
                                            .mLabel;
     }
-    UiText* close = UiStyle::CreateButton("BtnClose", panel, {0.0f, -116.0f}, {240.0f, 50.0f}, "",
+    UiText* close = UiStyle::CreateButton("BtnClose", panel, {0.0f, -122.0f}, {240.0f, 54.0f}, "",
                                           [volume] { volume->TapCloseButton(); }, 22.0f)
                         .mLabel;
     AddFixedString(close, StringId::ID::CLOSE);
