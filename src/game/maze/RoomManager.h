@@ -89,7 +89,8 @@ public:
     // Combat, drops, treasure, money and items.
     bool AttackPlayer2Monster(Monster* target, int distanceDiff);
     // Without an attack record the attacker's normal attack is used.
-    void AttackEnemy2Player(Monster* attacker, const AttackParamData* attackParam = nullptr) override;
+    void AttackEnemy2Player(Monster* attacker,
+                            const AttackParamData* attackParam = nullptr) override;
     void AddPlayerDamage(ElementalId::ID elemental, int value);
     void DropMonstersMement(Monster* mns);
     // Without a trap, the one on the hero's cell.
@@ -134,7 +135,8 @@ private:
     void ArriveAtStairs();
     void HideCmdWindow();
     static CmdSimpleConfirm::TYPE TakeQuestionOf(TrapId::ID id);
-    static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing, EffectId::ID id);
+    static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing,
+                             EffectId::ID id);
     void UpdateMarker();
     int CutRangeAtWall(int distance) const;
     void ApplyGroundEffects(int prevX, int prevZ);
@@ -143,7 +145,8 @@ private:
     int PoisonDamage() const;
 
     // Combat steps.
-    int CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack, int distanceDiff) const;
+    int CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack,
+                            int distanceDiff) const;
     void KillMonster(Monster& target);
     void Die();
     void TakeEquipment(Trap& trap);

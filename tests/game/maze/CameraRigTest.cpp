@@ -13,7 +13,9 @@
 namespace {
 using D = DirectionId::ID;
 
-float Wrap(float degrees) { return std::fmod(degrees + 3600.0f, 360.0f); }
+float Wrap(float degrees) {
+    return std::fmod(degrees + 3600.0f, 360.0f);
+}
 }  // namespace
 
 class CameraRigTest : public MazeFloorFixture {
@@ -132,7 +134,9 @@ class MazePieceTest : public GameFixture {};
 
 TEST_F(MazePieceTest, MarkerRangePiecesAreChosenWhenTheGroupTurnsOn) {
     Marker& marker = *Marker::CreateMarker(engine::SceneObject::Create("Hero"));
-    auto shown = [&](int k) { return marker.ATK_RANGE[static_cast<size_t>(k - 1)]->IsActiveSelf(); };
+    auto shown = [&](int k) {
+        return marker.ATK_RANGE[static_cast<size_t>(k - 1)]->IsActiveSelf();
+    };
     marker.SetRedconeEnableFlg(true);
     EXPECT_TRUE(marker.RED_CONE->IsActiveSelf());
     marker.SetAttackRangeEnableFlg(true, 2);
@@ -184,8 +188,9 @@ TEST(EffectFrameTest, FrameIndicesIntervalsAndPaths) {
     EXPECT_EQ(Effect::GetFrameIndex(EffectId::ID::ZERO, 0), -1);
     EXPECT_EQ(Effect::GetFrameIndex(EffectId::ID::POISON, 3), -1);
     EXPECT_EQ(Effect::GetFrameIndex(static_cast<EffectId::ID>(37), 0), -1);
-    for (EffectId::ID slow : {EffectId::ID::MAGIC_FIRE, EffectId::ID::MAGIC_WATER, EffectId::ID::MAGIC_EARTH,
-                              EffectId::ID::MAGIC_DARK, EffectId::ID::POISON, EffectId::ID::WILDERNESS}) {
+    for (EffectId::ID slow :
+         {EffectId::ID::MAGIC_FIRE, EffectId::ID::MAGIC_WATER, EffectId::ID::MAGIC_EARTH,
+          EffectId::ID::MAGIC_DARK, EffectId::ID::POISON, EffectId::ID::WILDERNESS}) {
         EXPECT_FLOAT_EQ(Effect::GetInterval(slow), 0.12f);
     }
     EXPECT_FLOAT_EQ(Effect::GetInterval(EffectId::ID::MAGIC_LIGHT), 0.08f);

@@ -5,9 +5,9 @@
 #include "engine/SceneObject.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/FloorBlock.h"
+#include "game/maze/MazeFloorFixture.h"
 #include "game/maze/WallManager.h"
 #include "game/rules/EncountMaster.h"
-#include "game/maze/MazeFloorFixture.h"
 
 namespace {
 
@@ -40,15 +40,16 @@ protected:
         s.mFloorType = mRoom->GetRoomFloorTypeId();
         for (const Monster* m : Monsters().GetEnableMonsterList()) {
             const GridPositionData& p = m->GetGridPosition();
-            s.mMonsters.emplace_back(m->GetData().mParam->mMonsterId, m->GetData().mLevel, p.mPosX, p.mPosZ,
-                                     m->IsEnableMonster());
+            s.mMonsters.emplace_back(m->GetData().mParam->mMonsterId, m->GetData().mLevel, p.mPosX,
+                                     p.mPosZ, m->IsEnableMonster());
         }
         for (const Trap* t : Traps().GetEnableTrapList()) {
             if (!t->IsEnableTrap()) {
                 continue;
             }
             const GridPositionData& p = t->GetGridPosition();
-            s.mTraps.emplace_back(t->GetTrapId(), t->GetTrapLevel(), t->GetTrapOption(), p.mPosX, p.mPosZ);
+            s.mTraps.emplace_back(t->GetTrapId(), t->GetTrapLevel(), t->GetTrapOption(), p.mPosX,
+                                  p.mPosZ);
         }
         return s;
     }
@@ -80,7 +81,8 @@ protected:
 };
 
 TEST_F(RoomManagerBuildTest, SameSeedAndFloorRebuildTheSameFloor) {
-    for (DungeonId::ID dungeon : {DungeonId::ID::PLAIN, DungeonId::ID::ENDLESS, DungeonId::ID::CAVE}) {
+    for (DungeonId::ID dungeon :
+         {DungeonId::ID::PLAIN, DungeonId::ID::ENDLESS, DungeonId::ID::CAVE}) {
         Enter(dungeon, 1);
         for (int floor : {1, 2, 7, 11, 20}) {
             SCOPED_TRACE(::testing::Message() << static_cast<int>(dungeon) << " floor " << floor);
@@ -139,7 +141,8 @@ TEST_F(RoomManagerBuildTest, EntranceFloorIsFixedWithLunchBoxAndNoMonsters) {
 
     Save().SetCarryItem(3, ItemId::ID::LUNCH_BOX);
     mRoom->InitRoom(0);
-    EXPECT_EQ(Traps().GetTrapByGridPos(8, 9), nullptr) << "a carried lunch box is not laid out again";
+    EXPECT_EQ(Traps().GetTrapByGridPos(8, 9), nullptr)
+        << "a carried lunch box is not laid out again";
 }
 
 TEST_F(RoomManagerBuildTest, KingsPresentFillsTheWeakerHalfOnce) {
@@ -147,7 +150,8 @@ TEST_F(RoomManagerBuildTest, KingsPresentFillsTheWeakerHalfOnce) {
     Enter(DungeonId::ID::PLAIN, 0);
     const Trap* present = Traps().GetTrapByGridPos(9, 9);
     ASSERT_NE(present, nullptr);
-    EXPECT_EQ(present->GetTrapId(), TrapId::ID::WEAPON) << "weapon level 1 is not above armour level 1";
+    EXPECT_EQ(present->GetTrapId(), TrapId::ID::WEAPON)
+        << "weapon level 1 is not above armour level 1";
     EXPECT_EQ(present->GetTrapLevel(), 12);
     EXPECT_EQ(Share().mKingsPresentLevel, 0);
     mRoom->InitRoom(0);
@@ -184,13 +188,16 @@ TEST_F(RoomManagerBuildTest, LastFloorOfADungeonIsItsBossRoom) {
         const Monster& boss = *Monsters().GetEnableMonsterList().front();
         EXPECT_TRUE(boss.IsBoss());
         EXPECT_EQ(boss.GetData().mParam->mMonsterId, c.mBoss);
-        EXPECT_EQ(std::make_pair(boss.GetGridPosition().mPosX, boss.GetGridPosition().mPosZ), c.mBossCell);
+        EXPECT_EQ(std::make_pair(boss.GetGridPosition().mPosX, boss.GetGridPosition().mPosZ),
+                  c.mBossCell);
         EXPECT_EQ(boss.GetDirection(), DirectionId::GetAroundDir(HeroCell().mDirection));
         const Trap* reward = Traps().GetTrapByGridPos(c.mReward.first, c.mReward.second);
         ASSERT_NE(reward, nullptr);
-        EXPECT_TRUE(reward->GetTrapId() == TrapId::ID::WEAPON || reward->GetTrapId() == TrapId::ID::ARMOR);
+        EXPECT_TRUE(reward->GetTrapId() == TrapId::ID::WEAPON ||
+                    reward->GetTrapId() == TrapId::ID::ARMOR);
         EXPECT_EQ(reward->GetTrapLevel(), mRoom->GetDungeonParam().mBaseLevel + c.mFloor - 1);
-        EXPECT_EQ(Traps().GetEnableTrapList().size(), 1u) << "a boss floor has no scattered treasure";
+        EXPECT_EQ(Traps().GetEnableTrapList().size(), 1u)
+            << "a boss floor has no scattered treasure";
         EXPECT_FALSE(mRoom->GetWallMap().empty()) << "the nook is walled in";
         EXPECT_FALSE(mRoom->IsAbleUsePlayersItem(ItemId::ID::LADDER));
         EXPECT_FALSE(mRoom->IsAbleUsePlayersItem(ItemId::ID::CLEANER));
@@ -278,7 +285,8 @@ TEST_F(RoomManagerBuildTest, PoolsNeverLeakOverAThousandFloors) {
         largestBlocks = blocks;
         ASSERT_LE(blocks, 324u);
         ASSERT_EQ(blockGroup->GetChildCount(), blocks);
-        ASSERT_LE(Monsters().GetAllMonsterList().size(), static_cast<size_t>(RoomManager::MONSTER_NUM));
+        ASSERT_LE(Monsters().GetAllMonsterList().size(),
+                  static_cast<size_t>(RoomManager::MONSTER_NUM));
         ASSERT_LE(Traps().GetAllTrapList().size(), static_cast<size_t>(TrapManager::MAX_TRAP_NUM));
         ASSERT_EQ(CountShownBlocks(), 324 - CountCells(B::ZERO));
         for (const FloorBlock* b : mRoom->GetBlockList()) {
@@ -345,5 +353,6 @@ TEST_F(RoomManagerBuildTest, EdgeRingTakesTheFloorLookAndTheBackgroundColour) {
         EXPECT_EQ(wall->GetFloorTypeId(), FloorTypeId::ID::FOREST);
         EXPECT_EQ(wall->GetBlockId(), B::WALLEDGE);
     }
-    EXPECT_EQ(stand.CAMERA->mBackgroundColor, FloorTypeId::GetBackgroundColor(FloorTypeId::ID::FOREST));
+    EXPECT_EQ(stand.CAMERA->mBackgroundColor,
+              FloorTypeId::GetBackgroundColor(FloorTypeId::ID::FOREST));
 }

@@ -58,17 +58,21 @@ TEST_F(RoomManagerCombatTest, EveryModifierInItsOrderAndRounding) {
     const WeaponId::ID sword = WeaponId::ID::LONGSWORD;
     const Case cases[] = {
         {"face to face", sword, M::RAT, D::LEFT, false, false, 1, false, 0, 10},
-        {"from behind, tired: 15.5 -> 15, halved", sword, M::RAT, D::RIGHT, true, false, 1, false, 0, 7},
+        {"from behind, tired: 15.5 -> 15, halved", sword, M::RAT, D::RIGHT, true, false, 1, false,
+         0, 7},
         {"from the side", sword, M::RAT, D::UP, false, false, 1, false, 0, 15},
         {"charged at 1 cell", sword, M::RAT, D::LEFT, false, true, 1, false, 0, 22},
         {"charged at 2 cells", sword, M::RAT, D::LEFT, false, true, 2, false, 0, 18},
-        {"charged at 4 cells keeps the damage", sword, M::RAT, D::LEFT, false, true, 4, false, 0, 10},
+        {"charged at 4 cells keeps the damage", sword, M::RAT, D::LEFT, false, true, 4, false, 0,
+         10},
         {"charged at 5 cells", sword, M::RAT, D::LEFT, false, true, 5, false, 0, 6},
         {"sword on a flyer is halved", sword, M::BAT, D::LEFT, false, false, 1, false, 0, 5},
-        {"bow on a flyer is not", WeaponId::ID::BOW, M::BAT, D::LEFT, false, false, 1, false, 0, 10},
+        {"bow on a flyer is not", WeaponId::ID::BOW, M::BAT, D::LEFT, false, false, 1, false, 0,
+         10},
         {"magic on a flyer is not", sword, M::BAT, D::LEFT, false, false, 1, true, 0, 10},
         {"flyer from behind while tired", sword, M::BAT, D::RIGHT, true, false, 1, false, 0, 3},
-        {"ring bonus of the attack's element", sword, M::RAT, D::LEFT, false, false, 1, false, 3, 13},
+        {"ring bonus of the attack's element", sword, M::RAT, D::LEFT, false, false, 1, false, 3,
+         13},
         {"ring bonus then behind", sword, M::RAT, D::DOWN, false, false, 1, false, 1, 17},
     };
     for (const Case& c : cases) {
@@ -81,7 +85,9 @@ TEST_F(RoomManagerCombatTest, EveryModifierInItsOrderAndRounding) {
             status.mNormalAttackParam = &AttackParamMaster::GetParam(AttackId::ID::MAGICFIRE);
         }
         status.mRingData.mElementalBonus.fill(0);
-        status.mRingData.mElementalBonus[static_cast<size_t>(status.mNormalAttackParam->mElemental)] = c.mRingBonus;
+        status.mRingData
+            .mElementalBonus[static_cast<size_t>(status.mNormalAttackParam->mElemental)] =
+            c.mRingBonus;
         Save().mStatusStaminaNow = 50;
         Monster& target = Target(c.mMonster, c.mMonsterFacing, c.mDistance);
         if (c.mCharged) {
@@ -127,7 +133,8 @@ TEST_F(RoomManagerCombatTest, KillCountsHealsAndDropsOnTheCell) {
     EXPECT_EQ(Save().mStatusHpNow, 24);
     const Trap* drop = Traps().GetTrapByGridPos(7, 8);
     ASSERT_NE(drop, nullptr);
-    const bool money = drop->GetTrapId() == TrapId::ID::COIN || drop->GetTrapId() == TrapId::ID::COINS;
+    const bool money =
+        drop->GetTrapId() == TrapId::ID::COIN || drop->GetTrapId() == TrapId::ID::COINS;
     // The chance grew by the ring's add value (1), unless it paid out at once.
     EXPECT_EQ(Save().mDropRatioBunshi, money ? 1 : 0);
     Play(1.0f);
@@ -160,8 +167,8 @@ TEST_F(RoomManagerCombatTest, AFullDropChanceGivesEquipmentAndResets) {
         const Trap* drop = Traps().GetTrapByGridPos(7, 8);
         ASSERT_NE(drop, nullptr);
         const TrapId::ID kind = drop->GetTrapId();
-        EXPECT_TRUE(kind == TrapId::ID::WEAPON || kind == TrapId::ID::ARMOR || kind == TrapId::ID::ITEM ||
-                    kind == TrapId::ID::RING);
+        EXPECT_TRUE(kind == TrapId::ID::WEAPON || kind == TrapId::ID::ARMOR ||
+                    kind == TrapId::ID::ITEM || kind == TrapId::ID::RING);
         if (kind == TrapId::ID::WEAPON) {
             EXPECT_EQ(drop->GetTrapWeaponId(), target.GetData().mParam->mDropWeapon);
             EXPECT_EQ(drop->GetTrapLevel(), 5);
@@ -179,7 +186,8 @@ TEST_F(RoomManagerCombatTest, SpecialMonstersLeaveTheirOwnDrops) {
         TrapId::ID mDrop;
         int mLevel;
     };
-    const Case cases[] = {{M::ROADRUNNER, TrapId::ID::MEAT, 10}, {M::PUDDINGSLIME, TrapId::ID::CAKE, 10}};
+    const Case cases[] = {{M::ROADRUNNER, TrapId::ID::MEAT, 10},
+                          {M::PUDDINGSLIME, TrapId::ID::CAKE, 10}};
     for (const Case& c : cases) {
         Monster& target = Target(c.mMonster, D::LEFT);
         Traps().InitTraps(mRoom->GetRoomData(), mRoom->GetDungeonParam(), 1, 0, 1);
@@ -266,9 +274,11 @@ TEST_F(RoomManagerCombatTest, ItemsRestoreTheirShareOfTheMaxima) {
     };
     // From HP 10 / 100 and stamina 10 / 200.
     const Case cases[] = {
-        {ItemId::ID::HERB, 60, 10},          {ItemId::ID::LUNCH_BOX, 10, 110}, {ItemId::ID::ENERGY_DRINK, 40, 70},
-        {ItemId::ID::HP_POTION, 100, 10},    {ItemId::ID::ST_POTION, 10, 200}, {ItemId::ID::POTION, 60, 110},
-        {ItemId::ID::ELIXIR, 100, 200},      {ItemId::ID::ANTIDOTE, 10, 10},   {ItemId::ID::ZERO, 10, 10},
+        {ItemId::ID::HERB, 60, 10},         {ItemId::ID::LUNCH_BOX, 10, 110},
+        {ItemId::ID::ENERGY_DRINK, 40, 70}, {ItemId::ID::HP_POTION, 100, 10},
+        {ItemId::ID::ST_POTION, 10, 200},   {ItemId::ID::POTION, 60, 110},
+        {ItemId::ID::ELIXIR, 100, 200},     {ItemId::ID::ANTIDOTE, 10, 10},
+        {ItemId::ID::ZERO, 10, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mItem));

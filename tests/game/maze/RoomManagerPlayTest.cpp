@@ -76,9 +76,9 @@ TEST_F(RoomManagerPlayTest, TapIntoAMonsterReservesAHitThatLandsLater) {
     Play(0.25f);
     EXPECT_FLOAT_EQ(mRoom->GetPlayersAtkReserveDelayCount(), 0.0f);
     const PlayerStatusData& status = Hero().GetData();
-    const int expected = GameCalcUtil::CalcDamageValue(status.mPhysicalPowerTotalValueAndAmplifier,
-                                                       status.mNormalAttackParam->mElemental, rat.GetData().mPhysical,
-                                                       rat.GetData().mParam->mElementalId);
+    const int expected = GameCalcUtil::CalcDamageValue(
+        status.mPhysicalPowerTotalValueAndAmplifier, status.mNormalAttackParam->mElemental,
+        rat.GetData().mPhysical, rat.GetData().mParam->mElementalId);
     EXPECT_EQ(rat.GetData().mHpNow, std::max(hpBefore - expected, 0));
     EXPECT_EQ(Hero().ATTACK_EFFECT->GetEffectId(), status.mNormalAttackParam->mEffect);
 }
@@ -167,7 +167,8 @@ TEST_F(RoomManagerPlayTest, PoisonHurtsOnArrivalUnlessTheAntidoteWorks) {
 
 TEST_F(RoomManagerPlayTest, PoisonDamageGrowsWithTheFloorAndNeverDropsBelowOne) {
     Enter(DungeonId::ID::TUTORIAL, 3);
-    Monsters().InitMonsters(mRoom->GetRoomData(), DungeonId::ID::TUTORIAL, FloorTypeId::ID::PLAIN, 3, 1, 0, 1);
+    Monsters().InitMonsters(mRoom->GetRoomData(), DungeonId::ID::TUTORIAL, FloorTypeId::ID::PLAIN,
+                            3, 1, 0, 1);
     Traps().InitTraps(mRoom->GetRoomData(), mRoom->GetDungeonParam(), 1, 0, 1);
     mRoom->GetRoomData().SetBlock(5, 4, B::POISON);
     const int hp = Hp();
@@ -204,7 +205,8 @@ TEST_F(RoomManagerPlayTest, CoinsAreTakenAtOnceEquipmentWaitsForTheQuestion) {
     EXPECT_EQ(Save().mMoney, money + 1);
     EXPECT_EQ(Save().mDungeonGetCoin, 1);
 
-    ASSERT_TRUE(Traps().PutTrap(TrapId::ID::WEAPON, 8, static_cast<int>(WeaponId::ID::AXE), 8, 8, D::RIGHT));
+    ASSERT_TRUE(Traps().PutTrap(TrapId::ID::WEAPON, 8, static_cast<int>(WeaponId::ID::AXE), 8, 8,
+                                D::RIGHT));
     Input(D::UP);
     Trap* weapon = Traps().GetTrapByGridPos(8, 8);
     ASSERT_NE(weapon, nullptr);
@@ -227,8 +229,8 @@ TEST_F(RoomManagerPlayTest, CoinsAreTakenAtOnceEquipmentWaitsForTheQuestion) {
 TEST_F(RoomManagerPlayTest, EigenvalueOfTreasureDependsOnDiveFloorAndCell) {
     Enter(DungeonId::ID::PLAIN, 4);
     const GridPositionData start = HeroCell();
-    ASSERT_TRUE(Traps().PutTrap(TrapId::ID::ARMOR, 3, static_cast<int>(ArmorId::ID::HEROARMOR), start.mPosX,
-                                start.mPosZ, D::RIGHT));
+    ASSERT_TRUE(Traps().PutTrap(TrapId::ID::ARMOR, 3, static_cast<int>(ArmorId::ID::HEROARMOR),
+                                start.mPosX, start.mPosZ, D::RIGHT));
     mRoom->TakePlayersTrap();
     ArmorId::ID id = ArmorId::ID::ZERO;
     int level = 0;
@@ -263,7 +265,8 @@ TEST_F(RoomManagerPlayTest, DeathEndsControlAndPreparesTheCastle) {
     EXPECT_EQ(Hp(), 0);
     EXPECT_TRUE(Hero().IsGrave());
     EXPECT_EQ(Share().mContinueDungeon, DungeonId::ID::PLAIN);
-    EXPECT_EQ(Share().mKingsPresentLevel, 5 + 0 + 0 - 1) << "before the tutorial is cleared a present always comes";
+    EXPECT_EQ(Share().mKingsPresentLevel, 5 + 0 + 0 - 1)
+        << "before the tutorial is cleared a present always comes";
     Play(1.0f);
     mRoom->InputKey(D::UP);
     Play(0.5f);
