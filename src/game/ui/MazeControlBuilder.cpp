@@ -15,8 +15,11 @@ enum AreaKind { AREA_LEFT, AREA_RIGHT, AREA_DOWN };
 constexpr float MENU_BAR_TOP = 216.0f;
 constexpr Vec2 CENTER_SIDE_SIZE{300.0f, 220.0f};
 constexpr Vec2 FAN_BLADE_SIZE{150.0f, 600.0f};
-constexpr engine::Color AREA_COLOR{0.10f, 0.12f, 0.22f, 0.42f};
-constexpr engine::Color DOWN_COLOR{0.16f, 0.20f, 0.38f, 0.78f};
+// A glass pane, tinted: faint for the turn areas, stronger for the down button.
+constexpr const char* TOUCH_SPRITE = "Sprites/UI/touch_flash";
+constexpr float TOUCH_BORDER = 32.0f;
+constexpr engine::Color AREA_COLOR{0.35f, 0.45f, 0.80f, 0.45f};
+constexpr engine::Color DOWN_COLOR{0.45f, 0.60f, 1.00f, 0.85f};
 constexpr engine::Color MARK_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
 
 }  // namespace
@@ -24,6 +27,13 @@ constexpr engine::Color MARK_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
 void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, int kind, const char* mark) {
     auto* image = area->AddComponent<engine::UiImage>();
     image->mColor = kind == AREA_DOWN ? DOWN_COLOR : AREA_COLOR;
+    image->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
+    if (image->mSprite->Empty()) {
+        image->mSprite = nullptr;
+    } else {
+        image->mType = engine::UiImage::Type::SLICED;
+        image->mBorderScale = 0.5f;
+    }
     auto* button = area->AddComponent<engine::UiButton>();
     switch (kind) {
         case AREA_LEFT:
@@ -105,6 +115,11 @@ ControllPanel* MazeControlBuilder::Build(SceneObject* canvas) {
     SceneObject* flash = UiStyle::CreateRect("ImgDownBtnFlash", buttonPanel, {0.0f, 0.0f}, {320.0f, 210.0f},
                                              {0.0f, 0.0f}, {0.5f, 0.0f});
     panel->IMG_DOWN_BTN_FLASH = flash->AddComponent<engine::UiImage>();
+    panel->IMG_DOWN_BTN_FLASH->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
+    panel->IMG_DOWN_BTN_FLASH->mBorderScale = 0.5f;
+    if (panel->IMG_DOWN_BTN_FLASH->mSprite->Empty()) {
+        panel->IMG_DOWN_BTN_FLASH->mSprite = nullptr;
+    }
     panel->IMG_DOWN_BTN_FLASH->mColor = {1.0f, 0.95f, 0.6f, 0.0f};
     panel->IMG_DOWN_BTN_FLASH->mRaycastTarget = false;
     return panel;

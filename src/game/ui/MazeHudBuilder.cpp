@@ -95,7 +95,8 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
     std::array<std::shared_ptr<const engine::Sprite>, 11> digits{};
     bool digitArt = true;
     for (size_t i = 0; i < digits.size(); ++i) {
-        const std::string path = i < 10 ? "Sprites/Digits/" + std::to_string(i) : std::string("Sprites/Digits/plus");
+        const std::string path =
+            i < 10 ? "Sprites/Digits/digit_" + std::to_string(i) : std::string("Sprites/Digits/digit_recovery");
         digits[i] = resources.LoadSprite(path);
         digitArt = digitArt && !digits[i]->Empty();
     }
