@@ -497,6 +497,18 @@ BodyPlan MonsterArt::Plan(Family family) {
         p.mHandRow = 9;
         p.mFlies = true;
         break;
+    case Family::Cerberus:
+        // Three heads, one behind the other.
+        p.mFrame1 = {"................", "..A.A...........", ".ABBA.A.A.......", ".BWKBABBA.......",
+                     "KBBBBBWKB.A.A...", "RRBBkBBBBABBA...", "...BRRBBkBWKB...", "...kBBBRRBBBBBb.",
+                     ".....BBBBBBBBBBb", ".....BBCCCCBBBBb", ".....BBCCCCBBBBb", ".....BBBBBBBBBb.",
+                     ".....BB.bb..BB.b", ".....BB.bb..BB..", ".....BB.bb..BB..", "....bbb.bb.bbb.."};
+        p.mFeetRow = 12;
+        p.mHeadCol = 3;
+        p.mHeadRow = 1;
+        p.mHandCol = 1;
+        p.mHandRow = 6;
+        break;
     }
     return p;
 }

@@ -10,7 +10,7 @@ namespace voxgen {
 enum class Family {
     Slime, Beast, BigBeast, Giraffe, Horse, Elephant, Biped, Bird, Dragon, Lizard, Serpent, Fish, Bug,
     FlyBug, Scorpion, Plant, Mushroom, Cactus, Stump, Radish, Ghost, Golem, Eye, Flame, Octopus, Crab,
-    Shell, Frog, Bat, Totem, Candle, Mimic, Dharma, Face, Cloud, Fruit, Mole, Butterfly,
+    Shell, Frog, Bat, Totem, Candle, Mimic, Dharma, Face, Cloud, Fruit, Mole, Butterfly, Cerberus,
 };
 
 struct BodyPlan {

@@ -391,7 +391,7 @@ const std::vector<MonsterEntry>& MonsterRecipes::Entries() {
         {"moler", F::Mole, 0x5A4A58, 0xF0A0A0, {X::Crown, X::None, X::None}},
         {"clione", F::Octopus, 0xE0F0FF, 0xF04060, {X::Halo, X::None, X::None}},
         {"anubis", F::Biped, 0xC8A040, 0x303038, {X::JackalHead, X::Staff, X::None}},
-        {"cerberus", F::BigBeast, 0x6A4A50, 0xC03030, {X::ThreeHeads, X::None, X::None}},
+        {"cerberus", F::Cerberus, 0x9A5038, 0xF07020, {X::None, X::None, X::None}},
         {"lucifer", F::Biped, 0xF0E8F0, 0x303040, {X::Halo, X::AngelWings, X::Sword}},
     };
     return entries;

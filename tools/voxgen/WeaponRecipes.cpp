@@ -267,6 +267,13 @@ VoxModel WeaponRecipes::Build(const WeaponEntry& entry) {
     if (entry.mShape == S::Card && entry.mElement == Element::Light) {
         picture = picture.Recoloured('W', 'G');
     }
+    // Elemental bows and hammers take the element's colour for their wood or iron.
+    if (entry.mElement != Element::Normal && entry.mShape == S::Bow) {
+        picture = picture.Recoloured('T', 'E').Recoloured('H', 'e');
+    }
+    if (entry.mElement != Element::Normal && entry.mShape == S::Hammer) {
+        picture = picture.Recoloured('S', 'E').Recoloured('s', 'e');
+    }
     return Extruder::Extrude(picture, WeaponKey(entry.mElement), DepthOf(entry));
 }
 
