@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/GameScenes.h"
+#include "game/save/SaveDump.h"
 #ifdef GORVANE_HAVE_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     if (options->mHelp) {
         std::cout << Options::Usage();
         return 0;
+    }
+    if (!options->mDumpSave.empty()) {
+        return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
     }
     auto platform = MakePlatform(*options);
     engine::Engine engine(*platform);

@@ -88,7 +88,10 @@ VoxModel VoxModel::Parse(const std::vector<uint8_t>& bytes, std::string* error) 
         return Fail(error, "truncated MAIN chunk");
     }
     header.Skip(mainContent);
-    const size_t childrenEnd = header.Pos() + std::min<size_t>(mainChildren, header.Remaining());
+    if (mainChildren > header.Remaining()) {
+        return Fail(error, "truncated file");
+    }
+    const size_t childrenEnd = header.Pos() + mainChildren;
     ByteReader chunks(bytes, header.Pos(), childrenEnd);
 
     VoxModel model;

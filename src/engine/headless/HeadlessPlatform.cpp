@@ -37,4 +37,10 @@ void HeadlessPlatform::PushText(const std::string& utf8) {
     Push({PlatformEvent::Type::TEXT, {}, KeyCode::UNKNOWN, utf8});
 }
 
+void HeadlessPlatform::PushPause(bool paused) {
+    Push({paused ? PlatformEvent::Type::PAUSE : PlatformEvent::Type::RESUME, {}, KeyCode::UNKNOWN, ""});
+}
+
+void HeadlessPlatform::PushQuit() { Push({PlatformEvent::Type::QUIT, {}, KeyCode::UNKNOWN, ""}); }
+
 }  // namespace engine

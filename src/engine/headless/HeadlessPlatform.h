@@ -41,6 +41,8 @@ public:
     void PushPointerUp(Vec2 p);
     void PushKey(KeyCode key, bool down);
     void PushText(const std::string& utf8);
+    void PushPause(bool paused);
+    void PushQuit();
 
     RecordingAudioDevice& GetRecordingAudio() { return mAudio; }
     HeadlessDevice& GetHeadlessDevice() { return mDevice; }

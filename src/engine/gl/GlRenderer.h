@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gl/GlFunctions.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlyphSource.h"
+
+namespace engine {
+
+struct RenderFrame;
+class UiRenderer;
+class VoxelRenderer;
+
+// Draws a RenderFrame into the current OpenGL context: the camera's
+// background, the voxel models, then the interface.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Loads the entry points through `loader` and builds the shaders.
+    bool Init(gl::ProcLoader loader, GlProfile profile, std::string& error);
+    void Render(const RenderFrame& frame, int width, int height);
+    // The drawn picture, RGBA8, top row first.
+    std::vector<uint8_t> ReadPixels(int width, int height) const;
+    // Waits for the GPU (benchmarks).
+    void Finish() const;
+
+    int GetLastDrawCalls() const { return mLastDrawCalls; }
+    const GlyphSource& GetGlyphs() const { return mGlyphs; }
+
+private:
+    GlyphSource mGlyphs;
+    std::unique_ptr<VoxelRenderer> mVoxels;
+    std::unique_ptr<UiRenderer> mUi;
+    int mLastDrawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gl/GlFunctions.h"
+#include "engine/gl/ShelfPacker.h"
+
+namespace engine {
+
+struct Sprite;
+
+// Interface pictures packed into a few large textures, so a screen of them
+// draws in one or two calls.
+class SpriteAtlas {
+public:
+    struct Entry {
+        int mPage = 0;
+        // Texture coordinates of the picture's top-left and bottom-right.
+        float mU0 = 0.0f;
+        float mV0 = 0.0f;
+        float mU1 = 0.0f;
+        float mV1 = 0.0f;
+    };
+
+    explicit SpriteAtlas(int pageSize = 2048);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // Null for an empty picture.
+    const Entry* Get(const std::shared_ptr<const Sprite>& sprite);
+    void Upload();
+    GLuint GetTexture(int page) const { return mPages[static_cast<size_t>(page)].mTexture; }
+    size_t GetPageCount() const { return mPages.size(); }
+    // Changes when the atlas starts over: entries handed out before are void.
+    uint64_t GetGeneration() const { return mGeneration; }
+
+private:
+    struct Page {
+        int mSize = 0;
+        std::vector<uint8_t> mPixels;  // RGBA
+        ShelfPacker mPacker{0};
+        GLuint mTexture = 0;
+        int mDirtyTop = 0;
+        int mDirtyBottom = 0;
+    };
+    struct Cached {
+        std::weak_ptr<const Sprite> mSprite;
+        Entry mEntry;
+    };
+
+    Page& AddPage(int size);
+    void Blit(Page& page, const Sprite& sprite, int x, int y);
+    void DropAll();
+
+    int mPageSize;
+    std::vector<Page> mPages;
+    std::unordered_map<const Sprite*, Cached> mCache;
+    uint64_t mGeneration = 0;
+};
+
+}  // namespace engine

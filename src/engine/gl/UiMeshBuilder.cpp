@@ -1,0 +1,221 @@
+#include "engine/gl/UiMeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Sprite.h"
+#include "engine/UiImage.h"
+#include "engine/UiText.h"
+#include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/GlyphSource.h"
+#include "engine/gl/SpriteAtlas.h"
+#include "engine/gl/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxGlyphPixels = 256;
+constexpr Rect2 kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// True when the map only scales by the raster size and moves, so glyph
+// texels can land exactly on screen pixels.
+bool IsPixelAligned(const Affine2& m, float pixelsPerUnit) {
+    const auto near = [pixelsPerUnit](float v) { return std::abs(std::abs(v) - pixelsPerUnit) < pixelsPerUnit * 0.01f; };
+    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && near(m.a) && near(m.d);
+}
+
+}  // namespace
+
+void UiMeshBuilder::Build(const std::vector<UiDrawItem>& items) {
+    if (TryBuild(items)) {
+        return;
+    }
+    // The glyph atlas filled up (or the picture atlas started over): start
+    // it afresh with only this frame's characters.
+    mGlyphAtlas.Clear();
+    TryBuild(items);
+}
+
+bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
+    mVertices.clear();
+    mIndices.clear();
+    mBatches.clear();
+    mOutOfRoom = false;
+    const uint64_t generation = mSprites.GetGeneration();
+    for (const UiDrawItem& item : items) {
+        if (item.mColor.a <= 0.0f) {
+            continue;
+        }
+        if (item.mKind == UiDrawItem::Kind::IMAGE && item.mImage != nullptr) {
+            AddImage(item);
+        } else if (item.mKind == UiDrawItem::Kind::TEXT && item.mText != nullptr) {
+            AddText(item);
+        }
+    }
+    return !mOutOfRoom && generation == mSprites.GetGeneration();
+}
+
+void UiMeshBuilder::AddImage(const UiDrawItem& item) {
+    const UiImage& image = *item.mImage;
+    const Rect2& rect = item.mRect;
+    Rect2 clip = rect;
+    const float fill = std::clamp(image.mFillAmount, 0.0f, 1.0f);
+    if (image.mFill == UiImage::Fill::HORIZONTAL) {
+        clip.mMax.x = rect.mMin.x + rect.Width() * fill;
+    } else if (image.mFill == UiImage::Fill::VERTICAL) {
+        clip.mMax.y = rect.mMin.y + rect.Height() * fill;
+    }
+    if (image.mFill != UiImage::Fill::NONE && fill <= 0.0f) {
+        return;
+    }
+    QuadStyle style;
+    style.mColor = item.mColor;
+    const SpriteAtlas::Entry* entry = mSprites.Get(image.mSprite);
+    if (entry == nullptr) {
+        AddQuad(item.mToScreen, rect, {}, clip, style);
+        return;
+    }
+    style.mMode = Mode::PICTURE;
+    style.mPage = entry->mPage;
+    const Sprite& sprite = *image.mSprite;
+    const float* border = sprite.mBorder;
+    const bool sliced = image.mType == UiImage::Type::SLICED &&
+                        (border[0] > 0.0f || border[1] > 0.0f || border[2] > 0.0f || border[3] > 0.0f);
+    if (!sliced) {
+        AddQuad(item.mToScreen, rect, {entry->mU0, entry->mU1, entry->mV1, entry->mV0}, clip, style);
+        return;
+    }
+    // Nine patches: corners keep their size, edges and middle stretch.
+    const float w = static_cast<float>(sprite.mWidth);
+    const float h = static_cast<float>(sprite.mHeight);
+    float left = border[0] * image.mBorderScale;
+    float bottom = border[1] * image.mBorderScale;
+    float right = border[2] * image.mBorderScale;
+    float top = border[3] * image.mBorderScale;
+    if (left + right > rect.Width() && left + right > 0.0f) {
+        const float s = rect.Width() / (left + right);
+        left *= s;
+        right *= s;
+    }
+    if (bottom + top > rect.Height() && bottom + top > 0.0f) {
+        const float s = rect.Height() / (bottom + top);
+        bottom *= s;
+        top *= s;
+    }
+    const float xs[4] = {rect.mMin.x, rect.mMin.x + left, rect.mMax.x - right, rect.mMax.x};
+    const float ys[4] = {rect.mMin.y, rect.mMin.y + bottom, rect.mMax.y - top, rect.mMax.y};
+    const float us[4] = {entry->mU0, Lerp(entry->mU0, entry->mU1, border[0] / w),
+                         Lerp(entry->mU0, entry->mU1, 1.0f - border[2] / w), entry->mU1};
+    const float vs[4] = {entry->mV1, Lerp(entry->mV1, entry->mV0, border[1] / h),
+                         Lerp(entry->mV1, entry->mV0, 1.0f - border[3] / h), entry->mV0};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect2 patch{{xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}};
+            if (patch.Width() <= 0.0f || patch.Height() <= 0.0f) {
+                continue;
+            }
+            AddQuad(item.mToScreen, patch, {us[col], us[col + 1], vs[row], vs[row + 1]}, clip, style);
+        }
+    }
+}
+
+void UiMeshBuilder::AddText(const UiDrawItem& item) {
+    const UiText& text = *item.mText;
+    if (text.mText.empty() || item.mPixelsPerUnit <= 0.0f) {
+        return;
+    }
+    const int pixelHeight =
+        std::clamp(static_cast<int>(std::lround(text.mFontSize * item.mPixelsPerUnit)), 1, kMaxGlyphPixels);
+    TextLayout::Style layout;
+    layout.mPixelHeight = static_cast<float>(pixelHeight);
+    layout.mPixelsPerUnit = item.mPixelsPerUnit;
+    layout.mLineSpacing = text.mLineSpacing;
+    layout.mAlignment = text.mAlignment;
+    const std::vector<PlacedGlyph> glyphs = TextLayout::Place(mGlyphs, text.mText, item.mRect, layout);
+    QuadStyle style;
+    style.mMode = Mode::GLYPH;
+    style.mSnap = IsPixelAligned(item.mToScreen, item.mPixelsPerUnit);
+    if (text.mShadow) {
+        QuadStyle shadow = style;
+        const float offset = std::max(1.0f, std::round(static_cast<float>(pixelHeight) / 16.0f));
+        shadow.mScreenOffset = {offset, offset};
+        shadow.mColor = {0.0f, 0.0f, 0.0f, 0.8f * item.mColor.a};
+        AddGlyphs(item, glyphs, pixelHeight, shadow);
+    }
+    style.mColor = item.mColor;
+    AddGlyphs(item, glyphs, pixelHeight, style);
+}
+
+void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs, int pixelHeight,
+                              const QuadStyle& style) {
+    const float unitsPerPixel = 1.0f / item.mPixelsPerUnit;
+    const auto atlasSize = static_cast<float>(mGlyphAtlas.GetSize());
+    for (const PlacedGlyph& glyph : glyphs) {
+        const GlyphAtlas::Entry* entry = mGlyphAtlas.Get(mGlyphs, glyph.mFont, glyph.mCodePoint, pixelHeight);
+        if (entry == nullptr) {
+            mOutOfRoom = true;
+            return;
+        }
+        const GlyphSource::Box& box = entry->mBox;
+        const int w = box.mX1 - box.mX0;
+        const int h = box.mY1 - box.mY0;
+        if (w <= 0 || h <= 0) {
+            continue;
+        }
+        const Rect2 rect{{glyph.mPen.x + static_cast<float>(box.mX0) * unitsPerPixel,
+                          glyph.mPen.y - static_cast<float>(box.mY1) * unitsPerPixel},
+                         {glyph.mPen.x + static_cast<float>(box.mX1) * unitsPerPixel,
+                          glyph.mPen.y - static_cast<float>(box.mY0) * unitsPerPixel}};
+        const UvRect uv{static_cast<float>(entry->mX) / atlasSize, static_cast<float>(entry->mX + w) / atlasSize,
+                        static_cast<float>(entry->mY + h) / atlasSize, static_cast<float>(entry->mY) / atlasSize};
+        AddQuad(item.mToScreen, rect, uv, kNoClip, style);
+    }
+}
+
+void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip, const QuadStyle& style) {
+    const Rect2 cut{{std::max(rect.mMin.x, clip.mMin.x), std::max(rect.mMin.y, clip.mMin.y)},
+                    {std::min(rect.mMax.x, clip.mMax.x), std::min(rect.mMax.y, clip.mMax.y)}};
+    if (cut.Width() <= 0.0f || cut.Height() <= 0.0f || rect.Width() <= 0.0f || rect.Height() <= 0.0f) {
+        return;
+    }
+    const auto tx = [&](float x) { return (x - rect.mMin.x) / rect.Width(); };
+    const auto ty = [&](float y) { return (y - rect.mMin.y) / rect.Height(); };
+    const UvRect cutUv{Lerp(uv.mLeft, uv.mRight, tx(cut.mMin.x)), Lerp(uv.mLeft, uv.mRight, tx(cut.mMax.x)),
+                       Lerp(uv.mBottom, uv.mTop, ty(cut.mMin.y)), Lerp(uv.mBottom, uv.mTop, ty(cut.mMax.y))};
+    const Vec2 corners[4] = {cut.mMin, {cut.mMax.x, cut.mMin.y}, cut.mMax, {cut.mMin.x, cut.mMax.y}};
+    const float us[4] = {cutUv.mLeft, cutUv.mRight, cutUv.mRight, cutUv.mLeft};
+    const float vs[4] = {cutUv.mBottom, cutUv.mBottom, cutUv.mTop, cutUv.mTop};
+    Vec2 offset = style.mScreenOffset;
+    if (style.mSnap) {
+        const Vec2 topLeft = map.Apply(corners[3]) + offset;
+        offset = offset + Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
+    }
+    const bool needsPage = style.mMode == Mode::PICTURE;
+    if (mBatches.empty() || (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
+        mBatches.push_back({-1, mIndices.size(), 0});
+    }
+    Batch& batch = mBatches.back();
+    if (needsPage) {
+        batch.mPage = style.mPage;
+    }
+    const auto base = static_cast<uint32_t>(mVertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = map.Apply(corners[i]) + offset;
+        mVertices.push_back({{p.x, p.y},
+                             {us[i], vs[i]},
+                             {ToByte(style.mColor.r), ToByte(style.mColor.g), ToByte(style.mColor.b),
+                              ToByte(style.mColor.a)},
+                             static_cast<float>(style.mMode)});
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        mIndices.push_back(base + i);
+    }
+    batch.mIndexCount += 6;
+}
+
+}  // namespace engine

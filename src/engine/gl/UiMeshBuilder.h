@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Affine2.h"
+#include "engine/UiSystem.h"
+#include "engine/gl/TextLayout.h"
+
+namespace engine {
+
+class GlyphAtlas;
+class GlyphSource;
+class SpriteAtlas;
+class UiImage;
+class UiText;
+
+struct UiVertex {
+    float mPosition[2];  // screen pixels, y down
+    float mUv[2];
+    uint8_t mColor[4];
+    float mMode;  // 0 solid, 1 picture, 2 glyph
+};
+
+// Turns the interface draw list into quads, in order, split only where the
+// picture texture changes.
+class UiMeshBuilder {
+public:
+    struct Batch {
+        int mPage = -1;  // picture atlas page, -1 when the batch needs none
+        size_t mFirstIndex = 0;
+        size_t mIndexCount = 0;
+    };
+
+    UiMeshBuilder(const GlyphSource& glyphs, GlyphAtlas& glyphAtlas, SpriteAtlas& sprites)
+        : mGlyphs(glyphs), mGlyphAtlas(glyphAtlas), mSprites(sprites) {}
+
+    void Build(const std::vector<UiDrawItem>& items);
+    const std::vector<UiVertex>& GetVertices() const { return mVertices; }
+    const std::vector<uint32_t>& GetIndices() const { return mIndices; }
+    const std::vector<Batch>& GetBatches() const { return mBatches; }
+
+private:
+    enum class Mode { SOLID = 0, PICTURE = 1, GLYPH = 2 };
+    // Texture coordinates at a local rectangle's left, right, bottom and top.
+    struct UvRect {
+        float mLeft = 0.0f;
+        float mRight = 1.0f;
+        float mBottom = 1.0f;
+        float mTop = 0.0f;
+    };
+    struct QuadStyle {
+        Mode mMode = Mode::SOLID;
+        int mPage = -1;
+        Color mColor;
+        bool mSnap = false;
+        Vec2 mScreenOffset;
+    };
+
+    bool TryBuild(const std::vector<UiDrawItem>& items);
+    void AddImage(const UiDrawItem& item);
+    void AddText(const UiDrawItem& item);
+    void AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs, int pixelHeight,
+                   const QuadStyle& style);
+    void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip, const QuadStyle& style);
+
+    const GlyphSource& mGlyphs;
+    GlyphAtlas& mGlyphAtlas;
+    SpriteAtlas& mSprites;
+    std::vector<UiVertex> mVertices;
+    std::vector<uint32_t> mIndices;
+    std::vector<Batch> mBatches;
+    bool mOutOfRoom = false;
+};
+
+}  // namespace engine

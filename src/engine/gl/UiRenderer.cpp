@@ -1,0 +1,138 @@
+#include "engine/gl/UiRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+out float vMode;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vMode = aMode;
+    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Both textures are sampled on every fragment so the derivatives stay defined.
+constexpr const char* kFragmentShader = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vMode;
+uniform sampler2D uPicture;
+uniform sampler2D uGlyphs;
+out vec4 oColor;
+void main() {
+    vec4 picture = texture(uPicture, vUv);
+    float glyph = texture(uGlyphs, vUv).r;
+    vec4 color = vColor;
+    if (vMode > 1.5) {
+        color.a *= glyph;
+    } else if (vMode > 0.5) {
+        color *= picture;
+    }
+    oColor = color;
+}
+)";
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+UiRenderer::UiRenderer(const GlyphSource& glyphs) : mBuilder(glyphs, mGlyphAtlas, mSprites) {}
+
+UiRenderer::~UiRenderer() {
+    if (mVertexArray != 0) {
+        gl::DeleteVertexArrays(1, &mVertexArray);
+        gl::DeleteBuffers(1, &mVertexBuffer);
+        gl::DeleteBuffers(1, &mIndexBuffer);
+    }
+}
+
+bool UiRenderer::Init(GlProfile profile, std::string& error) {
+    if (!mProgram.Build(profile, kVertexShader, kFragmentShader, error)) {
+        return false;
+    }
+    mProgram.Use();
+    gl::Uniform1i(mProgram.Uniform("uPicture"), 0);
+    gl::Uniform1i(mProgram.Uniform("uGlyphs"), 1);
+    gl::GenVertexArrays(1, &mVertexArray);
+    gl::BindVertexArray(mVertexArray);
+    gl::GenBuffers(1, &mVertexBuffer);
+    gl::GenBuffers(1, &mIndexBuffer);
+    gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mPosition)));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mUv)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(UiVertex, mColor)));
+    gl::EnableVertexAttribArray(3);
+    gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mMode)));
+    gl::BindVertexArray(0);
+    // Both samplers need a texture from the first frame on.
+    mGlyphAtlas.Upload();
+    return true;
+}
+
+int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height) {
+    if (!mProgram.IsValid()) {
+        return 0;
+    }
+    mBuilder.Build(items);
+    const auto& vertices = mBuilder.GetVertices();
+    const auto& indices = mBuilder.GetIndices();
+    if (indices.empty()) {
+        return 0;
+    }
+    mGlyphAtlas.Upload();
+    mSprites.Upload();
+    mProgram.Use();
+    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+    gl::BindVertexArray(mVertexArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
+    if (vertexBytes > mVertexCapacity) {
+        mVertexCapacity = std::max(vertexBytes, mVertexCapacity * 2);
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+    const size_t indexBytes = indices.size() * sizeof(uint32_t);
+    if (indexBytes > mIndexCapacity) {
+        mIndexCapacity = std::max(indexBytes, mIndexCapacity * 2);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, mGlyphAtlas.GetTexture());
+    gl::ActiveTexture(GL_TEXTURE0);
+    int calls = 0;
+    for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
+        // A batch without pictures still needs a texture bound to its sampler.
+        gl::BindTexture(GL_TEXTURE_2D,
+                        batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage) : mGlyphAtlas.GetTexture());
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mIndexCount), GL_UNSIGNED_INT,
+                         Offset(batch.mFirstIndex * sizeof(uint32_t)));
+        ++calls;
+    }
+    gl::BindVertexArray(0);
+    gl::Disable(GL_BLEND);
+    return calls;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlyphAtlas.h"
+#include "engine/gl/SpriteAtlas.h"
+#include "engine/gl/UiMeshBuilder.h"
+
+namespace engine {
+
+// Draws the interface over the 3D view in one pass of quads.
+class UiRenderer {
+public:
+    explicit UiRenderer(const GlyphSource& glyphs);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool Init(GlProfile profile, std::string& error);
+    // Returns the draw calls issued.
+    int Draw(const std::vector<UiDrawItem>& items, int width, int height);
+
+private:
+    GlProgram mProgram;
+    GlyphAtlas mGlyphAtlas;
+    SpriteAtlas mSprites;
+    UiMeshBuilder mBuilder;
+    GLuint mVertexArray = 0;
+    GLuint mVertexBuffer = 0;
+    GLuint mIndexBuffer = 0;
+    size_t mVertexCapacity = 0;
+    size_t mIndexCapacity = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/gl/GlProgram.h"
+
+namespace engine {
+
+struct RenderFrame;
+struct VoxModel;
+
+// Draws the frame's voxel models: each model meshed once into its own
+// buffers, every model's instances in one instanced call, opaque ones first,
+// then the see-through ones in the frame's back-to-front order.
+class VoxelRenderer {
+public:
+    VoxelRenderer() = default;
+    ~VoxelRenderer();
+    VoxelRenderer(const VoxelRenderer&) = delete;
+    VoxelRenderer& operator=(const VoxelRenderer&) = delete;
+
+    bool Init(GlProfile profile, std::string& error);
+    // Returns the draw calls issued.
+    int Draw(const RenderFrame& frame, float aspect);
+    size_t GetCachedMeshCount() const { return mMeshes.size(); }
+
+private:
+    struct Mesh {
+        // What the cache entry was built from, so a new model at a freed
+        // model's address is not mistaken for it.
+        const uint8_t* mVoxelData = nullptr;
+        int mSize[3] = {0, 0, 0};
+        GLuint mVertexArray = 0;
+        GLuint mVertexBuffer = 0;
+        GLuint mIndexBuffer = 0;
+        GLuint mAtlas = 0;  // the faces' voxel colours
+        float mAtlasSize[2] = {1.0f, 1.0f};
+        GLsizei mIndexCount = 0;
+        Vec3 mCenter;  // bounding sphere, model space
+        float mRadius = 0.0f;
+        uint64_t mLastUsedFrame = 0;
+    };
+    struct Instance {
+        float mWorld[16];
+        float mTint[4];
+    };
+    struct Batch {
+        const Mesh* mMesh = nullptr;
+        size_t mFirst = 0;
+        size_t mCount = 0;
+        bool mMirrored = false;
+        bool mBlended = false;
+    };
+
+    const Mesh* GetMesh(const VoxModel& model);
+    void ReleaseMesh(Mesh& mesh);
+    void EvictUnused();
+    void BuildBatches(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
+    void AddInstance(const Mesh* mesh, const Mat4& world, const Color& tint, bool blended);
+    void SetUniforms(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
+    int DrawBatches();
+
+    GlProgram mProgram;
+    GLint mAtlasSizeUniform = -1;
+    GLuint mInstanceBuffer = 0;
+    size_t mInstanceCapacity = 0;
+    std::unordered_map<const VoxModel*, Mesh> mMeshes;
+    std::vector<Instance> mInstances;
+    std::vector<Batch> mBatches;
+    uint64_t mFrame = 0;
+};
+
+}  // namespace engine

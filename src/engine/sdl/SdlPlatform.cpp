@@ -1,0 +1,176 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/sdl/PngWriter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+
+void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width, int height)
+    : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
+    mOpen = OpenWindow(width, height);
+    mAudio = std::make_unique<SdlAudioDevice>(mOpen);
+    mLastFrame = SDL_GetPerformanceCounter();
+    mNextDeadline = mLastFrame;
+}
+
+SdlPlatform::~SdlPlatform() {
+    mAudio.reset();
+    mRenderer.reset();
+    if (mContext != nullptr) {
+        SDL_GL_DeleteContext(mContext);
+    }
+    if (mWindow != nullptr) {
+        SDL_DestroyWindow(mWindow);
+    }
+    if (mVideoInitialised) {
+        SDL_Quit();
+    }
+}
+
+bool SdlPlatform::OpenWindow(int width, int height) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "no video: " << SDL_GetError() << '\n';
+        return false;
+    }
+    mVideoInitialised = true;
+    SDL_Rect usable;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
+        // Keep the portrait shape on short screens.
+        const int fitted = std::max(usable.h - 40, 320);
+        width = width * fitted / height;
+        height = fitted;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    mWindow = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (mWindow == nullptr) {
+        std::cerr << "no window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    GlProfile profile = GlProfile::DESKTOP_CORE_33;
+    if (!CreateContext(profile)) {
+        std::cerr << "no OpenGL context: " << SDL_GetError() << '\n';
+        return false;
+    }
+    mVsync = SDL_GL_SetSwapInterval(1) == 0;
+    mRenderer = std::make_unique<GlRenderer>();
+    std::string error;
+    if (!mRenderer->Init(LoadGlProc, profile, error)) {
+        std::cerr << "renderer: " << error << '\n';
+        return false;
+    }
+    // SDL starts with text input on; the engine turns it on for text fields only.
+    SDL_StopTextInput();
+    return true;
+}
+
+bool SdlPlatform::CreateContext(GlProfile& profile) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    mContext = SDL_GL_CreateContext(mWindow);
+    profile = GlProfile::DESKTOP_CORE_33;
+    if (mContext == nullptr) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        mContext = SDL_GL_CreateContext(mWindow);
+        profile = GlProfile::ES_30;
+    }
+    return mContext != nullptr;
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    if (mWindow != nullptr) {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(mWindow, &windowWidth, &windowHeight);
+        const Vec2 drawable = GetScreenSize();
+        mEvents.SetScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, drawable);
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        mEvents.Translate(event, out);
+    }
+}
+
+Vec2 SdlPlatform::GetScreenSize() {
+    if (mWindow == nullptr) {
+        return {static_cast<float>(DEFAULT_WIDTH), static_cast<float>(DEFAULT_HEIGHT)};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(mWindow, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlPlatform::Render(const RenderFrame& frame) {
+    if (!mOpen) {
+        return;
+    }
+    const Vec2 size = GetScreenSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    mRenderer->Render(frame, width, height);
+    const std::string capture = mDevice.TakeCapturePath();
+    if (!capture.empty()) {
+        SaveCapture(capture, width, height);
+    }
+    SDL_GL_SwapWindow(mWindow);
+}
+
+void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
+    if (!PngWriter::Write(path, width, height, mRenderer->ReadPixels(width, height))) {
+        mDevice.Log("screen capture failed : " + path);
+    }
+}
+
+float SdlPlatform::NextFrameDelta() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const int fps = std::max(mDevice.GetTargetFrameRate(), 1);
+    // With vsync the swap paces the frames; the limiter only keeps a very
+    // fast display (or a driver that ignores the interval) near the target.
+    const double period = (mVsync ? 0.9 : 1.0) / static_cast<double>(fps);
+    const auto periodTicks = static_cast<uint64_t>(period * static_cast<double>(frequency));
+    mNextDeadline += periodTicks;
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now > mNextDeadline + periodTicks) {
+        mNextDeadline = now;  // fell behind: do not rush to catch up
+    }
+    while (now < mNextDeadline) {
+        const uint64_t remainingMs = (mNextDeadline - now) * 1000 / frequency;
+        if (remainingMs > 1) {
+            SDL_Delay(static_cast<Uint32>(remainingMs - 1));
+        }
+        now = SDL_GetPerformanceCounter();
+    }
+    const float delta = static_cast<float>(static_cast<double>(now - mLastFrame) / static_cast<double>(frequency));
+    mLastFrame = now;
+    return std::clamp(delta, 0.0f, kMaxFrameSeconds);
+}
+
+void SdlPlatform::SetTextInput(bool enabled) {
+    if (enabled) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace engine

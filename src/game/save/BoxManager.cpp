@@ -1,0 +1,99 @@
+#include "game/save/BoxManager.h"
+
+#include "game/frame/GameConst.h"
+#include "game/save/BoxSaveData.h"
+#include "game/save/SaveRecordFile.h"
+#include "game/save/SaveStore.h"
+
+namespace {
+constexpr const char* WHAT = "box save data";
+}
+
+void BoxManager::LoadBoxData() {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    BoxSaveData record;
+    if (store && SaveRecordFile::LoadWithBackup(
+                     *store, BoxSaveData::Codec(), store->GetDataPath() + BOX_SAVE_PATH,
+                     store->GetDataPath() + BOX_SAVE_BK_PATH, WHAT, record)) {
+        record.CopySaveData2ManagerData(*this);
+    } else {
+        InitBoxData();
+    }
+    mLoadFlg = true;
+}
+
+void BoxManager::SaveBoxData() {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    if (!mLoadFlg || !store) {
+        return;
+    }
+    BoxSaveData record;
+    record.CopyManagerData2SaveData(*this);
+    const std::string folder = store->GetDataPath();
+    SaveRecordFile::SaveWithBackup(*store, BoxSaveData::Codec(), folder + BOX_SAVE_PATH,
+                                   folder + BOX_SAVE_BK_PATH, WHAT, record);
+}
+
+void BoxManager::InitBoxData() {
+    mBoxWeaponList.clear();
+    mBoxArmorList.clear();
+    mLoadFlg = false;
+}
+
+int BoxManager::CountDataNum(bool weapon) const {
+    return static_cast<int>(List(weapon).size());
+}
+
+std::optional<BoxData> BoxManager::GetData(bool weapon, int index) const {
+    const std::vector<BoxData>& list = List(weapon);
+    if (index < 0 || static_cast<size_t>(index) >= list.size()) {
+        return std::nullopt;
+    }
+    const BoxData& data = list[static_cast<size_t>(index)];
+    const bool empty =
+        weapon ? data.mWeaponId == WeaponId::ID::ZERO : data.mArmorId == ArmorId::ID::ZERO;
+    return empty ? std::nullopt : std::optional<BoxData>(data);
+}
+
+void BoxManager::RemoveData(bool weapon, int index) {
+    std::vector<BoxData>& list = List(weapon);
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) {
+        list.erase(list.begin() + index);
+    }
+}
+
+bool BoxManager::AddWeaponData(WeaponId::ID weapon, int level, int eigenvalue) {
+    if (CountDataNum(true) >= GameConst::MAX_EQUIP_BOX_NUM) {
+        return false;
+    }
+    mBoxWeaponList.insert(mBoxWeaponList.begin(), BoxData(weapon, level, eigenvalue));
+    return true;
+}
+
+bool BoxManager::AddArmorData(ArmorId::ID armor, int level, int eigenvalue) {
+    if (CountDataNum(false) >= GameConst::MAX_EQUIP_BOX_NUM) {
+        return false;
+    }
+    mBoxArmorList.insert(mBoxArmorList.begin(), BoxData(armor, level, eigenvalue));
+    return true;
+}
+
+bool BoxManager::LoadBoxSaveData(const std::string& filePath) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    BoxSaveData record;
+    if (!store || !SaveRecordFile::Load(*store, BoxSaveData::Codec(), filePath, record)) {
+        return false;
+    }
+    record.CopySaveData2ManagerData(*this);
+    return true;
+}
+
+bool BoxManager::SaveBoxSaveData(const std::string& filePath) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    if (!store) {
+        return false;
+    }
+    BoxSaveData record;
+    record.CopyManagerData2SaveData(*this);
+    return SaveRecordFile::Save(*store, BoxSaveData::Codec(), filePath, record);
+}

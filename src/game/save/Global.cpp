@@ -1,0 +1,106 @@
+#include "game/save/Global.h"
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "game/save/SaveRecordFile.h"
+#include "game/save/SaveStore.h"
+
+namespace {
+
+constexpr const char* SYSTEM_WHAT = "system save data";
+constexpr const char* PLAYER_WHAT = "player save data";
+
+template <class Record>
+bool LoadFile(const std::string& path, Record& out) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    return store && SaveRecordFile::Load(*store, Record::Codec(), path, out);
+}
+
+template <class Record>
+bool SaveFile(const std::string& path, const Record& record) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    return store && SaveRecordFile::Save(*store, Record::Codec(), path, record);
+}
+
+template <class Record>
+void LoadWithBackup(const char* mainName, const char* backupName, const char* what, Record& out) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    if (!store) {
+        return;
+    }
+    const std::string folder = store->GetDataPath();
+    Record loaded;
+    if (SaveRecordFile::LoadWithBackup(*store, Record::Codec(), folder + mainName,
+                                       folder + backupName, what, loaded)) {
+        out = std::move(loaded);
+    }
+}
+
+template <class Record>
+void SaveWithBackup(const char* mainName, const char* backupName, const char* what,
+                    const Record& record) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    if (!store) {
+        return;
+    }
+    const std::string folder = store->GetDataPath();
+    SaveRecordFile::SaveWithBackup(*store, Record::Codec(), folder + mainName, folder + backupName,
+                                   what, record);
+}
+
+}  // namespace
+
+std::unique_ptr<Global>& Global::Slot() {
+    static std::unique_ptr<Global> instance;
+    return instance;
+}
+
+Global& Global::Instance() {
+    std::unique_ptr<Global>& instance = Slot();
+    if (!instance) {
+        instance.reset(new Global());
+    }
+    return *instance;
+}
+
+void Global::DestroyInstance() {
+    Slot().reset();
+}
+
+Global::Global() {
+    if (engine::Engine::HasInstance()) {
+        const std::string language = engine::Engine::Get().GetDevice().GetSystemLanguage();
+        mEnglishFlg = language.rfind("ja", 0) != 0;
+    }
+    // A record that loads from neither file keeps its initial values.
+    LoadWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SYSTEM_WHAT, mSystemSaveData);
+    LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, PLAYER_WHAT, mPlayerSaveData);
+}
+
+void Global::SetDebugFlg(bool) {
+    mDebugFlg = false;
+}
+
+void Global::SaveSystemSD() {
+    SaveWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SYSTEM_WHAT, mSystemSaveData);
+}
+
+void Global::SavePlayerSD() {
+    SaveWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, PLAYER_WHAT, mPlayerSaveData);
+}
+
+bool Global::LoadSystemSaveData(const std::string& filePath) {
+    return LoadFile(filePath, mSystemSaveData);
+}
+
+bool Global::LoadPlayerSaveData(const std::string& filePath) {
+    return LoadFile(filePath, mPlayerSaveData);
+}
+
+bool Global::SaveSystemSaveData(const std::string& filePath) {
+    return SaveFile(filePath, mSystemSaveData);
+}
+
+bool Global::SavePlayerSaveData(const std::string& filePath) {
+    return SaveFile(filePath, mPlayerSaveData);
+}

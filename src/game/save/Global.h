@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/save/PlayerSaveData.h"
+#include "game/save/ShareData.h"
+#include "game/save/SystemSaveData.h"
+
+// The one process-wide holder of the language and debug flags and of the
+// three records. Created, and the two saved records loaded, on first use.
+class Global {
+public:
+    static constexpr const char* SYSTEM_SAVE_PATH = "/gnssd.bytes";
+    static constexpr const char* SYSTEM_SAVE_BK_PATH = "/gnssd_bk.bytes";
+    static constexpr const char* PLAYER_SAVE_PATH = "/gnpsd.bytes";
+    static constexpr const char* PLAYER_SAVE_BK_PATH = "/gnpsd_bk.bytes";
+
+    static Global& Instance();
+    // Drops the instance; the next Instance() creates and loads a new one
+    // (tests and tools that switch data folders).
+    static void DestroyInstance();
+
+    bool IsDebug() const { return mDebugFlg; }
+    void SetDebugFlg(bool flg);
+    bool IsEnglish() const { return mEnglishFlg; }
+    void SetEnglishFlg(bool flg) { mEnglishFlg = flg; }
+
+    SystemSaveData& GetSystemSD() { return mSystemSaveData; }
+    PlayerSaveData& GetPlayerSD() { return mPlayerSaveData; }
+    ShareData& GetShareData() { return mShareData; }
+
+    // Rotate the main file to the backup and write the record.
+    void SaveSystemSD();
+    void SavePlayerSD();
+
+    // One file each, by full path.
+    bool LoadSystemSaveData(const std::string& filePath);
+    bool LoadPlayerSaveData(const std::string& filePath);
+    bool SaveSystemSaveData(const std::string& filePath);
+    bool SavePlayerSaveData(const std::string& filePath);
+
+private:
+    Global();
+
+    static std::unique_ptr<Global>& Slot();
+
+    bool mDebugFlg = false;
+    bool mEnglishFlg = true;
+    SystemSaveData mSystemSaveData;
+    PlayerSaveData mPlayerSaveData;
+    ShareData mShareData;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "game/save/SaveCodec.h"
+#include "game/save/SaveStore.h"
+
+// Loading and saving one record file with the protocol every save file
+// shares; `what` names the record in the debug log ("system save data").
+class SaveRecordFile {
+public:
+    // False when the file is missing (silently) or is not a good record (logged).
+    template <class Record>
+    static bool Load(const SaveStore& store, const SaveCodec<Record>& codec,
+                     const std::string& path, Record& out) {
+        std::string error;
+        const auto bytes = store.Read(path, error);
+        if (!bytes) {
+            if (!error.empty()) {
+                store.Log("ketl load failure : " + error);
+            }
+            return false;
+        }
+        if (!codec.Decode(*bytes, out, error)) {
+            store.Log("ketl load failure : " + path + " : " + error);
+            return false;
+        }
+        return true;
+    }
+
+    // Main file, then backup; logs which one served or that neither did.
+    template <class Record>
+    static bool LoadWithBackup(const SaveStore& store, const SaveCodec<Record>& codec,
+                               const std::string& mainPath, const std::string& backupPath,
+                               const char* what, Record& out) {
+        if (Load(store, codec, mainPath, out)) {
+            store.Log(std::string("ketl load success : ") + what);
+            return true;
+        }
+        if (Load(store, codec, backupPath, out)) {
+            store.Log(std::string("ketl load success : ") + what + "(bk)");
+            return true;
+        }
+        store.Log(std::string("ketl load error : init ") + what);
+        return false;
+    }
+
+    template <class Record>
+    static bool Save(const SaveStore& store, const SaveCodec<Record>& codec,
+                     const std::string& path, const Record& record) {
+        std::string error;
+        if (!store.Write(path, codec.Encode(record), error)) {
+            store.Log("ketl save error : " + error);
+            return false;
+        }
+        return true;
+    }
+
+    template <class Record>
+    static bool SaveWithBackup(const SaveStore& store, const SaveCodec<Record>& codec,
+                               const std::string& mainPath, const std::string& backupPath,
+                               const char* what, const Record& record) {
+        std::string error;
+        const auto isReadable = [&codec](std::span<const uint8_t> bytes) {
+            Record probe;
+            std::string ignored;
+            return codec.Decode(bytes, probe, ignored);
+        };
+        if (!store.WriteWithBackup(mainPath, backupPath, codec.Encode(record), isReadable, error)) {
+            store.Log(std::string("ketl save error : ") + what + " : " + error);
+            return false;
+        }
+        store.Log(std::string("ketl save success : ") + what);
+        return true;
+    }
+};

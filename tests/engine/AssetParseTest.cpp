@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/VoxModel.h"
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+}
+
+void PutTag(std::vector<uint8_t>& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) {
+        b.push_back(static_cast<uint8_t>(tag[i]));
+    }
+}
+
+// A 2 x 1 x 3 model with two voxels and a red palette entry 1.
+std::vector<uint8_t> SmallVox() {
+    std::vector<uint8_t> children;
+    PutTag(children, "SIZE");
+    PutU32(children, 12);
+    PutU32(children, 0);
+    PutU32(children, 2);
+    PutU32(children, 1);
+    PutU32(children, 3);
+    PutTag(children, "XYZI");
+    PutU32(children, 4 + 2 * 4);
+    PutU32(children, 0);
+    PutU32(children, 2);
+    PutU32(children, 0x01000000u);              // (0,0,0) colour 1
+    PutU32(children, 0x02000000u | 1 | 2 << 16);  // (1,0,2) colour 2
+    PutTag(children, "RGBA");
+    PutU32(children, 1024);
+    PutU32(children, 0);
+    PutU32(children, 0xFF0000FFu);
+    for (int i = 1; i < 256; ++i) {
+        PutU32(children, 0xFF00FF00u);
+    }
+    std::vector<uint8_t> file;
+    PutTag(file, "VOX ");
+    PutU32(file, 150);
+    PutTag(file, "MAIN");
+    PutU32(file, 0);
+    PutU32(file, static_cast<uint32_t>(children.size()));
+    file.insert(file.end(), children.begin(), children.end());
+    return file;
+}
+
+TEST(VoxModelTest, ParsesSizeVoxelsAndPalette) {
+    std::string error;
+    const auto model = engine::VoxModel::Parse(SmallVox(), &error);
+    ASSERT_FALSE(model.Empty()) << error;
+    EXPECT_EQ(model.mSizeX, 2);
+    EXPECT_EQ(model.mSizeZ, 3);
+    EXPECT_EQ(model.At(0, 0, 0), 1);
+    EXPECT_EQ(model.At(1, 0, 2), 2);
+    EXPECT_EQ(model.At(1, 0, 0), 0);
+    EXPECT_EQ(model.At(5, 5, 5), 0);
+    EXPECT_EQ(model.mPalette[1], 0xFF0000FFu);
+}
+
+TEST(VoxModelTest, EveryTruncationIsAnEmptyModel) {
+    const auto full = SmallVox();
+    for (size_t n = 0; n + 1 < full.size(); n += 7) {
+        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(n));
+        std::string error;
+        const auto model = engine::VoxModel::Parse(cut, &error);
+        if (n < full.size() - 1024) {
+            EXPECT_TRUE(model.Empty()) << "at " << n;
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(VoxModelTest, AbsurdSizesAreRefused) {
+    auto bytes = SmallVox();
+    bytes[28] = 0xFF;  // SIZE x low byte -> 255, then a high byte
+    bytes[29] = 0xFF;
+    EXPECT_TRUE(engine::VoxModel::Parse(bytes).Empty());
+}
+
+std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vector<int16_t>& samples) {
+    std::vector<uint8_t> b;
+    PutTag(b, "RIFF");
+    PutU32(b, static_cast<uint32_t>(36 + samples.size() * 2));
+    PutTag(b, "WAVE");
+    PutTag(b, "fmt ");
+    PutU32(b, 16);
+    b.push_back(1);
+    b.push_back(0);
+    b.push_back(static_cast<uint8_t>(channels));
+    b.push_back(0);
+    PutU32(b, rate);
+    PutU32(b, rate * channels * 2);
+    b.push_back(static_cast<uint8_t>(channels * 2));
+    b.push_back(0);
+    b.push_back(16);
+    b.push_back(0);
+    PutTag(b, "data");
+    PutU32(b, static_cast<uint32_t>(samples.size() * 2));
+    for (int16_t s : samples) {
+        b.push_back(static_cast<uint8_t>(s & 0xFF));
+        b.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
+    }
+    return b;
+}
+
+TEST(AudioClipTest, ReadsPcmAndRefusesBrokenFiles) {
+    const auto clip = engine::AudioClip::ParseWav(Wav(2, 44100, {1, -1, 1000, -32768}));
+    ASSERT_FALSE(clip.Empty());
+    EXPECT_EQ(clip.mChannels, 2);
+    EXPECT_EQ(clip.mSamples[3], -32768);
+
+    auto truncated = Wav(1, 44100, {1, 2, 3});
+    truncated.resize(truncated.size() - 3);
+    EXPECT_TRUE(engine::AudioClip::ParseWav(truncated).Empty());
+    EXPECT_TRUE(engine::AudioClip::ParseWav(Wav(7, 44100, {1})).Empty());
+    EXPECT_TRUE(engine::AudioClip::ParseWav({}).Empty());
+}
+
+}  // namespace

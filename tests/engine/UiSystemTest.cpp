@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "engine/UiButton.h"
+#include "engine/UiCanvas.h"
+#include "engine/UiImage.h"
+#include "engine/UiPointerArea.h"
+#include "engine/UiRect.h"
+#include "engine/UiText.h"
+#include "engine/UiTextEntry.h"
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+class UiSystemTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        mCanvas = SceneObject::Create("Canvas");
+        mCanvas->AddComponent<engine::UiCanvas>();
+    }
+
+    // A button of the given size centred at a canvas point (y up).
+    SceneObject* AddButton(SceneObject* parent, const char* name, Vec2 center, Vec2 size, int* clicks) {
+        SceneObject* o = SceneObject::Create(name, parent);
+        o->AddComponent<engine::UiRect>()->SetFixed({0, 0}, {0.5f, 0.5f}, size);
+        o->SetLocalPosition({center.x, center.y, 0});
+        o->AddComponent<engine::UiImage>();
+        o->AddComponent<engine::UiButton>()->mOnClick = [clicks] { ++*clicks; };
+        return o;
+    }
+
+    void Tap(Vec2 screen) {
+        mPlatform->PushPointerDown(screen);
+        mPlatform->PushPointerUp(screen);
+        Frames(1);
+    }
+
+    SceneObject* mCanvas = nullptr;
+};
+
+TEST_F(UiSystemTest, HitTestPicksFrontMostWidget) {
+    int back = 0;
+    int front = 0;
+    AddButton(mCanvas, "Back", {360, 640}, {400, 400}, &back);
+    AddButton(mCanvas, "Front", {360, 640}, {100, 100}, &front);
+    // The screen is the 720 x 1280 reference; canvas y is up, screen y down.
+    Tap({360, 640});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 0);
+    Tap({200, 640});
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(UiSystemTest, InactiveParentHidesChildrenFromHits) {
+    int back = 0;
+    int front = 0;
+    AddButton(mCanvas, "Back", {360, 640}, {400, 400}, &back);
+    SceneObject* group = SceneObject::Create("Group", mCanvas);
+    AddButton(group, "Front", {360, 640}, {100, 100}, &front);
+    group->SetActive(false);
+    Tap({360, 640});
+    EXPECT_EQ(front, 0);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(UiSystemTest, ClickNeedsReleaseOverTheSameButton) {
+    int clicks = 0;
+    AddButton(mCanvas, "Button", {360, 640}, {100, 100}, &clicks);
+    mPlatform->PushPointerDown({360, 640});
+    mPlatform->PushPointerMove({600, 100});
+    mPlatform->PushPointerUp({600, 100});
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiSystemTest, PointerAreaReportsDragDeltasInScreenPixels) {
+    SceneObject* area = SceneObject::Create("Area", mCanvas);
+    area->AddComponent<engine::UiRect>()->SetStretch();
+    area->AddComponent<engine::UiImage>()->mColor.a = 0.0f;
+    auto* pointer = area->AddComponent<engine::UiPointerArea>();
+    std::vector<float> deltas;
+    int downs = 0;
+    int ups = 0;
+    pointer->mOnDown = [&](const engine::UiPointerEvent&) { ++downs; };
+    pointer->mOnDrag = [&](const engine::UiPointerEvent& e) { deltas.push_back(e.mDelta.x); };
+    pointer->mOnUp = [&](const engine::UiPointerEvent&) { ++ups; };
+    mPlatform->SetScreenSize({360, 640});
+    mPlatform->PushPointerDown({100, 300});
+    mPlatform->PushPointerMove({130, 300});
+    mPlatform->PushPointerMove({110, 310});
+    mPlatform->PushPointerUp({110, 310});
+    Frames(1);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(deltas, (std::vector<float>{30.0f, -20.0f}));
+}
+
+TEST_F(UiSystemTest, CanvasScalesToWindowAndAnchorsFollowEdges) {
+    mPlatform->SetScreenSize({540, 1280});  // narrower than the reference
+    int clicks = 0;
+    SceneObject* b = AddButton(mCanvas, "TopRight", {-50, -50}, {100, 100}, &clicks);
+    auto* rect = b->GetComponent<engine::UiRect>();
+    rect->mAnchorMin = rect->mAnchorMax = {1, 1};
+    Frames(1);
+    // Scale 0.75: the canvas is 720 x 1706.67 units; the button sits 50 units
+    // (37.5 px) in from the top-right corner.
+    Tap({540 - 37.5f, 37.5f});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiSystemTest, GroupOpacityMultipliesDown) {
+    SceneObject* group = SceneObject::Create("Group", mCanvas);
+    group->AddComponent<engine::UiRect>()->mAlpha = 0.5f;
+    SceneObject* label = SceneObject::Create("Label", group);
+    auto* text = label->AddComponent<engine::UiText>();
+    text->mColor.a = 0.5f;
+    Frames(1);
+    const auto& items = mEngine->GetUi().GetDrawList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].mColor.a, 0.25f);
+}
+
+TEST_F(UiSystemTest, TextEntryTakesTypedTextWithinItsLimit) {
+    SceneObject* field = SceneObject::Create("Field", mCanvas);
+    field->AddComponent<engine::UiRect>()->SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80});
+    field->AddComponent<engine::UiImage>();
+    auto* entry = field->AddComponent<engine::UiTextEntry>();
+    entry->mCharacterLimit = 4;
+    std::string ended;
+    entry->mOnEndEdit = [&](const std::string& s) { ended = s; };
+    Tap({360, 640});
+    EXPECT_TRUE(entry->IsFocused());
+    EXPECT_TRUE(mPlatform->IsTextInputOn());
+    mPlatform->PushText("ゆうしゃAB");
+    mPlatform->PushKey(engine::KeyCode::RETURN, true);
+    Frames(1);
+    EXPECT_EQ(ended, "ゆうしゃ");
+    EXPECT_FALSE(entry->IsFocused());
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "StreamBuilder.h"
+#include "nrbf/Reader.h"
+#include "nrbf/Writer.h"
+
+namespace {
+
+using namespace type_bytes;
+using nrbf::RecordType;
+
+// Root class "R" with a string, an int, a bool and an int array.
+StreamBuilder& RootClass(StreamBuilder& b) {
+    return b.Header().Library(2, "L").Class(
+        1, "R", {"s", "i", "f", "a"},
+        {STRING, PRIMITIVE, PRIMITIVE, PRIMITIVE_ARRAY, INT32, BOOL, INT32});
+}
+
+std::vector<uint8_t> ValidStream() {
+    StreamBuilder b;
+    RootClass(b).String(3, "hi").Int(5).Byte(1).Ref(4).IntArray(4, {7, 8}).End();
+    return b.Bytes();
+}
+
+TEST(ReaderTest, ReadsAPlainObject) {
+    const nrbf::ReadResult result = nrbf::Reader::Read(ValidStream());
+    ASSERT_TRUE(result.mRecord) << result.mError;
+    const nrbf::ClassRecord& r = *result.mRecord;
+    EXPECT_EQ(r.mClassName, "R");
+    EXPECT_EQ(r.mLibraryName, "L");
+    ASSERT_EQ(r.mMembers.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(r.mMembers[0].mValue), "hi");
+    EXPECT_EQ(std::get<int32_t>(r.mMembers[1].mValue), 5);
+    EXPECT_EQ(std::get<bool>(r.mMembers[2].mValue), true);
+    EXPECT_EQ(std::get<std::vector<int32_t>>(r.mMembers[3].mValue), (std::vector<int32_t>{7, 8}));
+}
+
+struct LegalCase {
+    const char* mName;
+    std::function<void(StreamBuilder&)> mBuild;
+    std::function<void(const nrbf::ClassRecord&)> mCheck;
+};
+
+class ReaderLegalTest : public testing::TestWithParam<LegalCase> {};
+
+TEST_P(ReaderLegalTest, Accepts) {
+    StreamBuilder b;
+    GetParam().mBuild(b);
+    const nrbf::ReadResult result = nrbf::Reader::Read(b.Bytes());
+    ASSERT_TRUE(result.mRecord) << result.mError;
+    GetParam().mCheck(*result.mRecord);
+}
+
+const LegalCase LEGAL_CASES[] = {
+    {"StringReferencedTwice",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x", "y"}, {STRING, STRING});
+         b.String(3, "same").Ref(3).End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         EXPECT_EQ(std::get<std::string>(r.mMembers[1].mValue), "same");
+     }},
+    {"StringDefinedAfterTheRoot",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING}).Ref(9).String(9, "later").End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         EXPECT_EQ(std::get<std::string>(r.mMembers[0].mValue), "later");
+     }},
+    {"NullRuns",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"a", "b", "c", "d", "e"},
+                                          {STRING, PRIMITIVE_ARRAY, PRIMITIVE_ARRAY, STRING,
+                                           PRIMITIVE_ARRAY, INT32, INT32, INT32});
+         b.Tag(RecordType::ObjectNullMultiple256).Byte(2);
+         b.Tag(RecordType::ObjectNullMultiple).Int(2).Null().End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         for (const nrbf::Member& m : r.mMembers) {
+             EXPECT_TRUE(m.IsNull()) << m.mName;
+         }
+     }},
+    {"RootWrittenWithClassId",
+     [](StreamBuilder& b) {
+         b.Header(6).Library(2, "L").Class(5, "R", {"i"}, {PRIMITIVE, INT32}).Int(1);
+         b.Tag(RecordType::ClassWithId).Int(6).Int(5).Int(42).End();
+     },
+     [](const nrbf::ClassRecord& r) { EXPECT_EQ(std::get<int32_t>(r.mMembers[0].mValue), 42); }},
+    {"SystemClass",
+     [](StreamBuilder& b) {
+         b.Header().Class(1, "System.Thing", {"i"}, {PRIMITIVE, INT32}, 0).Int(-9).End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         EXPECT_EQ(r.mClassName, "System.Thing");
+         EXPECT_EQ(r.mLibraryName, "");
+     }},
+    {"LibraryBeforeAMemberValue",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING}).Library(7, "Other");
+         b.String(3, "v").End();
+     },
+     [](const nrbf::ClassRecord& r) { EXPECT_EQ(r.mLibraryName, "L"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Variants, ReaderLegalTest, testing::ValuesIn(LEGAL_CASES),
+                         [](const auto& info) { return std::string(info.param.mName); });
+
+struct BadCase {
+    const char* mName;
+    std::function<void(StreamBuilder&)> mBuild;
+    const char* mErrorPart;
+};
+
+class ReaderRejectTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(ReaderRejectTest, RefusesWithAMessage) {
+    StreamBuilder b;
+    GetParam().mBuild(b);
+    const nrbf::ReadResult result = nrbf::Reader::Read(b.Bytes());
+    EXPECT_FALSE(result.mRecord);
+    EXPECT_NE(result.mError.find(GetParam().mErrorPart), std::string::npos) << result.mError;
+}
+
+const BadCase BAD_CASES[] = {
+    {"Empty", [](StreamBuilder&) {}, "empty input"},
+    {"NoHeader", [](StreamBuilder& b) { b.Library(2, "L"); }, "header"},
+    {"OtherVersion",
+     [](StreamBuilder& b) {
+         b.Tag(RecordType::SerializedStreamHeader).Int(1).Int(-1).Int(2).Int(0);
+     },
+     "version 2.0"},
+    {"NoEnd", [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null(); },
+     "no end record"},
+    {"TrailingBytes",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null().End().Byte(0); },
+     "after the end record"},
+    {"UnsupportedRecord", [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryArray).Int(1); },
+     "BinaryArray (7)"},
+    {"ClassMemberType",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"c"}, {CLASS}).Str("Other").Int(2);
+     },
+     "unsupported type kind 4"},
+    {"Int64Member",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {PRIMITIVE, INT64});
+     },
+     "unsupported primitive type 9"},
+    {"BoolOtherThanZeroOrOne",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(2); }, "holds 2"},
+    {"NegativeArrayLength",
+     [](StreamBuilder& b) {
+         RootClass(b).Null().Int(5).Byte(1).Ref(4);
+         b.Tag(RecordType::ArraySinglePrimitive).Int(4).Int(-1).Byte(8);
+     },
+     "bad array length -1"},
+    {"ArrayLongerThanInput",
+     [](StreamBuilder& b) {
+         RootClass(b).Null().Int(5).Byte(1).Ref(4);
+         b.Tag(RecordType::ArraySinglePrimitive).Int(4).Int(1000).Byte(8).Int(1);
+     },
+     "truncated array of 1000"},
+    {"HugeArray",
+     [](StreamBuilder& b) {
+         b.Header().Tag(RecordType::ArraySinglePrimitive).Int(4).Int(0x7FFFFFFF).Byte(8);
+     },
+     "bad array length"},
+    {"HugeMemberCount",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Tag(RecordType::ClassWithMembersAndTypes).Int(1).Str("R");
+         b.Int(0x40000000);
+     },
+     "bad member count"},
+    {"HugeStringLength",
+     [](StreamBuilder& b) {
+         b.Header().Tag(RecordType::BinaryLibrary).Int(2).Byte(0xFF).Byte(0xFF).Byte(0xFF);
+         b.Byte(0xFF).Byte(0x07);
+     },
+     "longer than"},
+    {"BadUtf8",
+     [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryLibrary).Int(2).Byte(1).Byte(0xC0); },
+     "UTF-8"},
+    {"DanglingReference",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Ref(99).End(); },
+     "missing object 99"},
+    {"ReferenceToAString",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Ref(3).End(); },
+     "of another kind"},
+    {"DuplicateId",
+     [](StreamBuilder& b) { RootClass(b).String(1, "hi").Int(5).Byte(1).Null().End(); },
+     "used twice"},
+    {"UnknownLibrary",
+     [](StreamBuilder& b) {
+         b.Header().Class(1, "R", {"i"}, {PRIMITIVE, INT32}, 5);
+     },
+     "unknown library 5"},
+    {"NullRunOverAPrimitive",
+     [](StreamBuilder& b) { RootClass(b).Tag(RecordType::ObjectNullMultiple256).Byte(2); },
+     "null given for primitive member 'i'"},
+    {"NullRunPastTheEnd",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING});
+         b.Tag(RecordType::ObjectNullMultiple).Int(3);
+     },
+     "bad null count 3"},
+    {"RootIsAString", [](StreamBuilder& b) { b.Header(3).String(3, "alone").End(); },
+     "not a class object"},
+    {"StringForAnArray",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"a"}, {PRIMITIVE_ARRAY, INT32}).String(3, "x");
+     },
+     "string given for array member"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReaderRejectTest, testing::ValuesIn(BAD_CASES),
+                         [](const auto& info) { return std::string(info.param.mName); });
+
+TEST(ReaderTest, RefusesEveryTruncation) {
+    const std::vector<uint8_t> stream = ValidStream();
+    for (size_t length = 0; length < stream.size(); ++length) {
+        const nrbf::ReadResult result =
+            nrbf::Reader::Read(std::span<const uint8_t>(stream.data(), length));
+        EXPECT_FALSE(result.mRecord) << length;
+        EXPECT_FALSE(result.mError.empty()) << length;
+    }
+}
+
+TEST(ReaderTest, SurvivesEveryBitFlip) {
+    const std::vector<uint8_t> stream = ValidStream();
+    for (size_t bit = 0; bit < stream.size() * 8; ++bit) {
+        std::vector<uint8_t> flipped = stream;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        const nrbf::ReadResult result = nrbf::Reader::Read(flipped);
+        EXPECT_TRUE(result.mRecord.has_value() || !result.mError.empty()) << bit;
+    }
+}
+
+TEST(ReaderTest, RefusesInputOverTheLimit) {
+    nrbf::Limits limits;
+    limits.mMaxInputBytes = 16;
+    const nrbf::ReadResult result = nrbf::Reader::Read(ValidStream(), limits);
+    EXPECT_FALSE(result.mRecord);
+    EXPECT_NE(result.mError.find("exceeds the limit"), std::string::npos) << result.mError;
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The save records as a .NET program declares them, used to check that our
+// files and the BinaryFormatter's files are the same bytes.
+using System;
+using System.IO;
+using System.Reflection;
+using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
+
+[assembly: AssemblyVersion("1.0.0.0")]
+
+[Serializable]
+public class SystemSaveData {
+    public string mPlayerName;
+    public int mPlayTime;
+    public bool mFullScreenFlg;
+    public int mBgmVolume;
+    public int mSeVolume;
+    public int mInputTypeId;
+    public bool mInputReverseFlg;
+    public int mTapPositionId;
+    public int mTapAreaAdjustValue;
+}
+
+[Serializable]
+public class PlayerSaveData {
+    public int mChallengeNum;
+    public int mDungeonId;
+    public int mDungeonSeed;
+    public int mDungeonAddLevel;
+    public int mDungeonFloorNum;
+    public int mDungeonGetCoin;
+    public int mDungeonKill;
+    public bool mDungeonAdStaminaRecovery;
+    public int mMaxTakeEquipLevel;
+    public int mCurrentWeaponIndex;
+    public int[] mCarryWeaponIdArray;
+    public int[] mCarryWeaponLevelArray;
+    public int[] mCarryWeaponEigenvalueArray;
+    public int mCurrentArmorIndex;
+    public int[] mCarryArmorIdArray;
+    public int[] mCarryArmorLevelArray;
+    public int[] mCarryArmorEigenvalueArray;
+    public int mCurrentRingIndex;
+    public int[] mCarryRingIdArray;
+    public int[] mCarryRingLevelArray;
+    public int[] mCarryItemIdArray;
+    public int mStatusHpMax;
+    public int mStatusHpNow;
+    public int mStatusStaminaMax;
+    public int mStatusStaminaNow;
+    public int mMoney;
+    public int mMedal;
+    public int mDropRatioBunshi;
+    public int mClearDungeons;
+    public int[] mClearRecordArray;
+    public int mMaxClearFloorLevel;
+}
+
+[Serializable]
+public class BoxSaveData {
+    public int[] mBoxWeaponIdArray;
+    public int[] mBoxWeaponLevelArray;
+    public int[] mBoxWeaponEigenvalueArray;
+    public int[] mBoxArmorIdArray;
+    public int[] mBoxArmorLevelArray;
+    public int[] mBoxArmorEigenvalueArray;
+}
+
+// Resolves the classes by name whatever library the stream names.
+sealed class PeerBinder : SerializationBinder {
+    public override Type BindToType(string assemblyName, string typeName) {
+        Type type = typeof(PeerBinder).Assembly.GetType(typeName);
+        if (type == null) throw new SerializationException("unknown class " + typeName);
+        return type;
+    }
+}
+
+// The same values as the fixture of nrbf_peer_driver.
+static class Fixture {
+    public static int[] Pattern(int length, int start, int step) {
+        int[] values = new int[length];
+        for (int i = 0; i < length; ++i) values[i] = start + i * step;
+        return values;
+    }
+
+    public static SystemSaveData System() {
+        SystemSaveData d = new SystemSaveData();
+        d.mPlayerName = "ＰＬＡＹＥＲ勇者";
+        d.mPlayTime = 123456789;
+        d.mFullScreenFlg = true;
+        d.mBgmVolume = 4;
+        d.mSeVolume = 9;
+        d.mInputTypeId = 1;
+        d.mInputReverseFlg = true;
+        d.mTapPositionId = 2;
+        d.mTapAreaAdjustValue = 3;
+        return d;
+    }
+
+    public static PlayerSaveData Player() {
+        PlayerSaveData d = new PlayerSaveData();
+        d.mChallengeNum = 12;
+        d.mDungeonId = 3;
+        d.mDungeonSeed = 987654321;
+        d.mDungeonAddLevel = 20;
+        d.mDungeonFloorNum = 7;
+        d.mDungeonGetCoin = 1500;
+        d.mDungeonKill = 44;
+        d.mDungeonAdStaminaRecovery = true;
+        d.mMaxTakeEquipLevel = 31;
+        d.mCurrentWeaponIndex = 2;
+        d.mCarryWeaponIdArray = Pattern(7, 1, 3);
+        d.mCarryWeaponLevelArray = Pattern(7, 10, 1);
+        d.mCarryWeaponEigenvalueArray = Pattern(7, 123456789, -11111111);
+        d.mCurrentArmorIndex = 1;
+        d.mCarryArmorIdArray = Pattern(7, 2, 2);
+        d.mCarryArmorLevelArray = Pattern(7, 5, 5);
+        d.mCarryArmorEigenvalueArray = Pattern(7, 0, 7);
+        d.mCurrentRingIndex = 0;
+        d.mCarryRingIdArray = null;
+        d.mCarryRingLevelArray = null;
+        d.mCarryItemIdArray = Pattern(7, 0, 1);
+        d.mStatusHpMax = 250;
+        d.mStatusHpNow = -3;
+        d.mStatusStaminaMax = 120;
+        d.mStatusStaminaNow = 0;
+        d.mMoney = 999999;
+        d.mMedal = 0;
+        d.mDropRatioBunshi = 35;
+        d.mClearDungeons = 0x2A;
+        d.mClearRecordArray = Pattern(11, 0, 4);
+        d.mMaxClearFloorLevel = 77;
+        return d;
+    }
+
+    public static BoxSaveData Box() {
+        BoxSaveData d = new BoxSaveData();
+        d.mBoxWeaponIdArray = Pattern(200, 1, 1);
+        d.mBoxWeaponLevelArray = Pattern(200, 1, 2);
+        d.mBoxWeaponEigenvalueArray = Pattern(200, 5, 1000003);
+        d.mBoxArmorIdArray = Pattern(200, 0, 0);
+        d.mBoxArmorLevelArray = Pattern(200, 1, 0);
+        d.mBoxArmorEigenvalueArray = Pattern(200, -100, 1);
+        return d;
+    }
+}
+
+static class Peer {
+    static readonly string[] Names = { "gnssd.bytes", "gnpsd.bytes", "gnbsd.bytes" };
+
+    static object[] Records() {
+        return new object[] { Fixture.System(), Fixture.Player(), Fixture.Box() };
+    }
+
+    // Field by field, so a mismatch names the member.
+    static string Compare(object expected, object actual) {
+        if (actual == null || actual.GetType() != expected.GetType())
+            return "object of class " + (actual == null ? "null" : actual.GetType().Name);
+        foreach (FieldInfo field in expected.GetType().GetFields()) {
+            object a = field.GetValue(expected);
+            object b = field.GetValue(actual);
+            int[] arrayA = a as int[];
+            int[] arrayB = b as int[];
+            bool same = arrayA != null || arrayB != null
+                ? arrayA != null && arrayB != null && ((System.Collections.IStructuralEquatable)arrayA)
+                      .Equals(arrayB, System.Collections.StructuralComparisons.StructuralEqualityComparer)
+                : Equals(a, b);
+            if (!same) return "member " + field.Name + " differs";
+        }
+        return null;
+    }
+
+    static int Main(string[] args) {
+        if (args.Length != 2 || (args[0] != "write" && args[0] != "check")) {
+            Console.Error.WriteLine("usage: peer write|check DIR");
+            return 2;
+        }
+        object[] records = Records();
+        BinaryFormatter formatter = new BinaryFormatter();
+        int failures = 0;
+        for (int i = 0; i < Names.Length; ++i) {
+            string path = Path.Combine(args[1], Names[i]);
+            if (args[0] == "write") {
+                Directory.CreateDirectory(args[1]);
+                using (FileStream stream = File.Create(path)) formatter.Serialize(stream, records[i]);
+                continue;
+            }
+            try {
+                BinaryFormatter reader = new BinaryFormatter();
+                reader.Binder = new PeerBinder();
+                object loaded;
+                using (FileStream stream = File.OpenRead(path)) loaded = reader.Deserialize(stream);
+                string problem = Compare(records[i], loaded);
+                if (problem != null) {
+                    Console.Error.WriteLine(path + ": " + problem);
+                    ++failures;
+                }
+            } catch (Exception e) {
+                Console.Error.WriteLine(path + ": " + e.Message);
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    }
+}
