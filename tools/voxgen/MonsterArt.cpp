@@ -608,6 +608,9 @@ Picture MonsterArt::ExtraPicture(Extra extra, int& anchorCol, int& anchorRow) {
     case Extra::WolfHead:
         at(3, 6);
         return {"..B..B.", "..BB.BB", ".BBBBBB", "BBYKBBB", "BBBBBBB", "RWBBBB.", "WW.BBB."};
+    case Extra::SkullMark:
+        at(1, 1);
+        return {"www", "KwK", ".w."};
     case Extra::Mustache:
         at(3, 0);
         return {"KKK.KKK", ".KK.KK."};

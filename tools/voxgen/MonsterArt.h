@@ -30,7 +30,7 @@ enum class Extra {
     None, Crown, Helmet, HornHelmet, WizardHat, Hood, Horns, BullHorns, Halo, LongEars, Topknot, Antenna,
     Propeller, Mane, Spikes, Sword, Staff, Axe, Club, Spear, Trident, Scythe, Knife, Shield, Wings,
     AngelWings, Tail, OneEye, Bandage, Pumpkin, Cape, HairLong, SnakeHair, Fin, ExtraArms, Fuse, Leaf,
-    ThreeHeads, Mustache, Trunk, Beak, BigMouth, Flames, Skull, Teeth, JackalHead, WolfHead, Claws,
+    ThreeHeads, Mustache, Trunk, Beak, BigMouth, Flames, Skull, SkullMark, Teeth, JackalHead, WolfHead, Claws,
 };
 
 class MonsterArt {

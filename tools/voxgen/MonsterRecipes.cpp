@@ -56,7 +56,7 @@ ColourKey KeyFor(const MonsterEntry& entry, Element element) {
                      {'l', el.mLight}};
 }
 
-enum class Slot { Head, HeadCover, Hand, Back, Face, Front, Tail, Whole };
+enum class Slot { Head, HeadCover, Hand, Back, Body, Face, Front, Tail, Whole };
 
 Slot SlotOf(Extra extra) {
     switch (extra) {
@@ -88,6 +88,8 @@ Slot SlotOf(Extra extra) {
         return Slot::Head;
     case X::OneEye:
         return Slot::Face;
+    case X::SkullMark:
+        return Slot::Body;
     case X::Mustache:
     case X::Beak:
     case X::BigMouth:
@@ -142,6 +144,10 @@ void AddExtra(Picture& picture, Extra extra, const BodyPlan& plan, int drop) {
     case Slot::Back:
         col = headCol + 2;
         row = headRow + 6;
+        break;
+    case Slot::Body:
+        col = headCol + 5;
+        row = headRow + 4;
         break;
     case Slot::Face:
         col = headCol - 2;
@@ -355,7 +361,7 @@ const std::vector<MonsterEntry>& MonsterRecipes::Entries() {
         {"skydragon", F::Dragon, 0xA0D0F8, 0xF8F8F8, {X::None, X::None, X::None}},
         {"elephant", F::Elephant, 0xA09890, 0xF0F0E0, {X::None, X::None, X::None}},
         {"bat", F::Bat, 0x503060, 0x803060, {X::None, X::None, X::None}},
-        {"skullbug", F::Bug, 0x3A3A44, 0xE8E2D0, {X::None, X::None, X::None}},
+        {"skullbug", F::Bug, 0x6A3A5A, 0xE8E2D0, {X::SkullMark, X::None, X::None}},
         {"skeleton", F::Biped, 0xE8E2D0, 0xA8A290, {X::Sword, X::None, X::None}},
         {"blackbus", F::Fish, 0x303830, 0x506050, {X::None, X::None, X::None}},
         {"ghostknight", F::Ghost, 0xB0B0D0, 0x6A6A90, {X::Helmet, X::Sword, X::None}},
