@@ -70,15 +70,27 @@ TEST(GeneratedAssets, PathsAreUniqueAndShaped) {
 
 // The names the game builds at run time, checked by example for each rule.
 TEST(GeneratedAssets, ResourceNamesFollowTheGamesRules) {
-    for (const char* path :
-         {"Voxels/Blocks/plain_block.vox", "Voxels/Blocks/forest_stairs.vox", "Voxels/Blocks/lucifer_walledge.vox",
-          "Voxels/Blocks/waterway_wallthrough.vox", "Voxels/Blocks/castle_carpet_edge.vox",
-          "Voxels/Blocks/blacksmith_table.vox", "Voxels/Monsters/zero1.vox", "Voxels/Monsters/rat2.vox",
-          "Voxels/Monsters/lucifer1.vox", "Voxels/Weapons/zero.vox", "Voxels/Weapons/longsword.vox",
-          "Voxels/Weapons/skull.vox", "Voxels/Armors/zero.vox", "Voxels/Armors/devilman.vox",
-          "Voxels/Traps/zero.vox", "Voxels/Traps/item.vox", "Voxels/Mobs/king1.vox", "Voxels/Mobs/smith2.vox",
-          "Voxels/Buildings/lucifer_palace.vox", "Voxels/Effects/slash_normal1.vox",
-          "Voxels/Effects/wilderness3.vox"}) {
+    for (const char* path : {"Voxels/Blocks/plain_block.vox",
+                             "Voxels/Blocks/forest_stairs.vox",
+                             "Voxels/Blocks/lucifer_walledge.vox",
+                             "Voxels/Blocks/waterway_wallthrough.vox",
+                             "Voxels/Blocks/castle_carpet_edge.vox",
+                             "Voxels/Blocks/blacksmith_table.vox",
+                             "Voxels/Monsters/zero1.vox",
+                             "Voxels/Monsters/rat2.vox",
+                             "Voxels/Monsters/lucifer1.vox",
+                             "Voxels/Weapons/zero.vox",
+                             "Voxels/Weapons/longsword.vox",
+                             "Voxels/Weapons/skull.vox",
+                             "Voxels/Armors/zero.vox",
+                             "Voxels/Armors/devilman.vox",
+                             "Voxels/Traps/zero.vox",
+                             "Voxels/Traps/item.vox",
+                             "Voxels/Mobs/king1.vox",
+                             "Voxels/Mobs/smith2.vox",
+                             "Voxels/Buildings/lucifer_palace.vox",
+                             "Voxels/Effects/slash_normal1.vox",
+                             "Voxels/Effects/wilderness3.vox"}) {
         EXPECT_TRUE(Has(path)) << path;
     }
 }
@@ -98,17 +110,17 @@ TEST_P(GeneratedFolder, HoldsOneModelPerKind) {
     EXPECT_EQ(GetParam().mCount, count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GeneratedFolder,
-                         ::testing::Values(FolderCount{"Voxels/Blocks/", 7 * 8 + 7},
-                                           FolderCount{"Voxels/Monsters/", 170 * 2},
-                                           FolderCount{"Voxels/Weapons/", 161}, FolderCount{"Voxels/Armors/", 88},
-                                           FolderCount{"Voxels/Traps/", 9}, FolderCount{"Voxels/Mobs/", 4},
-                                           FolderCount{"Voxels/Buildings/", 11},
-                                           FolderCount{"Voxels/Effects/", 36 * 3}),
-                         [](const auto& info) {
-                             std::string name = info.param.mFolder + 7;  // past "Voxels/"
-                             name.pop_back();
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GeneratedFolder,
+    ::testing::Values(FolderCount{"Voxels/Blocks/", 7 * 8 + 7},
+                      FolderCount{"Voxels/Monsters/", 170 * 2}, FolderCount{"Voxels/Weapons/", 161},
+                      FolderCount{"Voxels/Armors/", 88}, FolderCount{"Voxels/Traps/", 9},
+                      FolderCount{"Voxels/Mobs/", 4}, FolderCount{"Voxels/Buildings/", 11},
+                      FolderCount{"Voxels/Effects/", 36 * 3}),
+    [](const auto& info) {
+        std::string name = info.param.mFolder + 7;  // past "Voxels/"
+        name.pop_back();
+        return name;
+    });
 
 }  // namespace

@@ -13,7 +13,9 @@
 // (the colour of the art) and weapon classes (its shape).
 namespace {
 
-voxgen::Element ElementOf(ElementalId::ID id) { return static_cast<voxgen::Element>(static_cast<int>(id)); }
+voxgen::Element ElementOf(ElementalId::ID id) {
+    return static_cast<voxgen::Element>(static_cast<int>(id));
+}
 
 TEST(ArtMatchesMasterTables, MonsterRecipesMatchTheRowsNameAndElement) {
     const auto& entries = voxgen::MonsterRecipes::Entries();
@@ -21,7 +23,8 @@ TEST(ArtMatchesMasterTables, MonsterRecipesMatchTheRowsNameAndElement) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const MonsterParamData& row = MonsterParamMaster::PARAM_MAP[i];
         EXPECT_EQ(std::string(row.mNameFile), entries[i].mName);
-        EXPECT_EQ(ElementOf(row.mElementalId), voxgen::MonsterRecipes::ElementOf(static_cast<int>(i)))
+        EXPECT_EQ(ElementOf(row.mElementalId),
+                  voxgen::MonsterRecipes::ElementOf(static_cast<int>(i)))
             << row.mNameFile;
     }
 }
@@ -33,7 +36,8 @@ TEST(ArtMatchesMasterTables, WeaponRecipesMatchTheRowsNameElementAndClass) {
         const WeaponParamData& row = WeaponParamMaster::PARAM_MAP[i];
         EXPECT_EQ(std::string(row.mNameFile), entries[i].mName);
         EXPECT_EQ(ElementOf(row.mElemental), entries[i].mElement) << row.mNameFile;
-        EXPECT_EQ(static_cast<int>(row.mWeaponType), static_cast<int>(entries[i].mClass)) << row.mNameFile;
+        EXPECT_EQ(static_cast<int>(row.mWeaponType), static_cast<int>(entries[i].mClass))
+            << row.mNameFile;
     }
     EXPECT_EQ(std::string(WeaponParamMaster::PARAM_MAP[0].mNameFile), entries[0].mName);
 }

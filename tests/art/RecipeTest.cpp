@@ -61,16 +61,17 @@ TEST_P(MonsterElement, FollowsTheIdentifierBlocks) {
     EXPECT_EQ(GetParam().mElement, MonsterRecipes::ElementOf(GetParam().mIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, MonsterElement,
-                         ::testing::Values(ElementCase{1, Element::Normal}, ElementCase{24, Element::Normal},
-                                           ElementCase{25, Element::Fire}, ElementCase{49, Element::Fire},
-                                           ElementCase{50, Element::Water}, ElementCase{77, Element::Water},
-                                           ElementCase{78, Element::Earth}, ElementCase{107, Element::Earth},
-                                           ElementCase{108, Element::Light}, ElementCase{130, Element::Light},
-                                           ElementCase{131, Element::Dark}, ElementCase{158, Element::Dark},
-                                           ElementCase{159, Element::Normal}, ElementCase{161, Element::Normal},
-                                           ElementCase{164, Element::Earth}, ElementCase{169, Element::Dark}),
-                         [](const auto& info) { return "monster" + std::to_string(info.param.mIndex); });
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, MonsterElement,
+    ::testing::Values(ElementCase{1, Element::Normal}, ElementCase{24, Element::Normal},
+                      ElementCase{25, Element::Fire}, ElementCase{49, Element::Fire},
+                      ElementCase{50, Element::Water}, ElementCase{77, Element::Water},
+                      ElementCase{78, Element::Earth}, ElementCase{107, Element::Earth},
+                      ElementCase{108, Element::Light}, ElementCase{130, Element::Light},
+                      ElementCase{131, Element::Dark}, ElementCase{158, Element::Dark},
+                      ElementCase{159, Element::Normal}, ElementCase{161, Element::Normal},
+                      ElementCase{164, Element::Earth}, ElementCase{169, Element::Dark}),
+    [](const auto& info) { return "monster" + std::to_string(info.param.mIndex); });
 
 TEST(HeroArt, EveryArmourFitsOverTheBody) {
     const VoxModel body = HeroRecipes::BuildBody();
@@ -97,10 +98,12 @@ TEST(BlockArt, FloorCellsAreOneBlockWideWithAWalkableTop) {
         EXPECT_EQ(BlockRecipes::SIDE, m.SizeX()) << entry.mName;
         EXPECT_EQ(BlockRecipes::SIDE, m.SizeY()) << entry.mName;
         EXPECT_GE(m.SizeZ(), BlockRecipes::SIDE) << entry.mName;
-        if (entry.mKind == Kind::Block || entry.mKind == Kind::Poison || entry.mKind == Kind::Wilderness) {
+        if (entry.mKind == Kind::Block || entry.mKind == Kind::Poison ||
+            entry.mKind == Kind::Wilderness) {
             for (int y = 0; y < m.SizeY(); ++y) {
                 for (int x = 0; x < m.SizeX(); ++x) {
-                    ASSERT_TRUE(m.Filled(x, y, BlockRecipes::SIDE - 1)) << entry.mName << " has a hole";
+                    ASSERT_TRUE(m.Filled(x, y, BlockRecipes::SIDE - 1))
+                        << entry.mName << " has a hole";
                 }
             }
         }

@@ -91,8 +91,10 @@ TEST_P(VoxFileCorruption, IsRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, VoxFileCorruption,
-                         ::testing::Values(Corruption{"magic", 0, 0x21584F56}, Corruption{"main_tag", 8, 0x4E49414E},
-                                           Corruption{"size_zero", 32, 0}, Corruption{"size_huge", 36, 257},
+                         ::testing::Values(Corruption{"magic", 0, 0x21584F56},
+                                           Corruption{"main_tag", 8, 0x4E49414E},
+                                           Corruption{"size_zero", 32, 0},
+                                           Corruption{"size_huge", 36, 257},
                                            Corruption{"count_huge", 56, 0x7FFFFFFF},
                                            Corruption{"voxel_outside", 60, 0x01000009},
                                            Corruption{"chunk_past_end", 24, 0x7FFFFFF0}),

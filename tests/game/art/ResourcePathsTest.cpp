@@ -27,7 +27,8 @@ std::string Check(const std::string& resource) {
     if (!file) {
         return resource + ": missing";
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     std::string error;
     const engine::VoxModel model = engine::VoxModel::Parse(bytes, &error);
     if (model.Empty()) {
