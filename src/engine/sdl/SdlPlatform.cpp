@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/sdl/PngWriter.h"
@@ -80,12 +81,17 @@ bool SdlPlatform::OpenWindow(int width, int height) {
     return true;
 }
 
+// Desktop OpenGL 3.3 core, else OpenGL ES 3.0; GORVANE_GL=es asks for ES
+// first, to check the phone and web path on a desktop.
 bool SdlPlatform::CreateContext(GlProfile& profile) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    mContext = SDL_GL_CreateContext(mWindow);
-    profile = GlProfile::DESKTOP_CORE_33;
+    const char* wanted = std::getenv("GORVANE_GL");
+    if (wanted == nullptr || std::string(wanted) != "es") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        mContext = SDL_GL_CreateContext(mWindow);
+        profile = GlProfile::DESKTOP_CORE_33;
+    }
     if (mContext == nullptr) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
