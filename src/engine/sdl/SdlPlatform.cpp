@@ -20,8 +20,6 @@ SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverri
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
     mOpen = OpenWindow(width, height);
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
-    mLastFrame = SDL_GetPerformanceCounter();
-    mNextDeadline = mLastFrame;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -53,6 +51,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         width = width * fitted / height;
         height = fitted;
     }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -75,6 +74,9 @@ bool SdlPlatform::OpenWindow(int width, int height) {
     if (!mRenderer->Init(LoadGlProc, profile, error)) {
         std::cerr << "renderer: " << error << '\n';
         return false;
+    }
+    if (mRenderer->GetGlyphs().GetFontCount() == 0) {
+        mDevice.Log("no interface font found: install fonts-dotgothic16 or set GORVANE_FONT");
     }
     // SDL starts with text input on; the engine turns it on for text fields only.
     SDL_StopTextInput();
@@ -150,6 +152,12 @@ void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
 float SdlPlatform::NextFrameDelta() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const int fps = std::max(mDevice.GetTargetFrameRate(), 1);
+    if (mLastFrame == 0) {
+        // The first frame stands for one frame, not for the start-up time.
+        mLastFrame = SDL_GetPerformanceCounter();
+        mNextDeadline = mLastFrame;
+        return 1.0f / static_cast<float>(fps);
+    }
     // With vsync the swap paces the frames; the limiter only keeps a very
     // fast display (or a driver that ignores the interval) near the target.
     const double period = (mVsync ? 0.9 : 1.0) / static_cast<double>(fps);
