@@ -8,6 +8,10 @@ namespace engine {
 // before its first Update, Update every frame while active and enabled.
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
+    // A copy is a new behaviour: it wakes and starts on its own.
+    Behaviour(const Behaviour& other) : Component(other), mEnabled(other.mEnabled) {}
+
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update(float deltaTime) { (void)deltaTime; }

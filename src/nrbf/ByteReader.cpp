@@ -1,5 +1,8 @@
 #include "nrbf/ByteReader.h"
 
+#include <bit>
+#include <cstring>
+
 namespace nrbf {
 
 bool ByteReader::ReadByte(uint8_t& out) {
@@ -15,14 +18,24 @@ bool ByteReader::ReadInt32(int32_t& out) {
         return false;
     }
     const uint8_t* p = mBytes.data() + mPos;
-    out = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                               static_cast<uint32_t>(p[2]) << 16 |
-                               static_cast<uint32_t>(p[3]) << 24);
+    out =
+        static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
     mPos += 4;
     return true;
 }
 
 bool ByteReader::ReadString(std::string& out, size_t maxBytes, bool& tooLong, bool& badUtf8) {
+    std::string_view view;
+    if (!ReadStringView(view, maxBytes, tooLong, badUtf8)) {
+        return false;
+    }
+    out.assign(view);
+    return true;
+}
+
+bool ByteReader::ReadStringView(std::string_view& out, size_t maxBytes, bool& tooLong,
+                                bool& badUtf8) {
     tooLong = false;
     badUtf8 = false;
     uint32_t length = 0;
@@ -53,7 +66,7 @@ bool ByteReader::ReadString(std::string& out, size_t maxBytes, bool& tooLong, bo
         badUtf8 = true;
         return false;
     }
-    out.assign(reinterpret_cast<const char*>(start), length);
+    out = std::string_view(reinterpret_cast<const char*>(start), length);
     mPos += length;
     return true;
 }
@@ -63,8 +76,16 @@ bool ByteReader::ReadInt32Array(std::vector<int32_t>& out, size_t count) {
         return false;
     }
     out.resize(count);
-    for (int32_t& value : out) {
-        ReadInt32(value);
+    if (count == 0) {
+        return true;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out.data(), mBytes.data() + mPos, count * 4);
+        mPos += count * 4;
+    } else {
+        for (int32_t& value : out) {
+            ReadInt32(value);
+        }
     }
     return true;
 }
@@ -72,6 +93,13 @@ bool ByteReader::ReadInt32Array(std::vector<int32_t>& out, size_t count) {
 bool IsValidUtf8(const uint8_t* data, size_t size) {
     size_t i = 0;
     while (i < size) {
+        // Names and most texts are ASCII: skip eight such bytes at a time.
+        uint64_t word = 0;
+        if (size - i >= 8 &&
+            (std::memcpy(&word, data + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
         const uint8_t lead = data[i];
         size_t extra = 0;
         uint32_t code = 0;
@@ -100,8 +128,8 @@ bool IsValidUtf8(const uint8_t* data, size_t size) {
             }
             code = code << 6 | (next & 0x3F);
         }
-        static constexpr uint32_t kMinForLength[] = {0, 0x80, 0x800, 0x10000};
-        if (code < kMinForLength[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        static constexpr uint32_t MIN_FOR_LENGTH[] = {0, 0x80, 0x800, 0x10000};
+        if (code < MIN_FOR_LENGTH[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             return false;
         }
         i += extra + 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nrbf {
@@ -19,6 +20,8 @@ public:
     // A length-prefixed UTF-8 string of at most maxBytes bytes. Sets
     // `tooLong` or `badUtf8` to tell why it failed when it was not truncation.
     bool ReadString(std::string& out, size_t maxBytes, bool& tooLong, bool& badUtf8);
+    // The same, as a view into the input.
+    bool ReadStringView(std::string_view& out, size_t maxBytes, bool& tooLong, bool& badUtf8);
     bool ReadInt32Array(std::vector<int32_t>& out, size_t count);
 
     size_t Offset() const { return mPos; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace nrbf {
@@ -13,7 +13,7 @@ public:
 
     void WriteByte(uint8_t value) { mOut.push_back(value); }
     void WriteInt32(int32_t value);
-    void WriteString(const std::string& value);
+    void WriteString(std::string_view value);
     void WriteInt32Array(const std::vector<int32_t>& values);
 
 private:

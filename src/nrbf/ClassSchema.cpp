@@ -1,30 +1,47 @@
 #include "nrbf/ClassSchema.h"
 
+#include <algorithm>
+
 namespace nrbf {
 
 bool ClassSchema::Match(const ClassRecord& record, std::vector<size_t>& order,
                         std::string& error) const {
-    if (record.mClassName != mClassName) {
-        error = "object is of class '" + record.mClassName + "', expected '" + mClassName + "'";
+    std::vector<std::string_view> names;
+    std::vector<MemberType> types;
+    for (const Member& member : record.mMembers) {
+        names.push_back(member.mName);
+        types.push_back(member.mType);
+    }
+    return MatchLayout(record.mClassName, names, types, order, error);
+}
+
+bool ClassSchema::MatchLayout(std::string_view className, std::span<const std::string_view> names,
+                              std::span<const MemberType> types, std::vector<size_t>& order,
+                              std::string& error) const {
+    if (className != mClassName) {
+        error =
+            "object is of class '" + std::string(className) + "', expected '" + mClassName + "'";
         return false;
     }
     order.assign(mMembers.size(), 0);
     for (size_t i = 0; i < mMembers.size(); ++i) {
         const MemberSpec& spec = mMembers[i];
         // Streams written by the matching class keep the declared order.
-        const Member* member = i < record.mMembers.size() && record.mMembers[i].mName == spec.mName
-                                   ? &record.mMembers[i]
-                                   : record.FindMember(spec.mName);
-        if (member == nullptr) {
+        size_t found = i;
+        if (found >= names.size() || names[found] != spec.mName) {
+            found = static_cast<size_t>(std::find(names.begin(), names.end(), spec.mName) -
+                                        names.begin());
+        }
+        if (found >= names.size()) {
             error = "member '" + spec.mName + "' is missing";
             return false;
         }
-        if (member->mType != spec.mType) {
-            error = "member '" + spec.mName + "' is " + MemberTypeName(member->mType) +
+        if (types[found] != spec.mType) {
+            error = "member '" + spec.mName + "' is " + MemberTypeName(types[found]) +
                     ", expected " + MemberTypeName(spec.mType);
             return false;
         }
-        order[i] = static_cast<size_t>(member - record.mMembers.data());
+        order[i] = found;
     }
     return true;
 }

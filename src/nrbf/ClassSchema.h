@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nrbf/ClassRecord.h"
@@ -21,6 +23,10 @@ struct ClassSchema {
     // Fills `order` with the index in record.mMembers of each spec's member.
     // Returns false with a message in `error` when the record does not fit.
     bool Match(const ClassRecord& record, std::vector<size_t>& order, std::string& error) const;
+    // The same over a class's name and its parallel member names and types.
+    bool MatchLayout(std::string_view className, std::span<const std::string_view> names,
+                     std::span<const MemberType> types, std::vector<size_t>& order,
+                     std::string& error) const;
 };
 
 }  // namespace nrbf

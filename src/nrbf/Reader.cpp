@@ -1,5 +1,6 @@
 #include "nrbf/Reader.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace nrbf {
@@ -7,25 +8,29 @@ namespace nrbf {
 namespace {
 
 const char* RecordName(uint8_t tag) {
-    static constexpr const char* kNames[] = {"SerializedStreamHeader",
-                                             "ClassWithId",
-                                             "SystemClassWithMembers",
-                                             "ClassWithMembers",
-                                             "SystemClassWithMembersAndTypes",
-                                             "ClassWithMembersAndTypes",
-                                             "BinaryObjectString",
-                                             "BinaryArray",
-                                             "MemberPrimitiveTyped",
-                                             "MemberReference",
-                                             "ObjectNull",
-                                             "MessageEnd",
-                                             "BinaryLibrary",
-                                             "ObjectNullMultiple256",
-                                             "ObjectNullMultiple",
-                                             "ArraySinglePrimitive",
-                                             "ArraySingleObject",
-                                             "ArraySingleString"};
-    return tag < std::size(kNames) ? kNames[tag] : "unknown";
+    static constexpr const char* NAMES[] = {"SerializedStreamHeader",
+                                            "ClassWithId",
+                                            "SystemClassWithMembers",
+                                            "ClassWithMembers",
+                                            "SystemClassWithMembersAndTypes",
+                                            "ClassWithMembersAndTypes",
+                                            "BinaryObjectString",
+                                            "BinaryArray",
+                                            "MemberPrimitiveTyped",
+                                            "MemberReference",
+                                            "ObjectNull",
+                                            "MessageEnd",
+                                            "BinaryLibrary",
+                                            "ObjectNullMultiple256",
+                                            "ObjectNullMultiple",
+                                            "ArraySinglePrimitive",
+                                            "ArraySingleObject",
+                                            "ArraySingleString"};
+    return tag < std::size(NAMES) ? NAMES[tag] : "unknown";
+}
+
+std::string Quoted(std::string_view name) {
+    return "'" + std::string(name) + "'";
 }
 
 std::string RecordLabel(uint8_t tag) {
@@ -43,17 +48,71 @@ ReadResult Reader::Read(std::span<const uint8_t> bytes, const Limits& limits) {
     return Reader(bytes, limits).ReadRoot();
 }
 
+ExpectedResult Reader::ReadExpected(std::span<const uint8_t> bytes, const ClassSchema& expected,
+                                    const Limits& limits) {
+    return Reader(bytes, limits).ReadRoot(expected);
+}
+
+bool Reader::ReadAll() {
+    if (mInputSize > mLimits.mMaxInputBytes) {
+        return Fail("input of " + std::to_string(mInputSize) + " bytes exceeds the limit of " +
+                    std::to_string(mLimits.mMaxInputBytes));
+    }
+    return ReadHeader() && ReadRecords() && IndexObjects();
+}
+
 ReadResult Reader::ReadRoot() {
     ReadResult result;
-    if (mInputSize > mLimits.mMaxInputBytes) {
-        Fail("input of " + std::to_string(mInputSize) + " bytes exceeds the limit of " +
-             std::to_string(mLimits.mMaxInputBytes));
-    } else if (ReadHeader() && ReadRecords()) {
-        Resolve(result);
-    }
-    if (!result.mRecord) {
+    const ClassInstance* root = ReadAll() ? Root() : nullptr;
+    if (root == nullptr) {
         result.mError = mError;
+        return result;
     }
+    const ClassLayout& layout = mLayouts[root->mLayout];
+    ClassRecord record;
+    record.mClassName = layout.mName;
+    if (layout.mLibraryId) {
+        record.mLibraryName = mLibraries[*layout.mLibraryId];
+    }
+    record.mMembers.resize(layout.mNames.size());
+    TakenObjects taken;
+    for (size_t i = 0; i < layout.mNames.size(); ++i) {
+        Member& member = record.mMembers[i];
+        member.mName = layout.mNames[i];
+        member.mType = layout.mTypes[i];
+        if (!ResolveValue(*root, i, member.mValue, taken)) {
+            result.mError = mError;
+            return result;
+        }
+    }
+    result.mRecord = std::move(record);
+    return result;
+}
+
+ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
+    ExpectedResult result;
+    const ClassInstance* root = ReadAll() ? Root() : nullptr;
+    std::vector<size_t> order;
+    if (root != nullptr) {
+        const ClassLayout& layout = mLayouts[root->mLayout];
+        if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order, mError)) {
+            root = nullptr;
+        }
+    }
+    if (root == nullptr) {
+        result.mError = mError;
+        return result;
+    }
+    result.mValues.resize(order.size());
+    TakenObjects taken;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!ResolveValue(*root, order[i], result.mValues[i], taken)) {
+            result.mValues.clear();
+            result.mError = mError;
+            return result;
+        }
+    }
+    result.mOk = true;
     return result;
 }
 
@@ -139,9 +198,18 @@ bool Reader::ReadObjectId(int32_t& id) {
 }
 
 bool Reader::ReadLimitedString(std::string& out, const char* what) {
+    std::string_view view;
+    if (!ReadLimitedView(view, what)) {
+        return false;
+    }
+    out.assign(view);
+    return true;
+}
+
+bool Reader::ReadLimitedView(std::string_view& out, const char* what) {
     bool tooLong = false;
     bool badUtf8 = false;
-    if (mIn.ReadString(out, mLimits.mMaxStringBytes, tooLong, badUtf8)) {
+    if (mIn.ReadStringView(out, mLimits.mMaxStringBytes, tooLong, badUtf8)) {
         return true;
     }
     if (tooLong) {
@@ -158,19 +226,36 @@ bool Reader::AddObject(int32_t id, Object object) {
     if (mObjects.size() >= mLimits.mMaxObjects) {
         return Fail("more than " + std::to_string(mLimits.mMaxObjects) + " objects");
     }
-    if (!mObjects.emplace(id, std::move(object)).second) {
-        return Fail("object id " + std::to_string(id) + " used twice");
+    mObjects.emplace_back(id, std::move(object));
+    return true;
+}
+
+bool Reader::IndexObjects() {
+    std::sort(mObjects.begin(), mObjects.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto twice =
+        std::adjacent_find(mObjects.begin(), mObjects.end(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twice != mObjects.end()) {
+        return Fail("object id " + std::to_string(twice->first) + " used twice");
     }
     return true;
 }
 
+Reader::Object* Reader::FindObject(int32_t id) {
+    const auto found =
+        std::lower_bound(mObjects.begin(), mObjects.end(), id,
+                         [](const auto& entry, int32_t key) { return entry.first < key; });
+    return found != mObjects.end() && found->first == id ? &found->second : nullptr;
+}
+
 bool Reader::ReadLibrary() {
     int32_t id = 0;
-    std::string name;
-    if (!ReadObjectId(id) || !ReadLimitedString(name, "library name")) {
+    std::string_view name;
+    if (!ReadObjectId(id) || !ReadLimitedView(name, "library name")) {
         return false;
     }
-    if (!mLibraries.emplace(id, std::move(name)).second) {
+    if (!mLibraries.emplace(id, name).second) {
         return Fail("library id " + std::to_string(id) + " used twice");
     }
     return true;
@@ -180,7 +265,7 @@ bool Reader::ReadClassLayout(bool system) {
     int32_t objectId = 0;
     int32_t memberCount = 0;
     ClassLayout layout;
-    if (!ReadObjectId(objectId) || !ReadLimitedString(layout.mName, "class name")) {
+    if (!ReadObjectId(objectId) || !ReadLimitedView(layout.mName, "class name")) {
         return false;
     }
     if (!mIn.ReadInt32(memberCount)) {
@@ -189,12 +274,12 @@ bool Reader::ReadClassLayout(bool system) {
     // Each member needs at least a name length byte and a type byte.
     if (memberCount < 0 || static_cast<size_t>(memberCount) > mLimits.mMaxMembers ||
         static_cast<size_t>(memberCount) > mIn.Remaining() / 2) {
-        return Fail("bad member count " + std::to_string(memberCount) + " in class '" +
-                    layout.mName + "'");
+        return Fail("bad member count " + std::to_string(memberCount) + " in class " +
+                    Quoted(layout.mName));
     }
     layout.mNames.resize(static_cast<size_t>(memberCount));
-    for (std::string& name : layout.mNames) {
-        if (!ReadLimitedString(name, "member name")) {
+    for (std::string_view& name : layout.mNames) {
+        if (!ReadLimitedView(name, "member name")) {
             return false;
         }
     }
@@ -207,7 +292,7 @@ bool Reader::ReadClassLayout(bool system) {
             return Fail("truncated library id");
         }
         if (mLibraries.find(libraryId) == mLibraries.end()) {
-            return Fail("class '" + layout.mName + "' names unknown library " +
+            return Fail("class " + Quoted(layout.mName) + " names unknown library " +
                         std::to_string(libraryId));
         }
         layout.mLibraryId = libraryId;
@@ -242,18 +327,20 @@ bool Reader::ReadMemberTypes(ClassLayout& layout) {
     }
     layout.mTypes.resize(layout.mNames.size());
     for (size_t i = 0; i < binaryTypes.size(); ++i) {
-        const std::string where = "member '" + layout.mNames[i] + "' of class '" + layout.mName + "'";
+        const auto where = [&] {
+            return "member " + Quoted(layout.mNames[i]) + " of class " + Quoted(layout.mName);
+        };
         const auto binaryType = static_cast<BinaryType>(binaryTypes[i]);
         if (binaryType == BinaryType::String) {
             layout.mTypes[i] = MemberType::String;
             continue;
         }
         if (binaryType != BinaryType::Primitive && binaryType != BinaryType::PrimitiveArray) {
-            return Fail(where + " has unsupported type kind " + std::to_string(binaryTypes[i]));
+            return Fail(where() + " has unsupported type kind " + std::to_string(binaryTypes[i]));
         }
         uint8_t primitive = 0;
         if (!mIn.ReadByte(primitive)) {
-            return Fail("truncated type of " + where);
+            return Fail("truncated type of " + where());
         }
         const bool array = binaryType == BinaryType::PrimitiveArray;
         if (primitive == static_cast<uint8_t>(PrimitiveType::Int32)) {
@@ -261,7 +348,7 @@ bool Reader::ReadMemberTypes(ClassLayout& layout) {
         } else if (primitive == static_cast<uint8_t>(PrimitiveType::Boolean) && !array) {
             layout.mTypes[i] = MemberType::Bool;
         } else {
-            return Fail(where + " has unsupported primitive type " + std::to_string(primitive) +
+            return Fail(where() + " has unsupported primitive type " + std::to_string(primitive) +
                         (array ? " in an array" : ""));
         }
     }
@@ -279,21 +366,22 @@ bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex) {
         const MemberType type = layout.mTypes[i];
         if (type == MemberType::Int32 || type == MemberType::Bool) {
             if (nullRun > 0) {
-                return Fail("null given for primitive member '" + layout.mNames[i] + "'");
+                return Fail("null given for primitive member " + Quoted(layout.mNames[i]));
             }
             if (type == MemberType::Int32) {
                 value.mKind = PendingValue::Kind::Int32;
                 if (!mIn.ReadInt32(value.mValue)) {
-                    return Fail("truncated value of member '" + layout.mNames[i] + "'");
+                    return Fail("truncated value of member " + Quoted(layout.mNames[i]));
                 }
                 continue;
             }
             uint8_t flag = 0;
             if (!mIn.ReadByte(flag)) {
-                return Fail("truncated value of member '" + layout.mNames[i] + "'");
+                return Fail("truncated value of member " + Quoted(layout.mNames[i]));
             }
             if (flag > 1) {
-                return Fail("bool member '" + layout.mNames[i] + "' holds " + std::to_string(flag));
+                return Fail("bool member " + Quoted(layout.mNames[i]) + " holds " +
+                            std::to_string(flag));
             }
             value.mKind = PendingValue::Kind::Bool;
             value.mValue = flag;
@@ -304,18 +392,18 @@ bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex) {
         }
     }
     if (nullRun > 0) {
-        return Fail("null run reaches past the members of class '" + layout.mName + "'");
+        return Fail("null run reaches past the members of class " + Quoted(layout.mName));
     }
     return AddObject(objectId, std::move(instance));
 }
 
 bool Reader::ReadReferenceValue(const ClassLayout& layout, size_t index, PendingValue& value,
                                 size_t& nullRun) {
-    const std::string& name = layout.mNames[index];
+    const auto name = [&] { return Quoted(layout.mNames[index]); };
     uint8_t tag = 0;
     do {
         if (!mIn.ReadByte(tag)) {
-            return Fail("truncated value of member '" + name + "'");
+            return Fail("truncated value of member " + name());
         }
     } while (tag == static_cast<uint8_t>(RecordType::BinaryLibrary) && ReadLibrary());
     if (!mError.empty()) {
@@ -324,14 +412,14 @@ bool Reader::ReadReferenceValue(const ClassLayout& layout, size_t index, Pending
     switch (static_cast<RecordType>(tag)) {
         case RecordType::BinaryObjectString:
             if (layout.mTypes[index] != MemberType::String) {
-                return Fail("string given for array member '" + name + "'");
+                return Fail("string given for array member " + name());
             }
             value.mKind = PendingValue::Kind::Reference;
             return ReadObjectString(value.mValue);
         case RecordType::MemberReference:
             value.mKind = PendingValue::Kind::Reference;
             if (!mIn.ReadInt32(value.mValue)) {
-                return Fail("truncated reference in member '" + name + "'");
+                return Fail("truncated reference in member " + name());
             }
             return true;
         case RecordType::ObjectNull:
@@ -344,17 +432,16 @@ bool Reader::ReadReferenceValue(const ClassLayout& layout, size_t index, Pending
                                 ? mIn.ReadInt32(count)
                                 : (mIn.ReadByte(shortCount) && ((count = shortCount), true));
             if (!ok) {
-                return Fail("truncated null count in member '" + name + "'");
+                return Fail("truncated null count in member " + name());
             }
             if (count < 1 || static_cast<size_t>(count) > layout.mTypes.size() - index) {
-                return Fail("bad null count " + std::to_string(count) + " at member '" + name + "'");
+                return Fail("bad null count " + std::to_string(count) + " at member " + name());
             }
             nullRun = static_cast<size_t>(count) - 1;
             return true;
         }
         default:
-            return Fail("unexpected record " + RecordLabel(tag) + " as value of member '" + name +
-                        "'");
+            return Fail("unexpected record " + RecordLabel(tag) + " as value of member " + name());
     }
 }
 
@@ -389,54 +476,59 @@ bool Reader::ReadPrimitiveArray() {
     return AddObject(id, std::move(values));
 }
 
-bool Reader::Resolve(ReadResult& result) {
-    const auto root = mObjects.find(mRootId);
-    if (root == mObjects.end() || !std::holds_alternative<ClassInstance>(root->second)) {
-        return Fail("root object " + std::to_string(mRootId) + " is not a class object");
+const Reader::ClassInstance* Reader::Root() {
+    const Object* root = FindObject(mRootId);
+    if (root == nullptr || !std::holds_alternative<ClassInstance>(*root)) {
+        Fail("root object " + std::to_string(mRootId) + " is not a class object");
+        return nullptr;
     }
-    const ClassInstance& instance = std::get<ClassInstance>(root->second);
-    const ClassLayout& layout = mLayouts[instance.mLayout];
-    ClassRecord record;
-    record.mClassName = layout.mName;
-    if (layout.mLibraryId) {
-        record.mLibraryName = mLibraries[*layout.mLibraryId];
+    return &std::get<ClassInstance>(*root);
+}
+
+// Objects are moved out on their first reference (only the root is
+// resolved); a second reference copies the value taken by the first.
+bool Reader::ResolveValue(const ClassInstance& root, size_t index, MemberValue& out,
+                          TakenObjects& taken) {
+    const ClassLayout& layout = mLayouts[root.mLayout];
+    const PendingValue& value = root.mValues[index];
+    switch (value.mKind) {
+        case PendingValue::Kind::Null:
+            out = std::monostate{};
+            return true;
+        case PendingValue::Kind::Int32:
+            out = value.mValue;
+            return true;
+        case PendingValue::Kind::Bool:
+            out = value.mValue != 0;
+            return true;
+        case PendingValue::Kind::Reference:
+            break;
     }
-    record.mMembers.resize(layout.mNames.size());
-    for (size_t i = 0; i < layout.mNames.size(); ++i) {
-        Member& member = record.mMembers[i];
-        member.mName = layout.mNames[i];
-        member.mType = layout.mTypes[i];
-        const PendingValue& value = instance.mValues[i];
-        switch (value.mKind) {
-            case PendingValue::Kind::Null:
-                break;
-            case PendingValue::Kind::Int32:
-                member.mValue = value.mValue;
-                break;
-            case PendingValue::Kind::Bool:
-                member.mValue = value.mValue != 0;
-                break;
-            case PendingValue::Kind::Reference: {
-                const auto target = mObjects.find(value.mValue);
-                const bool wantString = member.mType == MemberType::String;
-                if (target == mObjects.end()) {
-                    return Fail("member '" + member.mName + "' refers to missing object " +
-                                std::to_string(value.mValue));
-                }
-                if (wantString && std::holds_alternative<std::string>(target->second)) {
-                    member.mValue = std::get<std::string>(target->second);
-                } else if (!wantString &&
-                           std::holds_alternative<std::vector<int32_t>>(target->second)) {
-                    member.mValue = std::get<std::vector<int32_t>>(target->second);
-                } else {
-                    return Fail("member '" + member.mName + "' refers to object " +
-                                std::to_string(value.mValue) + " of another kind");
-                }
-                break;
-            }
-        }
+    const int32_t id = value.mValue;
+    const auto name = [&] { return Quoted(layout.mNames[index]); };
+    Object* target = FindObject(id);
+    if (target == nullptr) {
+        return Fail("member " + name() + " refers to missing object " + std::to_string(id));
     }
-    result.mRecord = std::move(record);
+    const bool wantString = layout.mTypes[index] == MemberType::String;
+    const bool isString = std::holds_alternative<std::string>(*target);
+    const bool isArray = std::holds_alternative<std::vector<int32_t>>(*target);
+    if (wantString ? !isString : !isArray) {
+        return Fail("member " + name() + " refers to object " + std::to_string(id) +
+                    " of another kind");
+    }
+    const auto first = std::find_if(taken.begin(), taken.end(),
+                                    [id](const auto& entry) { return entry.first == id; });
+    if (first != taken.end()) {
+        out = *first->second;
+        return true;
+    }
+    if (isString) {
+        out = std::move(std::get<std::string>(*target));
+    } else {
+        out = std::move(std::get<std::vector<int32_t>>(*target));
+    }
+    taken.emplace_back(id, &out);
     return true;
 }
 

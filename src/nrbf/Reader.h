@@ -5,11 +5,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "nrbf/ByteReader.h"
 #include "nrbf/ClassRecord.h"
+#include "nrbf/ClassSchema.h"
 #include "nrbf/Limits.h"
 #include "nrbf/RecordType.h"
 
@@ -18,6 +20,13 @@ namespace nrbf {
 struct ReadResult {
     std::optional<ClassRecord> mRecord;
     std::string mError;  // set when mRecord is empty
+};
+
+// The root's values in the order of an expected class's members.
+struct ExpectedResult {
+    bool mOk = false;
+    std::vector<MemberValue> mValues;
+    std::string mError;  // set when not mOk
 };
 
 // Reads a stream holding one plain object (strings, int32, bools, int32
@@ -29,16 +38,23 @@ public:
     explicit Reader(std::span<const uint8_t> bytes, const Limits& limits = {});
 
     static ReadResult Read(std::span<const uint8_t> bytes, const Limits& limits = {});
+    // Reads the root and requires it to fit `expected` (ClassSchema::Match).
+    static ExpectedResult ReadExpected(std::span<const uint8_t> bytes, const ClassSchema& expected,
+                                       const Limits& limits = {});
 
     ReadResult ReadRoot();
+    ExpectedResult ReadRoot(const ClassSchema& expected);
 
 private:
+    // Names are views into the input, which outlives the reader.
     struct ClassLayout {
-        std::string mName;
+        std::string_view mName;
         std::optional<int32_t> mLibraryId;  // none for system classes
-        std::vector<std::string> mNames;
+        std::vector<std::string_view> mNames;
         std::vector<MemberType> mTypes;
     };
+    // Objects already moved into the result, by id, for a second reference.
+    using TakenObjects = std::vector<std::pair<int32_t, const MemberValue*>>;
     struct PendingValue {
         enum class Kind : uint8_t { Null, Int32, Bool, Reference } mKind = Kind::Null;
         int32_t mValue = 0;
@@ -63,18 +79,24 @@ private:
     bool ReadPrimitiveArray();
     bool ReadObjectId(int32_t& id);
     bool ReadLimitedString(std::string& out, const char* what);
+    bool ReadLimitedView(std::string_view& out, const char* what);
+    bool ReadAll();
     bool AddObject(int32_t id, Object object);
-    bool Resolve(ReadResult& result);
+    bool IndexObjects();
+    Object* FindObject(int32_t id);
+    const ClassInstance* Root();
+    bool ResolveValue(const ClassInstance& root, size_t index, MemberValue& out,
+                      TakenObjects& taken);
 
     ByteReader mIn;
     Limits mLimits;
     size_t mInputSize;
     std::string mError;
     int32_t mRootId = 0;
-    std::map<int32_t, std::string> mLibraries;
+    std::map<int32_t, std::string_view> mLibraries;
     std::vector<ClassLayout> mLayouts;
     std::map<int32_t, size_t> mLayoutByObject;
-    std::map<int32_t, Object> mObjects;
+    std::vector<std::pair<int32_t, Object>> mObjects;  // sorted by id once read
 };
 
 }  // namespace nrbf

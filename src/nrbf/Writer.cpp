@@ -7,97 +7,105 @@ namespace nrbf {
 
 namespace {
 
-constexpr int32_t kRootId = 1;
-constexpr int32_t kLibraryId = 2;
+constexpr int32_t ROOT_ID = 1;
+constexpr int32_t LIBRARY_ID = 2;
+
+constexpr BinaryType BINARY_TYPES[] = {BinaryType::String, BinaryType::Primitive,
+                                       BinaryType::Primitive, BinaryType::PrimitiveArray};
+constexpr PrimitiveType PRIMITIVE_TYPES[] = {PrimitiveType::Int32, PrimitiveType::Int32,
+                                             PrimitiveType::Boolean, PrimitiveType::Int32};
 
 void WriteTag(ByteWriter& out, RecordType type) {
     out.WriteByte(static_cast<uint8_t>(type));
 }
 
-void WriteMemberTypes(ByteWriter& out, const ClassRecord& record) {
-    static constexpr BinaryType kBinaryTypes[] = {BinaryType::String, BinaryType::Primitive,
-                                                  BinaryType::Primitive,
-                                                  BinaryType::PrimitiveArray};
-    static constexpr PrimitiveType kPrimitiveTypes[] = {PrimitiveType::Int32, PrimitiveType::Int32,
-                                                        PrimitiveType::Boolean,
-                                                        PrimitiveType::Int32};
-    for (const Member& member : record.mMembers) {
-        out.WriteByte(static_cast<uint8_t>(kBinaryTypes[static_cast<size_t>(member.mType)]));
-    }
-    for (const Member& member : record.mMembers) {
-        if (member.mType != MemberType::String) {
-            out.WriteByte(
-                static_cast<uint8_t>(kPrimitiveTypes[static_cast<size_t>(member.mType)]));
-        }
-    }
-}
-
 }  // namespace
 
-std::vector<uint8_t> Writer::Write(const ClassRecord& record) {
-    std::vector<uint8_t> out;
-    Write(record, out);
-    return out;
-}
-
-void Writer::Write(const ClassRecord& record, std::vector<uint8_t>& buffer) {
-    ByteWriter out(buffer);
+Writer::Writer(std::vector<uint8_t>& buffer, const ClassSchema& schema,
+               std::string_view libraryName)
+    : mOut(buffer), mSchema(schema), mNextId(LIBRARY_ID + 1) {
+    mOut.reserve(mOut.size() + 256 + schema.mMembers.size() * 32);
+    ByteWriter out(mOut);
     WriteTag(out, RecordType::SerializedStreamHeader);
-    out.WriteInt32(kRootId);
+    out.WriteInt32(ROOT_ID);
     out.WriteInt32(-1);
     out.WriteInt32(1);
     out.WriteInt32(0);
 
     WriteTag(out, RecordType::BinaryLibrary);
-    out.WriteInt32(kLibraryId);
-    out.WriteString(record.mLibraryName);
+    out.WriteInt32(LIBRARY_ID);
+    out.WriteString(libraryName);
 
     WriteTag(out, RecordType::ClassWithMembersAndTypes);
-    out.WriteInt32(kRootId);
-    out.WriteString(record.mClassName);
-    out.WriteInt32(static_cast<int32_t>(record.mMembers.size()));
-    for (const Member& member : record.mMembers) {
+    out.WriteInt32(ROOT_ID);
+    out.WriteString(schema.mClassName);
+    out.WriteInt32(static_cast<int32_t>(schema.mMembers.size()));
+    for (const MemberSpec& member : schema.mMembers) {
         out.WriteString(member.mName);
     }
-    WriteMemberTypes(out, record);
-    out.WriteInt32(kLibraryId);
-
-    int32_t nextId = kLibraryId + 1;
-    std::vector<std::pair<int32_t, const std::vector<int32_t>*>> arrays;
-    for (const Member& member : record.mMembers) {
-        // A value of the wrong alternative is written as the type's default.
-        switch (member.mType) {
-            case MemberType::Int32: {
-                const auto* value = std::get_if<int32_t>(&member.mValue);
-                out.WriteInt32(value ? *value : 0);
-                break;
-            }
-            case MemberType::Bool: {
-                const auto* value = std::get_if<bool>(&member.mValue);
-                out.WriteByte(value && *value ? 1 : 0);
-                break;
-            }
-            case MemberType::String:
-                if (const auto* text = std::get_if<std::string>(&member.mValue)) {
-                    WriteTag(out, RecordType::BinaryObjectString);
-                    out.WriteInt32(nextId++);
-                    out.WriteString(*text);
-                } else {
-                    WriteTag(out, RecordType::ObjectNull);
-                }
-                break;
-            case MemberType::Int32Array:
-                if (const auto* values = std::get_if<std::vector<int32_t>>(&member.mValue)) {
-                    WriteTag(out, RecordType::MemberReference);
-                    out.WriteInt32(nextId);
-                    arrays.emplace_back(nextId++, values);
-                } else {
-                    WriteTag(out, RecordType::ObjectNull);
-                }
-                break;
+    for (const MemberSpec& member : schema.mMembers) {
+        out.WriteByte(static_cast<uint8_t>(BINARY_TYPES[static_cast<size_t>(member.mType)]));
+    }
+    for (const MemberSpec& member : schema.mMembers) {
+        if (member.mType != MemberType::String) {
+            out.WriteByte(static_cast<uint8_t>(PRIMITIVE_TYPES[static_cast<size_t>(member.mType)]));
         }
     }
-    for (const auto& [id, values] : arrays) {
+    out.WriteInt32(LIBRARY_ID);
+}
+
+bool Writer::Next(MemberType type) {
+    if (mNext >= mSchema.mMembers.size() || mSchema.mMembers[mNext].mType != type) {
+        mMismatch = true;
+        return false;
+    }
+    ++mNext;
+    return true;
+}
+
+void Writer::Int32(int32_t value) {
+    if (Next(MemberType::Int32)) {
+        ByteWriter(mOut).WriteInt32(value);
+    }
+}
+
+void Writer::Bool(bool value) {
+    if (Next(MemberType::Bool)) {
+        ByteWriter(mOut).WriteByte(value ? 1 : 0);
+    }
+}
+
+void Writer::String(const std::string* value) {
+    if (!Next(MemberType::String)) {
+        return;
+    }
+    ByteWriter out(mOut);
+    if (value == nullptr) {
+        WriteTag(out, RecordType::ObjectNull);
+        return;
+    }
+    WriteTag(out, RecordType::BinaryObjectString);
+    out.WriteInt32(mNextId++);
+    out.WriteString(*value);
+}
+
+void Writer::Int32Array(const std::vector<int32_t>* values) {
+    if (!Next(MemberType::Int32Array)) {
+        return;
+    }
+    ByteWriter out(mOut);
+    if (values == nullptr) {
+        WriteTag(out, RecordType::ObjectNull);
+        return;
+    }
+    WriteTag(out, RecordType::MemberReference);
+    out.WriteInt32(mNextId);
+    mArrays.emplace_back(mNextId++, values);
+}
+
+bool Writer::Finish() {
+    ByteWriter out(mOut);
+    for (const auto& [id, values] : mArrays) {
         WriteTag(out, RecordType::ArraySinglePrimitive);
         out.WriteInt32(id);
         out.WriteInt32(static_cast<int32_t>(values->size()));
@@ -105,6 +113,39 @@ void Writer::Write(const ClassRecord& record, std::vector<uint8_t>& buffer) {
         out.WriteInt32Array(*values);
     }
     WriteTag(out, RecordType::MessageEnd);
+    return !mMismatch && mNext == mSchema.mMembers.size();
+}
+
+std::vector<uint8_t> Writer::Write(const ClassRecord& record) {
+    ClassSchema schema{record.mClassName, {}};
+    for (const Member& member : record.mMembers) {
+        schema.mMembers.push_back({member.mName, member.mType});
+    }
+    std::vector<uint8_t> bytes;
+    Writer writer(bytes, schema, record.mLibraryName);
+    for (const Member& member : record.mMembers) {
+        // A value of the wrong alternative is written as the type's default.
+        switch (member.mType) {
+            case MemberType::Int32: {
+                const auto* value = std::get_if<int32_t>(&member.mValue);
+                writer.Int32(value ? *value : 0);
+                break;
+            }
+            case MemberType::Bool: {
+                const auto* value = std::get_if<bool>(&member.mValue);
+                writer.Bool(value && *value);
+                break;
+            }
+            case MemberType::String:
+                writer.String(std::get_if<std::string>(&member.mValue));
+                break;
+            case MemberType::Int32Array:
+                writer.Int32Array(std::get_if<std::vector<int32_t>>(&member.mValue));
+                break;
+        }
+    }
+    writer.Finish();
+    return bytes;
 }
 
 }  // namespace nrbf

@@ -59,6 +59,20 @@ TEST_F(SceneObjectTest, InstantiateCopiesChildrenComponentsAndInnerReferences) {
     EXPECT_EQ(copiedBody->GetComponent<Counter>()->mTarget, outside);
 }
 
+TEST_F(SceneObjectTest, CopyOfALiveBehaviourWakesAndStartsAgain) {
+    SceneObject* original = SceneObject::Create("Live");
+    auto* counter = original->AddComponent<Counter>();
+    counter->mTag = "o";
+    Frames(1);
+    mLog.clear();
+    SceneObject* copy = SceneObject::Instantiate(*original, nullptr);
+    EXPECT_EQ(mLog, (std::vector<std::string>{"o:awake", "o:enable"}));
+    Frames(1);
+    EXPECT_EQ(mLog.back(), "o:start");
+    // The copied count plus its own first update.
+    EXPECT_EQ(copy->GetComponent<Counter>()->mUpdates, 2);
+}
+
 TEST_F(SceneObjectTest, InactiveParentHidesChildrenFromUpdates) {
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* child = SceneObject::Create("Child", parent);

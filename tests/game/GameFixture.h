@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "game/save/Global.h"
 
 // A headless engine on a fresh data folder, with an empty scene running.
 class GameFixture : public ::testing::Test {
@@ -23,10 +24,13 @@ protected:
         if (const char* assets = std::getenv("GORVANE_ASSETS")) {
             mEngine->GetResources().SetSearchFolders({assets});
         }
+        // Records are process-wide: each test starts from its own data folder.
+        Global::DestroyInstance();
         mEngine->GetScenes().Register("Empty", [] {});
         mEngine->StartScene("Empty");
     }
     void TearDown() override {
+        Global::DestroyInstance();
         mEngine.reset();
         mPlatform.reset();
         std::filesystem::remove_all(mDataDir);

@@ -4,10 +4,10 @@
 
 namespace {
 
-const nrbf::ClassSchema kSchema{"R",
-                                {{"name", nrbf::MemberType::String},
-                                 {"count", nrbf::MemberType::Int32},
-                                 {"list", nrbf::MemberType::Int32Array}}};
+const nrbf::ClassSchema SCHEMA{"R",
+                               {{"name", nrbf::MemberType::String},
+                                {"count", nrbf::MemberType::Int32},
+                                {"list", nrbf::MemberType::Int32Array}}};
 
 nrbf::ClassRecord Record(std::vector<nrbf::Member> members, std::string className = "R") {
     return {std::move(className), "L", std::move(members)};
@@ -20,7 +20,7 @@ TEST(ClassSchemaTest, MatchesInDeclaredOrderAndToleratesExtras) {
                                              {"name", nrbf::MemberType::String, std::string("n")}});
     std::vector<size_t> order;
     std::string error;
-    ASSERT_TRUE(kSchema.Match(record, order, error)) << error;
+    ASSERT_TRUE(SCHEMA.Match(record, order, error)) << error;
     EXPECT_EQ(order, (std::vector<size_t>{3, 2, 0}));
 }
 
@@ -40,7 +40,7 @@ TEST(ClassSchemaTest, RefusesWhatDoesNotFit) {
     for (const auto& c : cases) {
         std::vector<size_t> order;
         std::string error;
-        EXPECT_FALSE(kSchema.Match(c.mRecord, order, error));
+        EXPECT_FALSE(SCHEMA.Match(c.mRecord, order, error));
         EXPECT_EQ(error.find(c.mError) != std::string::npos, true) << error;
     }
 }

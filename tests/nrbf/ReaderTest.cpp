@@ -14,9 +14,9 @@ using nrbf::RecordType;
 
 // Root class "R" with a string, an int, a bool and an int array.
 StreamBuilder& RootClass(StreamBuilder& b) {
-    return b.Header().Library(2, "L").Class(1, "R", {"s", "i", "f", "a"},
-                                            {kString, kPrimitive, kPrimitive, kPrimitiveArray,
-                                             kInt32, kBool, kInt32});
+    return b.Header().Library(2, "L").Class(
+        1, "R", {"s", "i", "f", "a"},
+        {STRING, PRIMITIVE, PRIMITIVE, PRIMITIVE_ARRAY, INT32, BOOL, INT32});
 }
 
 std::vector<uint8_t> ValidStream() {
@@ -54,10 +54,10 @@ TEST_P(ReaderLegalTest, Accepts) {
     GetParam().mCheck(*result.mRecord);
 }
 
-const LegalCase kLegalCases[] = {
+const LegalCase LEGAL_CASES[] = {
     {"StringReferencedTwice",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"x", "y"}, {kString, kString});
+         b.Header().Library(2, "L").Class(1, "R", {"x", "y"}, {STRING, STRING});
          b.String(3, "same").Ref(3).End();
      },
      [](const nrbf::ClassRecord& r) {
@@ -65,7 +65,7 @@ const LegalCase kLegalCases[] = {
      }},
     {"StringDefinedAfterTheRoot",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"x"}, {kString}).Ref(9).String(9, "later").End();
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING}).Ref(9).String(9, "later").End();
      },
      [](const nrbf::ClassRecord& r) {
          EXPECT_EQ(std::get<std::string>(r.mMembers[0].mValue), "later");
@@ -73,8 +73,8 @@ const LegalCase kLegalCases[] = {
     {"NullRuns",
      [](StreamBuilder& b) {
          b.Header().Library(2, "L").Class(1, "R", {"a", "b", "c", "d", "e"},
-                                          {kString, kPrimitiveArray, kPrimitiveArray, kString,
-                                           kPrimitiveArray, kInt32, kInt32, kInt32});
+                                          {STRING, PRIMITIVE_ARRAY, PRIMITIVE_ARRAY, STRING,
+                                           PRIMITIVE_ARRAY, INT32, INT32, INT32});
          b.Tag(RecordType::ObjectNullMultiple256).Byte(2);
          b.Tag(RecordType::ObjectNullMultiple).Int(2).Null().End();
      },
@@ -85,13 +85,13 @@ const LegalCase kLegalCases[] = {
      }},
     {"RootWrittenWithClassId",
      [](StreamBuilder& b) {
-         b.Header(6).Library(2, "L").Class(5, "R", {"i"}, {kPrimitive, kInt32}).Int(1);
+         b.Header(6).Library(2, "L").Class(5, "R", {"i"}, {PRIMITIVE, INT32}).Int(1);
          b.Tag(RecordType::ClassWithId).Int(6).Int(5).Int(42).End();
      },
      [](const nrbf::ClassRecord& r) { EXPECT_EQ(std::get<int32_t>(r.mMembers[0].mValue), 42); }},
     {"SystemClass",
      [](StreamBuilder& b) {
-         b.Header().Class(1, "System.Thing", {"i"}, {kPrimitive, kInt32}, 0).Int(-9).End();
+         b.Header().Class(1, "System.Thing", {"i"}, {PRIMITIVE, INT32}, 0).Int(-9).End();
      },
      [](const nrbf::ClassRecord& r) {
          EXPECT_EQ(r.mClassName, "System.Thing");
@@ -99,13 +99,13 @@ const LegalCase kLegalCases[] = {
      }},
     {"LibraryBeforeAMemberValue",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"x"}, {kString}).Library(7, "Other");
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING}).Library(7, "Other");
          b.String(3, "v").End();
      },
      [](const nrbf::ClassRecord& r) { EXPECT_EQ(r.mLibraryName, "L"); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Variants, ReaderLegalTest, testing::ValuesIn(kLegalCases),
+INSTANTIATE_TEST_SUITE_P(Variants, ReaderLegalTest, testing::ValuesIn(LEGAL_CASES),
                          [](const auto& info) { return std::string(info.param.mName); });
 
 struct BadCase {
@@ -124,26 +124,30 @@ TEST_P(ReaderRejectTest, RefusesWithAMessage) {
     EXPECT_NE(result.mError.find(GetParam().mErrorPart), std::string::npos) << result.mError;
 }
 
-const BadCase kBadCases[] = {
+const BadCase BAD_CASES[] = {
     {"Empty", [](StreamBuilder&) {}, "empty input"},
     {"NoHeader", [](StreamBuilder& b) { b.Library(2, "L"); }, "header"},
     {"OtherVersion",
-     [](StreamBuilder& b) { b.Tag(RecordType::SerializedStreamHeader).Int(1).Int(-1).Int(2).Int(0); },
+     [](StreamBuilder& b) {
+         b.Tag(RecordType::SerializedStreamHeader).Int(1).Int(-1).Int(2).Int(0);
+     },
      "version 2.0"},
     {"NoEnd", [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null(); },
      "no end record"},
     {"TrailingBytes",
      [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null().End().Byte(0); },
      "after the end record"},
-    {"UnsupportedRecord",
-     [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryArray).Int(1); }, "BinaryArray (7)"},
+    {"UnsupportedRecord", [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryArray).Int(1); },
+     "BinaryArray (7)"},
     {"ClassMemberType",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"c"}, {kClass}).Str("Other").Int(2);
+         b.Header().Library(2, "L").Class(1, "R", {"c"}, {CLASS}).Str("Other").Int(2);
      },
      "unsupported type kind 4"},
     {"Int64Member",
-     [](StreamBuilder& b) { b.Header().Library(2, "L").Class(1, "R", {"x"}, {kPrimitive, kInt64}); },
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {PRIMITIVE, INT64});
+     },
      "unsupported primitive type 9"},
     {"BoolOtherThanZeroOrOne",
      [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(2); }, "holds 2"},
@@ -176,7 +180,8 @@ const BadCase kBadCases[] = {
          b.Byte(0xFF).Byte(0x07);
      },
      "longer than"},
-    {"BadUtf8", [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryLibrary).Int(2).Byte(1).Byte(0xC0); },
+    {"BadUtf8",
+     [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryLibrary).Int(2).Byte(1).Byte(0xC0); },
      "UTF-8"},
     {"DanglingReference",
      [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Ref(99).End(); },
@@ -185,29 +190,32 @@ const BadCase kBadCases[] = {
      [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Ref(3).End(); },
      "of another kind"},
     {"DuplicateId",
-     [](StreamBuilder& b) { RootClass(b).String(1, "hi").Int(5).Byte(1).Null(); }, "used twice"},
+     [](StreamBuilder& b) { RootClass(b).String(1, "hi").Int(5).Byte(1).Null().End(); },
+     "used twice"},
     {"UnknownLibrary",
-     [](StreamBuilder& b) { b.Header().Class(1, "R", {"i"}, {kPrimitive, kInt32}, 5); },
+     [](StreamBuilder& b) {
+         b.Header().Class(1, "R", {"i"}, {PRIMITIVE, INT32}, 5);
+     },
      "unknown library 5"},
     {"NullRunOverAPrimitive",
      [](StreamBuilder& b) { RootClass(b).Tag(RecordType::ObjectNullMultiple256).Byte(2); },
      "null given for primitive member 'i'"},
     {"NullRunPastTheEnd",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"x"}, {kString});
+         b.Header().Library(2, "L").Class(1, "R", {"x"}, {STRING});
          b.Tag(RecordType::ObjectNullMultiple).Int(3);
      },
      "bad null count 3"},
-    {"RootIsAString",
-     [](StreamBuilder& b) { b.Header(3).String(3, "alone").End(); }, "not a class object"},
+    {"RootIsAString", [](StreamBuilder& b) { b.Header(3).String(3, "alone").End(); },
+     "not a class object"},
     {"StringForAnArray",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"a"}, {kPrimitiveArray, kInt32}).String(3, "x");
+         b.Header().Library(2, "L").Class(1, "R", {"a"}, {PRIMITIVE_ARRAY, INT32}).String(3, "x");
      },
      "string given for array member"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faults, ReaderRejectTest, testing::ValuesIn(kBadCases),
+INSTANTIATE_TEST_SUITE_P(Faults, ReaderRejectTest, testing::ValuesIn(BAD_CASES),
                          [](const auto& info) { return std::string(info.param.mName); });
 
 TEST(ReaderTest, RefusesEveryTruncation) {

@@ -73,11 +73,11 @@ private:
 
 // Member type bytes: kinds first, then the primitive codes of the members that need one.
 namespace type_bytes {
-constexpr uint8_t kPrimitive = 0;
-constexpr uint8_t kString = 1;
-constexpr uint8_t kClass = 4;
-constexpr uint8_t kPrimitiveArray = 7;
-constexpr uint8_t kBool = 1;
-constexpr uint8_t kInt32 = 8;
-constexpr uint8_t kInt64 = 9;
+constexpr uint8_t PRIMITIVE = 0;
+constexpr uint8_t STRING = 1;
+constexpr uint8_t CLASS = 4;
+constexpr uint8_t PRIMITIVE_ARRAY = 7;
+constexpr uint8_t BOOL = 1;
+constexpr uint8_t INT32 = 8;
+constexpr uint8_t INT64 = 9;
 }  // namespace type_bytes

@@ -1,6 +1,7 @@
-// Our side of the exchange with Peer.cs: `write DIR` writes the fixture,
-// `check DIR` reads the peer's files, compares them with the fixture and
-// checks that writing them again gives the very same bytes.
+// Our side of the exchange with Peer.cs: `write DIR` writes the fixture
+// through the game's save records, `check DIR` reads the peer's files,
+// compares them with the fixture and checks that the game's records write
+// them again as the very same bytes.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,10 +10,35 @@
 #include <vector>
 
 #include "PeerFixture.h"
+#include "game/save/BoxSaveData.h"
+#include "game/save/PlayerSaveData.h"
+#include "game/save/SystemSaveData.h"
 #include "nrbf/Reader.h"
 #include "nrbf/Writer.h"
 
 namespace {
+
+template <class Record>
+bool Reencode(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& out, std::string& error) {
+    Record record;
+    if (!Record::Codec().Decode(bytes, record, error)) {
+        return false;
+    }
+    out = Record::Codec().Encode(record);
+    return true;
+}
+
+// Decodes into the game's record of that file and encodes it again.
+bool ThroughGameRecord(const std::string& name, const std::vector<uint8_t>& bytes,
+                       std::vector<uint8_t>& out, std::string& error) {
+    if (name == "gnssd.bytes") {
+        return Reencode<SystemSaveData>(bytes, out, error);
+    }
+    if (name == "gnpsd.bytes") {
+        return Reencode<PlayerSaveData>(bytes, out, error);
+    }
+    return Reencode<BoxSaveData>(bytes, out, error);
+}
 
 bool Same(const nrbf::ClassRecord& a, const nrbf::ClassRecord& b, std::string& problem) {
     if (a.mClassName != b.mClassName || a.mLibraryName != b.mLibraryName ||
@@ -40,11 +66,14 @@ int Check(const std::string& dir) {
                                          std::istreambuf_iterator<char>());
         const nrbf::ReadResult result = nrbf::Reader::Read(bytes);
         std::string problem;
+        std::vector<uint8_t> again;
         if (!result.mRecord) {
             problem = result.mError;
         } else if (Same(file.mRecord, *result.mRecord, problem) &&
-                   nrbf::Writer::Write(*result.mRecord) != bytes) {
-            problem = "written again, the bytes differ";
+                   !ThroughGameRecord(file.mName, bytes, again, problem)) {
+            problem = "game record refuses it: " + problem;
+        } else if (problem.empty() && again != bytes) {
+            problem = "written again by the game record, the bytes differ";
         }
         if (!problem.empty()) {
             std::cerr << path << ": " << problem << "\n";
@@ -58,7 +87,12 @@ int Write(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     for (const PeerFile& file : PeerFixture()) {
-        const std::vector<uint8_t> bytes = nrbf::Writer::Write(file.mRecord);
+        std::vector<uint8_t> bytes;
+        std::string error;
+        if (!ThroughGameRecord(file.mName, nrbf::Writer::Write(file.mRecord), bytes, error)) {
+            std::cerr << file.mName << ": " << error << "\n";
+            return 1;
+        }
         std::ofstream out(dir + "/" + file.mName, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));

@@ -15,8 +15,7 @@
 namespace sfxgen {
 
 // Names the sound in test output instead of dumping its bytes.
-void PrintTo(const SoundSpec& spec, std::ostream* os)
-{
+void PrintTo(const SoundSpec& spec, std::ostream* os) {
     *os << spec.mName;
 }
 
@@ -30,14 +29,13 @@ using sfxgen::Loudness;
 using sfxgen::SoundKind;
 using sfxgen::SoundSpec;
 
-std::string SoundPath(const SoundSpec& spec)
-{
+std::string SoundPath(const SoundSpec& spec) {
     const char* assets = std::getenv("GORVANE_ASSETS");
-    return std::string(assets == nullptr ? "assets" : assets) + "/Sounds/" + std::string(spec.mName) + ".wav";
+    return std::string(assets == nullptr ? "assets" : assets) + "/Sounds/" +
+           std::string(spec.mName) + ".wav";
 }
 
-float Mean(const std::vector<float>& samples)
-{
+float Mean(const std::vector<float>& samples) {
     double sum = 0.0;
     for (float s : samples) {
         sum += s;
@@ -45,8 +43,7 @@ float Mean(const std::vector<float>& samples)
     return static_cast<float>(sum / samples.size());
 }
 
-float LargestStep(const std::vector<float>& samples, std::size_t from, std::size_t to)
-{
+float LargestStep(const std::vector<float>& samples, std::size_t from, std::size_t to) {
     float step = 0.0f;
     for (std::size_t i = from + 1; i < to; ++i) {
         step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
@@ -54,8 +51,7 @@ float LargestStep(const std::vector<float>& samples, std::size_t from, std::size
     return step;
 }
 
-std::vector<SoundSpec> Sounds(bool loops)
-{
+std::vector<SoundSpec> Sounds(bool loops) {
     std::vector<SoundSpec> specs;
     for (const SoundSpec& spec : Catalog::All()) {
         if (Catalog::IsLoop(spec.mKind) == loops) {
@@ -67,8 +63,7 @@ std::vector<SoundSpec> Sounds(bool loops)
 
 class GeneratedSoundTest : public testing::TestWithParam<SoundSpec> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         int rate = 0;
         mSound = sfxgen::WavFile::Read(SoundPath(GetParam()), &rate);
         ASSERT_TRUE(mSound.has_value()) << SoundPath(GetParam());
@@ -79,8 +74,7 @@ protected:
     std::optional<Buffer> mSound;
 };
 
-TEST_P(GeneratedSoundTest, HasTheLengthAndLayoutOfItsKind)
-{
+TEST_P(GeneratedSoundTest, HasTheLengthAndLayoutOfItsKind) {
     const SoundKind kind = GetParam().mKind;
     const double seconds = mSound->Seconds();
     if (kind == SoundKind::MUSIC) {
@@ -97,21 +91,18 @@ TEST_P(GeneratedSoundTest, HasTheLengthAndLayoutOfItsKind)
     EXPECT_LE(mSound->Channels(), 2);
 }
 
-TEST_P(GeneratedSoundTest, PeakSitsJustBelowFullScale)
-{
+TEST_P(GeneratedSoundTest, PeakSitsJustBelowFullScale) {
     const float peakDb = Loudness::ToDb(mSound->Peak());
     EXPECT_LE(peakDb, -0.5f);
     EXPECT_GE(peakDb, -4.5f);
 }
 
-TEST_P(GeneratedSoundTest, LoudnessMatchesItsKind)
-{
+TEST_P(GeneratedSoundTest, LoudnessMatchesItsKind) {
     const float rmsDb = Loudness::ToDb(Loudness::ShortTermRms(*mSound));
     EXPECT_NEAR(rmsDb, Catalog::TargetRmsDb(GetParam().mKind), 3.5f);
 }
 
-TEST_P(GeneratedSoundTest, HasNoDcOffset)
-{
+TEST_P(GeneratedSoundTest, HasNoDcOffset) {
     for (int c = 0; c < mSound->Channels(); ++c) {
         EXPECT_LT(std::fabs(Mean(mSound->Channel(c))), 0.002f) << "channel " << c;
     }
@@ -120,8 +111,7 @@ TEST_P(GeneratedSoundTest, HasNoDcOffset)
 using OneShotSoundTest = GeneratedSoundTest;
 using LoopSoundTest = GeneratedSoundTest;
 
-TEST_P(OneShotSoundTest, StartsAndStopsWithoutAClick)
-{
+TEST_P(OneShotSoundTest, StartsAndStopsWithoutAClick) {
     for (int c = 0; c < mSound->Channels(); ++c) {
         const auto& s = mSound->Channel(c);
         EXPECT_LT(std::fabs(s.front()), 0.002f);
@@ -132,34 +122,34 @@ TEST_P(OneShotSoundTest, StartsAndStopsWithoutAClick)
     }
 }
 
-TEST_P(LoopSoundTest, RunsOnSeamlesslyIntoItsStart)
-{
+TEST_P(LoopSoundTest, RunsOnSeamlesslyIntoItsStart) {
     constexpr std::size_t NEAR = 64;
     for (int c = 0; c < mSound->Channels(); ++c) {
         const auto& s = mSound->Channel(c);
         const float seam = std::fabs(s.front() - s.back());
-        const float local = std::max(LargestStep(s, 0, NEAR), LargestStep(s, s.size() - NEAR, s.size()));
+        const float local =
+            std::max(LargestStep(s, 0, NEAR), LargestStep(s, s.size() - NEAR, s.size()));
         EXPECT_LE(seam, 2.0f * local + 0.002f) << "channel " << c;
         // Still playing at the loop point, not faded out and restarted.
         double power = 0.0;
         for (std::size_t i = s.size() - sfxgen::SAMPLE_RATE / 2; i < s.size(); ++i) {
             power += static_cast<double>(s[i]) * s[i];
         }
-        EXPECT_GT(Loudness::ToDb(static_cast<float>(std::sqrt(power / (sfxgen::SAMPLE_RATE / 2)))), -35.0f);
+        EXPECT_GT(Loudness::ToDb(static_cast<float>(std::sqrt(power / (sfxgen::SAMPLE_RATE / 2)))),
+                  -35.0f);
     }
 }
 
-std::string SpecName(const testing::TestParamInfo<SoundSpec>& info)
-{
+std::string SpecName(const testing::TestParamInfo<SoundSpec>& info) {
     return std::string(info.param.mName);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, GeneratedSoundTest, testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()), SpecName);
+INSTANTIATE_TEST_SUITE_P(AllSounds, GeneratedSoundTest,
+                         testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()), SpecName);
 INSTANTIATE_TEST_SUITE_P(OneShots, OneShotSoundTest, testing::ValuesIn(Sounds(false)), SpecName);
 INSTANTIATE_TEST_SUITE_P(Loops, LoopSoundTest, testing::ValuesIn(Sounds(true)), SpecName);
 
-TEST(SoundCatalogTest, HoldsThirtyFourDistinctDescribedSounds)
-{
+TEST(SoundCatalogTest, HoldsThirtyFourDistinctDescribedSounds) {
     std::set<std::string> names;
     for (const SoundSpec& spec : Catalog::All()) {
         names.insert(std::string(spec.mName));
@@ -169,8 +159,7 @@ TEST(SoundCatalogTest, HoldsThirtyFourDistinctDescribedSounds)
     EXPECT_EQ(names.size(), 34u);
 }
 
-TEST(SoundCatalogTest, IsReproducible)
-{
+TEST(SoundCatalogTest, IsReproducible) {
     const SoundSpec& coin = Catalog::All()[9];
     const Buffer first = Catalog::Make(coin);
     const Buffer second = Catalog::Make(coin);

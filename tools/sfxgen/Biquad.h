@@ -14,8 +14,7 @@ public:
     void HighPass(double freq, double q) { Design(freq, q, Kind::HIGH); }
     void BandPass(double freq, double q) { Design(freq, q, Kind::BAND); }
 
-    float Process(float x)
-    {
+    float Process(float x) {
         const double y = mB0 * x + mB1 * mX1 + mB2 * mX2 - mA1 * mY1 - mA2 * mY2;
         mX2 = mX1;
         mX1 = x;
@@ -27,8 +26,7 @@ public:
 private:
     enum class Kind { LOW, HIGH, BAND };
 
-    void Design(double freq, double q, Kind kind)
-    {
+    void Design(double freq, double q, Kind kind) {
         const double f = std::clamp(freq, 10.0, SAMPLE_RATE * 0.45);
         const double w = TWO_PI * f / SAMPLE_RATE;
         const double cw = std::cos(w);
@@ -38,21 +36,21 @@ private:
         double b1 = 0.0;
         double b2 = 0.0;
         switch (kind) {
-        case Kind::LOW:
-            b0 = (1.0 - cw) / 2.0;
-            b1 = 1.0 - cw;
-            b2 = b0;
-            break;
-        case Kind::HIGH:
-            b0 = (1.0 + cw) / 2.0;
-            b1 = -(1.0 + cw);
-            b2 = b0;
-            break;
-        case Kind::BAND:
-            b0 = alpha;
-            b1 = 0.0;
-            b2 = -alpha;
-            break;
+            case Kind::LOW:
+                b0 = (1.0 - cw) / 2.0;
+                b1 = 1.0 - cw;
+                b2 = b0;
+                break;
+            case Kind::HIGH:
+                b0 = (1.0 + cw) / 2.0;
+                b1 = -(1.0 + cw);
+                b2 = b0;
+                break;
+            case Kind::BAND:
+                b0 = alpha;
+                b1 = 0.0;
+                b2 = -alpha;
+                break;
         }
         mB0 = b0 / a0;
         mB1 = b1 / a0;

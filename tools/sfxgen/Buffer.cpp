@@ -6,15 +6,14 @@
 
 namespace sfxgen {
 
-Buffer::Buffer(int channels, std::size_t frames) : mData(channels, std::vector<float>(frames, 0.0f)) {}
+Buffer::Buffer(int channels, std::size_t frames)
+    : mData(channels, std::vector<float>(frames, 0.0f)) {}
 
-Buffer Buffer::OfSeconds(int channels, double seconds)
-{
+Buffer Buffer::OfSeconds(int channels, double seconds) {
     return Buffer(channels, static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)));
 }
 
-void Buffer::Scale(float gain)
-{
+void Buffer::Scale(float gain) {
     for (auto& ch : mData) {
         for (float& s : ch) {
             s *= gain;
@@ -22,8 +21,7 @@ void Buffer::Scale(float gain)
     }
 }
 
-float Buffer::Peak() const
-{
+float Buffer::Peak() const {
     float peak = 0.0f;
     for (const auto& ch : mData) {
         for (float s : ch) {
@@ -33,8 +31,7 @@ float Buffer::Peak() const
     return peak;
 }
 
-void Buffer::MixMono(const std::vector<float>& src, std::size_t offset, float gain, float pan)
-{
+void Buffer::MixMono(const std::vector<float>& src, std::size_t offset, float gain, float pan) {
     if (offset >= Frames()) {
         return;
     }
@@ -54,8 +51,7 @@ void Buffer::MixMono(const std::vector<float>& src, std::size_t offset, float ga
     }
 }
 
-void Buffer::RemoveDc()
-{
+void Buffer::RemoveDc() {
     for (auto& ch : mData) {
         if (ch.empty()) {
             continue;
@@ -71,11 +67,11 @@ void Buffer::RemoveDc()
     }
 }
 
-void Buffer::FadeEdges(double inSeconds, double outSeconds)
-{
+void Buffer::FadeEdges(double inSeconds, double outSeconds) {
     const std::size_t frames = Frames();
     const std::size_t fadeIn = std::min(frames, static_cast<std::size_t>(inSeconds * SAMPLE_RATE));
-    const std::size_t fadeOut = std::min(frames, static_cast<std::size_t>(outSeconds * SAMPLE_RATE));
+    const std::size_t fadeOut =
+        std::min(frames, static_cast<std::size_t>(outSeconds * SAMPLE_RATE));
     for (auto& ch : mData) {
         for (std::size_t i = 0; i < fadeIn; ++i) {
             const double t = static_cast<double>(i) / fadeIn;

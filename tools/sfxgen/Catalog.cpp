@@ -13,11 +13,21 @@ namespace {
 constexpr double LOOP_TAIL_SECONDS = 6.0;
 constexpr double JINGLE_TAIL_SECONDS = 2.5;
 
-Buffer TitleLoop() { return music::Title().Render(true, LOOP_TAIL_SECONDS); }
-Buffer DungeonLoop() { return music::Dungeon().Render(true, LOOP_TAIL_SECONDS); }
-Buffer BossLoop() { return music::Boss().Render(true, LOOP_TAIL_SECONDS); }
-Buffer FieldLoop() { return music::Field().Render(true, LOOP_TAIL_SECONDS); }
-Buffer Fanfare() { return music::KillBossFanfare().Render(false, JINGLE_TAIL_SECONDS); }
+Buffer TitleLoop() {
+    return music::Title().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer DungeonLoop() {
+    return music::Dungeon().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer BossLoop() {
+    return music::Boss().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer FieldLoop() {
+    return music::Field().Render(true, LOOP_TAIL_SECONDS);
+}
+Buffer Fanfare() {
+    return music::KillBossFanfare().Render(false, JINGLE_TAIL_SECONDS);
+}
 
 using K = SoundKind;
 namespace fx = effects;
@@ -74,13 +84,11 @@ constexpr std::array<KindLevel, 5> KIND_LEVELS = {{
 
 }  // namespace
 
-std::span<const SoundSpec> Catalog::All()
-{
+std::span<const SoundSpec> Catalog::All() {
     return SOUNDS;
 }
 
-float Catalog::TargetRmsDb(SoundKind kind)
-{
+float Catalog::TargetRmsDb(SoundKind kind) {
     for (const KindLevel& level : KIND_LEVELS) {
         if (level.mKind == kind) {
             return level.mRmsDb;
@@ -89,8 +97,7 @@ float Catalog::TargetRmsDb(SoundKind kind)
     return KIND_LEVELS[0].mRmsDb;
 }
 
-Buffer Catalog::Make(const SoundSpec& spec)
-{
+Buffer Catalog::Make(const SoundSpec& spec) {
     Buffer buffer = spec.mMake();
     // A loop's ends join each other; everything else starts and stops at silence.
     const double fadeOut = spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012;

@@ -5,8 +5,7 @@ namespace sfxgen::music {
 using namespace score;
 
 // Boss defeated: a brass fanfare in C with a triplet call, timpani and a crash on the last chord.
-Song KillBossFanfare()
-{
+Song KillBossFanfare() {
     Song song;
     song.mBpm = 132.0;
     song.mBars = 2;
@@ -25,7 +24,8 @@ Song KillBossFanfare()
     Phrase(low, 1.0, "c3/1 g2/1 r/.5 c3/4.5");
 
     Part& timpani = song.AddPart(Voice::TIMPANI, 0.5f, 0.0f, 0.3f);
-    Phrase(timpani, 0.0, "g2/.3333333 g2/.3333333 g2/.3333334 c3/2.5 c3/.25 c3/.25 c3/.25 c3/.25 c3/1");
+    Phrase(timpani, 0.0,
+           "g2/.3333333 g2/.3333333 g2/.3333334 c3/2.5 c3/.25 c3/.25 c3/.25 c3/.25 c3/1");
 
     Part& crash = song.AddPart(Voice::CRASH, 0.25f, 0.0f, 0.4f);
     Phrase(crash, 3.5, "c4/1");

@@ -10,8 +10,7 @@ namespace {
 constexpr float MAX_DRIVE_DB = 9.0f;
 constexpr float MIN_PEAK = 0.631f;  // -4 dBFS
 
-void SoftClip(Buffer& buffer, float drive)
-{
+void SoftClip(Buffer& buffer, float drive) {
     for (int c = 0; c < buffer.Channels(); ++c) {
         for (float& s : buffer.Channel(c)) {
             s = Loudness::PEAK * std::tanh(s * drive / Loudness::PEAK);
@@ -19,8 +18,7 @@ void SoftClip(Buffer& buffer, float drive)
     }
 }
 
-void PeakTo(Buffer& buffer, float peak)
-{
+void PeakTo(Buffer& buffer, float peak) {
     const float current = buffer.Peak();
     if (current > 0.0f) {
         buffer.Scale(peak / current);
@@ -29,18 +27,15 @@ void PeakTo(Buffer& buffer, float peak)
 
 }  // namespace
 
-float Loudness::ToDb(float linear)
-{
+float Loudness::ToDb(float linear) {
     return 20.0f * std::log10(std::max(linear, 1e-9f));
 }
 
-float Loudness::FromDb(float db)
-{
+float Loudness::FromDb(float db) {
     return std::pow(10.0f, db / 20.0f);
 }
 
-float Loudness::ShortTermRms(const Buffer& buffer)
-{
+float Loudness::ShortTermRms(const Buffer& buffer) {
     const std::size_t window = SAMPLE_RATE / 20;
     const std::size_t frames = buffer.Frames();
     std::vector<double> power(frames, 0.0);
@@ -71,8 +66,7 @@ float Loudness::ShortTermRms(const Buffer& buffer)
     return static_cast<float>(std::sqrt(std::max(best, 0.0)));
 }
 
-void Loudness::Normalize(Buffer& buffer, float targetRmsDb)
-{
+void Loudness::Normalize(Buffer& buffer, float targetRmsDb) {
     PeakTo(buffer, PEAK);
     const float target = FromDb(targetRmsDb);
     float drivenDb = 0.0f;

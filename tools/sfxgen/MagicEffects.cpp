@@ -19,10 +19,10 @@ namespace {
 // Random short sine bubbles that glide upwards, for water and poison.
 class Bubbles {
 public:
-    Bubbles(uint32_t seed, double rate, double lowFreq, double highFreq) : mNoise(seed), mRate(rate), mLow(lowFreq), mHigh(highFreq) {}
+    Bubbles(uint32_t seed, double rate, double lowFreq, double highFreq)
+        : mNoise(seed), mRate(rate), mLow(lowFreq), mHigh(highFreq) {}
 
-    float Next(double density)
-    {
+    float Next(double density) {
         if (mNoise.Unit() < mRate * density / SAMPLE_RATE) {
             mFreq = mLow * std::pow(mHigh / mLow, mNoise.Unit());
             mAge = 0.0;
@@ -47,8 +47,7 @@ private:
 }  // namespace
 
 // Fireball: a roaring swell of dark noise, crackling embers and a dropping whoosh.
-Buffer MagicFire()
-{
+Buffer MagicFire() {
     Noise noise(101);
     Biquad roar;
     Biquad crackle;
@@ -63,8 +62,7 @@ Buffer MagicFire()
 }
 
 // Water: a splash burst, then a few bubbles rising through it.
-Buffer MagicWater()
-{
+Buffer MagicWater() {
     Noise noise(103);
     Biquad splash;
     Bubbles bubbles(107, 90.0, 500.0, 1600.0);
@@ -76,8 +74,7 @@ Buffer MagicWater()
 }
 
 // Earth (monster attack): a growling low snarl over a ground-shaking rumble.
-Buffer MagicEarth()
-{
+Buffer MagicEarth() {
     Oscillator growl;
     Oscillator rasp;
     Noise noise(109);
@@ -88,15 +85,15 @@ Buffer MagicEarth()
     return RenderMono(0.65, [&](double t) {
         const double freq = Glide(t, 95.0, 55.0, 0.6);
         const double fm = rasp.Sine(freq * 1.5) * 2.5;
-        const float snarl = tone.Process(static_cast<float>(std::sin(TWO_PI * growl.Advance(freq) + fm)) + 0.3f * noise.White());
+        const float snarl = tone.Process(
+            static_cast<float>(std::sin(TWO_PI * growl.Advance(freq) + fm)) + 0.3f * noise.White());
         const float ground = rumble.Process(noise.White()) * 3.0f;
         return (snarl * 0.8f + ground) * Swell(t, 0.02, 0.35, 0.65);
     });
 }
 
 // Light (ice): glassy bell partials, a crack of frost and a shimmer of tiny tinkles.
-Buffer MagicLight()
-{
+Buffer MagicLight() {
     constexpr std::array<double, 5> PARTIALS = {1568.0, 2489.0, 3951.0, 5274.0, 6645.0};
     std::array<Oscillator, PARTIALS.size()> glass;
     Noise noise(113);
@@ -106,7 +103,8 @@ Buffer MagicLight()
     return RenderMono(0.9, [&](double t) {
         float bell = 0.0f;
         for (std::size_t i = 0; i < PARTIALS.size(); ++i) {
-            bell += glass[i].Sine(PARTIALS[i]) * AttackDecay(t, 0.001, 0.35 / (1.0 + 0.4 * i)) / (1.0f + 0.5f * i);
+            bell += glass[i].Sine(PARTIALS[i]) * AttackDecay(t, 0.001, 0.35 / (1.0 + 0.4 * i)) /
+                    (1.0f + 0.5f * i);
         }
         const float crack = frost.Process(noise.White()) * AttackDecay(t, 0.001, 0.03);
         return bell * 0.35f + crack * 0.8f + tinkles.Next(Swell(t, 0.05, 0.4, 0.9)) * 0.3f;
@@ -114,8 +112,7 @@ Buffer MagicLight()
 }
 
 // Dark: a soft puff of smoke, dark noise breathing out.
-Buffer MagicDark()
-{
+Buffer MagicDark() {
     Noise noise(131);
     Biquad smoke;
     Oscillator sub;
@@ -127,8 +124,7 @@ Buffer MagicDark()
 }
 
 // Spell: a magical rising run of shimmering bells over sparkling noise.
-Buffer Spell()
-{
+Buffer Spell() {
     constexpr std::array<double, 6> NOTES = {74, 78, 81, 86, 90, 93};
     std::array<Oscillator, NOTES.size()> bells;
     std::array<Oscillator, NOTES.size()> mods;
@@ -144,7 +140,8 @@ Buffer Spell()
             }
             const double freq = MidiToHz(NOTES[i]);
             const double m = mods[i].Sine(freq * 1.41) * 0.8;
-            v += static_cast<float>(std::sin(TWO_PI * bells[i].Advance(freq) + m)) * AttackDecay(local, 0.003, 0.18);
+            v += static_cast<float>(std::sin(TWO_PI * bells[i].Advance(freq) + m)) *
+                 AttackDecay(local, 0.003, 0.18);
         }
         const float glitter = sparkle.Process(noise.White()) * Swell(t, 0.05, 0.5, 0.9) * 0.3f;
         return v * 0.3f + glitter;
@@ -152,8 +149,7 @@ Buffer Spell()
 }
 
 // Poison: murky bubbling in a swamp.
-Buffer Poison()
-{
+Buffer Poison() {
     Bubbles bubbles(139, 45.0, 180.0, 600.0);
     Noise noise(149);
     Biquad murk;
@@ -165,8 +161,7 @@ Buffer Poison()
 }
 
 // Light blade (electric): a crackling buzz of zaps jumping in pitch.
-Buffer LightBlade()
-{
+Buffer LightBlade() {
     Oscillator buzz;
     Noise noise(151);
     Biquad hiss;
@@ -181,7 +176,8 @@ Buffer LightBlade()
         }
         const float n = noise.White();
         const float zap = buzz.Square(freq, 0.3) * (0.5f + 0.5f * std::fabs(n));
-        return (std::tanh(zap * 1.5f) * 0.5f + hiss.Process(n) * 0.9f) * Swell(t, 0.003, 0.2, 0.5) * (0.7f + 0.3f * Decay(t, 0.05));
+        return (std::tanh(zap * 1.5f) * 0.5f + hiss.Process(n) * 0.9f) * Swell(t, 0.003, 0.2, 0.5) *
+               (0.7f + 0.3f * Decay(t, 0.05));
     });
 }
 

@@ -16,21 +16,18 @@ public:
 
     float Sine(double freq) { return static_cast<float>(std::sin(TWO_PI * Advance(freq))); }
 
-    float Triangle(double freq)
-    {
+    float Triangle(double freq) {
         const double p = Advance(freq);
         return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
     }
 
-    float Saw(double freq)
-    {
+    float Saw(double freq) {
         const double dt = freq / SAMPLE_RATE;
         const double p = Advance(freq);
         return static_cast<float>(2.0 * p - 1.0 - Blep(p, dt));
     }
 
-    float Square(double freq, double duty = 0.5)
-    {
+    float Square(double freq, double duty = 0.5) {
         const double dt = freq / SAMPLE_RATE;
         const double p = Advance(freq);
         double v = p < duty ? 1.0 : -1.0;
@@ -40,8 +37,7 @@ public:
     }
 
     // Phase in [0, 1) before this sample's step; lets callers build FM and custom shapes.
-    double Advance(double freq)
-    {
+    double Advance(double freq) {
         const double p = mPhase;
         mPhase += freq / SAMPLE_RATE;
         mPhase -= std::floor(mPhase);
@@ -49,8 +45,7 @@ public:
     }
 
 private:
-    static double Blep(double p, double dt)
-    {
+    static double Blep(double p, double dt) {
         if (dt <= 0.0) {
             return 0.0;
         }
@@ -68,8 +63,7 @@ private:
     double mPhase;
 };
 
-inline double MidiToHz(double note)
-{
+inline double MidiToHz(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 

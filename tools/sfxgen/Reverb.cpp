@@ -16,8 +16,7 @@ class Comb {
 public:
     explicit Comb(int length) : mLine(length, 0.0f) {}
 
-    float Process(float x, float feedback, float damp)
-    {
+    float Process(float x, float feedback, float damp) {
         const float out = mLine[mPos];
         mStore = out * (1.0f - damp) + mStore * damp;
         mLine[mPos] = x + mStore * feedback;
@@ -35,8 +34,7 @@ class Allpass {
 public:
     explicit Allpass(int length) : mLine(length, 0.0f) {}
 
-    float Process(float x)
-    {
+    float Process(float x) {
         const float delayed = mLine[mPos];
         const float out = delayed - x;
         mLine[mPos] = x + delayed * 0.5f;
@@ -51,8 +49,7 @@ private:
 
 }  // namespace
 
-Buffer Reverb::Wet(const Buffer& input, float room, float damp)
-{
+Buffer Reverb::Wet(const Buffer& input, float room, float damp) {
     const float feedback = 0.7f + 0.28f * room;
     // Both sides of the room are fed from the mono sum.
     std::vector<float> mono(input.Frames(), 0.0f);
@@ -86,21 +83,24 @@ Buffer Reverb::Wet(const Buffer& input, float room, float damp)
     return wet;
 }
 
-Buffer Echo::Wet(const Buffer& input, double delaySeconds, float feedback)
-{
+Buffer Echo::Wet(const Buffer& input, double delaySeconds, float feedback) {
     Buffer wet(input.Channels(), input.Frames());
     const auto delay = static_cast<std::size_t>(delaySeconds * SAMPLE_RATE);
     const int channels = std::min(input.Channels(), 2);
     if (delay == 0 || channels == 0) {
         return wet;
     }
-    std::array<std::vector<float>, 2> lines = {std::vector<float>(delay, 0.0f), std::vector<float>(delay, 0.0f)};
+    std::array<std::vector<float>, 2> lines = {std::vector<float>(delay, 0.0f),
+                                               std::vector<float>(delay, 0.0f)};
     std::size_t pos = 0;
     for (std::size_t i = 0; i < input.Frames(); ++i) {
         const std::array<float, 2> delayed = {lines[0][pos], lines[1][pos]};
         for (int c = 0; c < channels; ++c) {
             // Only the left line takes new sound in stereo; crossed feedback then alternates sides.
-            const float in = (channels == 2 && c == 1) ? 0.0f : input.Channel(c)[i] + (channels == 2 ? input.Channel(1)[i] : 0.0f);
+            const float in =
+                (channels == 2 && c == 1)
+                    ? 0.0f
+                    : input.Channel(c)[i] + (channels == 2 ? input.Channel(1)[i] : 0.0f);
             lines[c][pos] = in + delayed[(c + 1) % channels] * feedback;
             wet.Channel(c)[i] = delayed[c];
         }

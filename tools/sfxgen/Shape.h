@@ -12,14 +12,12 @@ namespace sfxgen {
 // Envelope and sweep curves shared by the effect recipes; t and durations in seconds.
 namespace shape {
 
-inline float Decay(double t, double tau)
-{
+inline float Decay(double t, double tau) {
     return t < 0.0 ? 0.0f : static_cast<float>(std::exp(-t / tau));
 }
 
 // Raised-cosine attack of `attack` seconds, then exponential decay.
-inline float AttackDecay(double t, double attack, double tau)
-{
+inline float AttackDecay(double t, double attack, double tau) {
     if (t < 0.0) {
         return 0.0f;
     }
@@ -30,8 +28,7 @@ inline float AttackDecay(double t, double attack, double tau)
 }
 
 // A smooth hump that rises for `attack`, holds, and falls to zero at `length`.
-inline float Swell(double t, double attack, double release, double length)
-{
+inline float Swell(double t, double attack, double release, double length) {
     if (t <= 0.0 || t >= length) {
         return 0.0f;
     }
@@ -46,14 +43,12 @@ inline float Swell(double t, double attack, double release, double length)
 }
 
 // Exponential glide from f0 to f1 over `length`, then held at f1.
-inline double Glide(double t, double f0, double f1, double length)
-{
+inline double Glide(double t, double f0, double f1, double length) {
     const double u = std::clamp(t / length, 0.0, 1.0);
     return f0 * std::pow(f1 / f0, u);
 }
 
-inline double Lerp(double a, double b, double u)
-{
+inline double Lerp(double a, double b, double u) {
     return a + (b - a) * std::clamp(u, 0.0, 1.0);
 }
 
@@ -61,8 +56,7 @@ inline double Lerp(double a, double b, double u)
 
 // Fills a mono buffer of `seconds` from f(t).
 template <typename F>
-Buffer RenderMono(double seconds, F&& f)
-{
+Buffer RenderMono(double seconds, F&& f) {
     Buffer buffer = Buffer::OfSeconds(1, seconds);
     auto& out = buffer.Channel(0);
     for (std::size_t i = 0; i < out.size(); ++i) {

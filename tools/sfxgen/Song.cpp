@@ -35,8 +35,7 @@ constexpr std::array<ChordQuality, 9> QUALITIES = {{
 constexpr std::array<int, 7> LETTER_PITCH = {9, 11, 0, 2, 4, 5, 7};
 
 // Reads a letter and an optional '#' or 'b' at `pos`, advancing it; -1 when there is none.
-int ReadPitchClass(const std::string& text, std::size_t& pos)
-{
+int ReadPitchClass(const std::string& text, std::size_t& pos) {
     if (pos >= text.size()) {
         return -1;
     }
@@ -56,28 +55,26 @@ int ReadPitchClass(const std::string& text, std::size_t& pos)
     return (pc + 12) % 12;
 }
 
-uint32_t NoteSeed(std::size_t part, std::size_t note)
-{
+uint32_t NoteSeed(std::size_t part, std::size_t note) {
     return static_cast<uint32_t>(part * 7919u + note * 104729u + 17u);
 }
 
 }  // namespace
 
-Chord Chord::Parse(const std::string& symbol, double beats)
-{
+Chord Chord::Parse(const std::string& symbol, double beats) {
     Chord chord;
     chord.mBeats = beats;
     std::size_t pos = 0;
     chord.mRoot = std::max(0, ReadPitchClass(symbol, pos));
     const std::string_view quality = std::string_view(symbol).substr(pos);
-    const auto* found = std::find_if(QUALITIES.begin(), QUALITIES.end(), [&](const ChordQuality& q) { return q.mName == quality; });
+    const auto* found = std::find_if(QUALITIES.begin(), QUALITIES.end(),
+                                     [&](const ChordQuality& q) { return q.mName == quality; });
     const ChordQuality& q = found == QUALITIES.end() ? QUALITIES[0] : *found;
     chord.mIntervals.assign(q.mIntervals.begin(), q.mIntervals.begin() + q.mCount);
     return chord;
 }
 
-std::vector<int> Chord::Voicing(int lowest, int count) const
-{
+std::vector<int> Chord::Voicing(int lowest, int count) const {
     std::vector<int> tones;
     for (int octave = -1; static_cast<int>(tones.size()) < count; ++octave) {
         for (int interval : mIntervals) {
@@ -92,8 +89,7 @@ std::vector<int> Chord::Voicing(int lowest, int count) const
     return tones;
 }
 
-Part& Song::AddPart(Voice voice, float gain, float pan, float space)
-{
+Part& Song::AddPart(Voice voice, float gain, float pan, float space) {
     Part part;
     part.mVoice = voice;
     part.mGain = gain;
@@ -103,8 +99,7 @@ Part& Song::AddPart(Voice voice, float gain, float pan, float space)
     return mParts.back();
 }
 
-Buffer Song::Render(bool loop, double tailSeconds) const
-{
+Buffer Song::Render(bool loop, double tailSeconds) const {
     const double spb = SecondsPerBeat();
     const auto bodyFrames = static_cast<std::size_t>(std::lround(mBars * 4 * spb * SAMPLE_RATE));
     const auto tailFrames = static_cast<std::size_t>(tailSeconds * SAMPLE_RATE);
@@ -114,8 +109,10 @@ Buffer Song::Render(bool loop, double tailSeconds) const
         const Part& part = mParts[p];
         for (std::size_t n = 0; n < part.mNotes.size(); ++n) {
             const NoteEvent& note = part.mNotes[n];
-            const std::vector<float> samples = VoiceRenderer::Render(part.mVoice, note.mMidi, note.mBeats * spb, NoteSeed(p, n));
-            const auto offset = static_cast<std::size_t>(std::lround(note.mBeat * spb * SAMPLE_RATE));
+            const std::vector<float> samples =
+                VoiceRenderer::Render(part.mVoice, note.mMidi, note.mBeats * spb, NoteSeed(p, n));
+            const auto offset =
+                static_cast<std::size_t>(std::lround(note.mBeat * spb * SAMPLE_RATE));
             dry.MixMono(samples, offset, part.mGain * note.mVelocity, part.mPan);
             send.MixMono(samples, offset, part.mGain * note.mVelocity * part.mSpace, part.mPan);
         }
@@ -145,8 +142,7 @@ Buffer Song::Render(bool loop, double tailSeconds) const
 
 namespace score {
 
-double Phrase(Part& part, double startBeat, const std::string& text, float velocity)
-{
+double Phrase(Part& part, double startBeat, const std::string& text, float velocity) {
     std::istringstream tokens(text);
     std::string token;
     double beat = startBeat;
@@ -158,15 +154,15 @@ double Phrase(Part& part, double startBeat, const std::string& text, float veloc
         const int pc = pitch == "r" ? -1 : ReadPitchClass(pitch, pos);
         if (pc >= 0) {
             const int octave = pos < pitch.size() ? std::stoi(pitch.substr(pos)) : 4;
-            part.mNotes.push_back({beat, beats, static_cast<double>((octave + 1) * 12 + pc), velocity});
+            part.mNotes.push_back(
+                {beat, beats, static_cast<double>((octave + 1) * 12 + pc), velocity});
         }
         beat += beats;
     }
     return beat;
 }
 
-std::vector<Chord> Progression(const std::string& text)
-{
+std::vector<Chord> Progression(const std::string& text) {
     std::istringstream tokens(text);
     std::string token;
     std::vector<Chord> chords;
@@ -178,8 +174,8 @@ std::vector<Chord> Progression(const std::string& text)
     return chords;
 }
 
-void Rhythm(Part& part, int firstBar, int bars, const std::vector<std::string>& barPatterns, double midi)
-{
+void Rhythm(Part& part, int firstBar, int bars, const std::vector<std::string>& barPatterns,
+            double midi) {
     for (int bar = 0; bar < bars; ++bar) {
         const std::string& pattern = barPatterns[bar % barPatterns.size()];
         for (std::size_t step = 0; step < pattern.size() && step < 16; ++step) {
@@ -191,8 +187,7 @@ void Rhythm(Part& part, int firstBar, int bars, const std::vector<std::string>& 
     }
 }
 
-void Sustain(Part& part, const std::vector<Chord>& chords, int lowest, int count, float velocity)
-{
+void Sustain(Part& part, const std::vector<Chord>& chords, int lowest, int count, float velocity) {
     double beat = 0.0;
     for (const Chord& chord : chords) {
         for (int note : chord.Voicing(lowest, count)) {
@@ -202,29 +197,31 @@ void Sustain(Part& part, const std::vector<Chord>& chords, int lowest, int count
     }
 }
 
-void Arpeggio(Part& part, const std::vector<Chord>& chords, int lowest, const std::vector<int>& order, double stepBeats, double gateBeats)
-{
+void Arpeggio(Part& part, const std::vector<Chord>& chords, int lowest,
+              const std::vector<int>& order, double stepBeats, double gateBeats) {
     const int span = *std::max_element(order.begin(), order.end()) + 1;
     double beat = 0.0;
     for (const Chord& chord : chords) {
         const std::vector<int> tones = chord.Voicing(lowest, span);
         const int steps = static_cast<int>(std::lround(chord.mBeats / stepBeats));
         for (int s = 0; s < steps; ++s) {
-            part.mNotes.push_back({beat + s * stepBeats, gateBeats, static_cast<double>(tones[order[s % order.size()]]), 1.0f});
+            part.mNotes.push_back({beat + s * stepBeats, gateBeats,
+                                   static_cast<double>(tones[order[s % order.size()]]), 1.0f});
         }
         beat += chord.mBeats;
     }
 }
 
-void Figure(Part& part, const std::vector<Chord>& chords, int octaveMidi, const std::vector<int>& offsets, double stepBeats, double gateBeats)
-{
+void Figure(Part& part, const std::vector<Chord>& chords, int octaveMidi,
+            const std::vector<int>& offsets, double stepBeats, double gateBeats) {
     double beat = 0.0;
     for (const Chord& chord : chords) {
         const int steps = static_cast<int>(std::lround(chord.mBeats / stepBeats));
         for (int s = 0; s < steps; ++s) {
             const int offset = offsets[s % offsets.size()];
             if (offset != REST) {
-                part.mNotes.push_back({beat + s * stepBeats, gateBeats, static_cast<double>(chord.Bass(octaveMidi) + offset), 1.0f});
+                part.mNotes.push_back({beat + s * stepBeats, gateBeats,
+                                       static_cast<double>(chord.Bass(octaveMidi) + offset), 1.0f});
             }
         }
         beat += chord.mBeats;

@@ -63,15 +63,19 @@ namespace score {
 double Phrase(Part& part, double startBeat, const std::string& text, float velocity = 1.0f);
 std::vector<Chord> Progression(const std::string& text);
 // Steps of a 16-step bar pattern: 'x' hit, 'o' soft hit, anything else silence.
-void Rhythm(Part& part, int firstBar, int bars, const std::vector<std::string>& barPatterns, double midi = 60.0);
+void Rhythm(Part& part, int firstBar, int bars, const std::vector<std::string>& barPatterns,
+            double midi = 60.0);
 // One chord per stretch, each tone held for the chord's length.
-void Sustain(Part& part, const std::vector<Chord>& chords, int lowest, int count, float velocity = 1.0f);
+void Sustain(Part& part, const std::vector<Chord>& chords, int lowest, int count,
+             float velocity = 1.0f);
 // Chord tones walked in `order` (indices into the voicing), one every `stepBeats`.
-void Arpeggio(Part& part, const std::vector<Chord>& chords, int lowest, const std::vector<int>& order, double stepBeats, double gateBeats);
+void Arpeggio(Part& part, const std::vector<Chord>& chords, int lowest,
+              const std::vector<int>& order, double stepBeats, double gateBeats);
 // A bass figure per chord: offsets in semitones from the root in `octaveMidi`, one per step; a
 // value of REST leaves the step silent.
 constexpr int REST = 1000;
-void Figure(Part& part, const std::vector<Chord>& chords, int octaveMidi, const std::vector<int>& offsets, double stepBeats, double gateBeats);
+void Figure(Part& part, const std::vector<Chord>& chords, int octaveMidi,
+            const std::vector<int>& offsets, double stepBeats, double gateBeats);
 
 }  // namespace score
 

@@ -17,15 +17,14 @@ using shape::AttackDecay;
 using shape::Decay;
 using shape::Glide;
 
-std::vector<float> Samples(double seconds)
-{
+std::vector<float> Samples(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(seconds * SAMPLE_RATE) + 1, 0.0f);
 }
 
 // Gate with a raised-cosine attack and a release after the gate closes.
-float Gate(double t, double gate, double attack, double release)
-{
-    float v = t < attack ? static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * t / attack)) : 1.0f;
+float Gate(double t, double gate, double attack, double release) {
+    float v =
+        t < attack ? static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * t / attack)) : 1.0f;
     if (t > gate) {
         const double r = (t - gate) / release;
         v *= r >= 1.0 ? 0.0f : static_cast<float>(0.5 + 0.5 * std::cos(std::numbers::pi * r));
@@ -34,8 +33,7 @@ float Gate(double t, double gate, double attack, double release)
 }
 
 template <typename F>
-std::vector<float> Fill(double seconds, F&& f)
-{
+std::vector<float> Fill(double seconds, F&& f) {
     std::vector<float> out = Samples(seconds);
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = f(static_cast<double>(i) / SAMPLE_RATE);
@@ -48,21 +46,23 @@ std::vector<float> Fill(double seconds, F&& f)
     return out;
 }
 
-std::vector<float> GlassBell(double freq, double gate)
-{
+std::vector<float> GlassBell(double freq, double gate) {
     Oscillator carrier;
     Oscillator mod;
+    Oscillator octave;
     const double length = gate + 2.5;
     return Fill(length, [&](double t) {
-        const double m = mod.Sine(freq * 3.5) * 1.6 * Decay(t, 0.4);
-        const float v = static_cast<float>(std::sin(TWO_PI * carrier.Advance(freq) + m));
+        // The inharmonic sidebands ring only in the strike, so the note stays clearly pitched.
+        const double m = mod.Sine(freq * 3.5) * 1.1 * Decay(t, 0.12);
+        const float v = static_cast<float>(std::sin(TWO_PI * carrier.Advance(freq) + m)) +
+                        octave.Sine(freq * 2.0) * 0.2f * Decay(t, 0.4);
         return v * AttackDecay(t, 0.003, 0.9) * Gate(t, gate + 1.5, 0.003, 1.0);
     });
 }
 
-std::vector<float> Pluck(double freq, double gate, uint32_t seed)
-{
-    const double period = SAMPLE_RATE / freq - 0.5;
+std::vector<float> Pluck(double freq, double gate, uint32_t seed) {
+    // Averaging neighbours shortens the loop by half a sample; the allpass adds the fraction.
+    const double period = SAMPLE_RATE / freq + 0.5;
     const auto length = static_cast<std::size_t>(std::max(2.0, std::floor(period - 0.1)));
     const double frac = period - length;
     const double coef = (1.0 - frac) / (1.0 + frac);
@@ -90,8 +90,7 @@ std::vector<float> Pluck(double freq, double gate, uint32_t seed)
     });
 }
 
-std::vector<float> SquareLead(double freq, double gate)
-{
+std::vector<float> SquareLead(double freq, double gate) {
     Oscillator osc;
     Oscillator vib;
     Biquad tone;
@@ -103,8 +102,7 @@ std::vector<float> SquareLead(double freq, double gate)
     });
 }
 
-std::vector<float> Flute(double freq, double gate, uint32_t seed)
-{
+std::vector<float> Flute(double freq, double gate, uint32_t seed) {
     Oscillator osc;
     Oscillator vib;
     Noise noise(seed);
@@ -114,13 +112,13 @@ std::vector<float> Flute(double freq, double gate, uint32_t seed)
         const double depth = std::clamp((t - 0.15) / 0.3, 0.0, 1.0) * 0.005;
         const double f = freq * (1.0 + depth * vib.Sine(5.0));
         const double p = osc.Advance(f);
-        const float body = static_cast<float>(0.7 * (p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p) + 0.3 * std::sin(TWO_PI * p));
+        const float body = static_cast<float>(0.7 * (p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p) +
+                                              0.3 * std::sin(TWO_PI * p));
         return (body + breath.Process(noise.White()) * 0.5f) * Gate(t, gate, 0.04, 0.12);
     });
 }
 
-std::vector<float> SoftBass(double freq, double gate)
-{
+std::vector<float> SoftBass(double freq, double gate) {
     Oscillator tri;
     Oscillator sub;
     return Fill(gate + 0.1, [&](double t) {
@@ -128,8 +126,7 @@ std::vector<float> SoftBass(double freq, double gate)
     });
 }
 
-std::vector<float> SawBass(double freq, double gate)
-{
+std::vector<float> SawBass(double freq, double gate) {
     Oscillator a;
     Oscillator b;
     Biquad filter;
@@ -140,8 +137,7 @@ std::vector<float> SawBass(double freq, double gate)
     });
 }
 
-std::vector<float> Pad(double freq, double gate)
-{
+std::vector<float> Pad(double freq, double gate) {
     std::array<Oscillator, 3> saws = {Oscillator(0.0), Oscillator(0.33), Oscillator(0.71)};
     constexpr std::array<double, 3> DETUNE = {0.996, 1.0, 1.005};
     Biquad filter;
@@ -155,9 +151,9 @@ std::vector<float> Pad(double freq, double gate)
     });
 }
 
-std::vector<float> Choir(double freq, double gate)
-{
-    std::array<Oscillator, 4> saws = {Oscillator(0.1), Oscillator(0.4), Oscillator(0.6), Oscillator(0.9)};
+std::vector<float> Choir(double freq, double gate) {
+    std::array<Oscillator, 4> saws = {Oscillator(0.1), Oscillator(0.4), Oscillator(0.6),
+                                      Oscillator(0.9)};
     constexpr std::array<double, 4> DETUNE = {0.993, 0.998, 1.003, 1.008};
     Oscillator vib;
     std::array<Biquad, 2> formants;
@@ -170,13 +166,13 @@ std::vector<float> Choir(double freq, double gate)
             v += saws[i].Saw(freq * DETUNE[i] * wobble);
         }
         v *= 0.25f;
-        const float voiced = formants[0].Process(v) * 1.6f + formants[1].Process(v) * 1.0f + v * 0.15f;
+        const float voiced =
+            formants[0].Process(v) * 1.6f + formants[1].Process(v) * 1.0f + v * 0.15f;
         return voiced * Gate(t, gate, 0.35, 0.7);
     });
 }
 
-std::vector<float> Brass(double freq, double gate)
-{
+std::vector<float> Brass(double freq, double gate) {
     Oscillator a;
     Oscillator b;
     Biquad filter;
@@ -188,27 +184,25 @@ std::vector<float> Brass(double freq, double gate)
     });
 }
 
-std::vector<float> Drop(double freq)
-{
+std::vector<float> Drop(double freq) {
     Oscillator osc;
     return Fill(0.12, [&](double t) {
         return osc.Sine(freq * (1.0 + 6.0 * t)) * AttackDecay(t, 0.001, 0.025);
     });
 }
 
-std::vector<float> Kick(double from, double to, double decay, float click)
-{
+std::vector<float> Kick(double from, double to, double decay, float click) {
     Oscillator osc;
     Noise noise(7);
     Biquad lp;
     lp.LowPass(3000.0, 0.7);
     return Fill(decay * 5.0, [&](double t) {
-        return osc.Sine(Glide(t, from, to, 0.06)) * AttackDecay(t, 0.001, decay) + lp.Process(noise.White()) * AttackDecay(t, 0.0005, 0.003) * click;
+        return osc.Sine(Glide(t, from, to, 0.06)) * AttackDecay(t, 0.001, decay) +
+               lp.Process(noise.White()) * AttackDecay(t, 0.0005, 0.003) * click;
     });
 }
 
-std::vector<float> NoiseHit(uint32_t seed, double highPass, double decay, double attack = 0.0005)
-{
+std::vector<float> NoiseHit(uint32_t seed, double highPass, double decay, double attack = 0.0005) {
     Noise noise(seed);
     Biquad hp;
     hp.HighPass(highPass, 0.7);
@@ -217,30 +211,30 @@ std::vector<float> NoiseHit(uint32_t seed, double highPass, double decay, double
     });
 }
 
-std::vector<float> Snare(uint32_t seed, double decay, double toneFreq, float toneGain)
-{
+std::vector<float> Snare(uint32_t seed, double decay, double toneFreq, float toneGain) {
     Noise noise(seed);
     Biquad band;
     band.BandPass(1900.0, 0.6);
     Oscillator tone;
     return Fill(decay * 5.0, [&](double t) {
-        return band.Process(noise.White()) * AttackDecay(t, 0.0005, decay) * 1.5f + tone.Sine(Glide(t, toneFreq * 1.3, toneFreq, 0.02)) * AttackDecay(t, 0.0008, 0.04) * toneGain;
+        return band.Process(noise.White()) * AttackDecay(t, 0.0005, decay) * 1.5f +
+               tone.Sine(Glide(t, toneFreq * 1.3, toneFreq, 0.02)) * AttackDecay(t, 0.0008, 0.04) *
+                   toneGain;
     });
 }
 
-std::vector<float> Tom(double freq, uint32_t seed)
-{
+std::vector<float> Tom(double freq, uint32_t seed) {
     Oscillator osc;
     Noise noise(seed);
     Biquad lp;
     lp.LowPass(1500.0, 0.7);
     return Fill(0.8, [&](double t) {
-        return osc.Sine(Glide(t, freq * 1.5, freq, 0.08)) * AttackDecay(t, 0.001, 0.16) + lp.Process(noise.White()) * AttackDecay(t, 0.001, 0.02) * 0.5f;
+        return osc.Sine(Glide(t, freq * 1.5, freq, 0.08)) * AttackDecay(t, 0.001, 0.16) +
+               lp.Process(noise.White()) * AttackDecay(t, 0.001, 0.02) * 0.5f;
     });
 }
 
-std::vector<float> Crash(uint32_t seed)
-{
+std::vector<float> Crash(uint32_t seed) {
     Noise noise(seed);
     Biquad hp;
     hp.HighPass(3500.0, 0.6);
@@ -252,8 +246,7 @@ std::vector<float> Crash(uint32_t seed)
     });
 }
 
-std::vector<float> Timpani(double freq, uint32_t seed)
-{
+std::vector<float> Timpani(double freq, uint32_t seed) {
     Oscillator fundamental;
     Oscillator overtone;
     Noise noise(seed);
@@ -261,56 +254,58 @@ std::vector<float> Timpani(double freq, uint32_t seed)
     mallet.LowPass(800.0, 0.7);
     return Fill(1.6, [&](double t) {
         const double f = freq * (1.0 + 0.03 * Decay(t, 0.05));
-        return fundamental.Sine(f) * AttackDecay(t, 0.002, 0.45) + overtone.Sine(f * 1.5) * AttackDecay(t, 0.002, 0.2) * 0.4f + mallet.Process(noise.White()) * AttackDecay(t, 0.001, 0.015);
+        return fundamental.Sine(f) * AttackDecay(t, 0.002, 0.45) +
+               overtone.Sine(f * 1.5) * AttackDecay(t, 0.002, 0.2) * 0.4f +
+               mallet.Process(noise.White()) * AttackDecay(t, 0.001, 0.015);
     });
 }
 
 }  // namespace
 
-std::vector<float> VoiceRenderer::Render(Voice voice, double midi, double gateSeconds, uint32_t seed)
-{
+std::vector<float> VoiceRenderer::Render(Voice voice, double midi, double gateSeconds,
+                                         uint32_t seed) {
     const double freq = MidiToHz(midi);
     switch (voice) {
-    case Voice::GLASS_BELL:
-        return GlassBell(freq, gateSeconds);
-    case Voice::PLUCK:
-        return Pluck(freq, gateSeconds, seed);
-    case Voice::SQUARE_LEAD:
-        return SquareLead(freq, gateSeconds);
-    case Voice::FLUTE:
-        return Flute(freq, gateSeconds, seed);
-    case Voice::SOFT_BASS:
-        return SoftBass(freq, gateSeconds);
-    case Voice::SAW_BASS:
-        return SawBass(freq, gateSeconds);
-    case Voice::PAD:
-        return Pad(freq, gateSeconds);
-    case Voice::CHOIR:
-        return Choir(freq, gateSeconds);
-    case Voice::BRASS:
-        return Brass(freq, gateSeconds);
-    case Voice::DROP:
-        return Drop(freq);
-    case Voice::KICK:
-        return Kick(150.0, 48.0, 0.16, 0.6f);
-    case Voice::HEART:
-        return Kick(75.0, 38.0, 0.13, 0.0f);
-    case Voice::SNARE:
-        return Snare(seed, 0.09, 190.0, 0.6f);
-    case Voice::RIM:
-        return Snare(seed, 0.025, 420.0, 0.8f);
-    case Voice::HAT_CLOSED:
-        return NoiseHit(seed, 7500.0, 0.025);
-    case Voice::HAT_OPEN:
-        return NoiseHit(seed, 7000.0, 0.16);
-    case Voice::SHAKER:
-        return NoiseHit(seed, 5500.0, 0.03, 0.012);
-    case Voice::TOM:
-        return Tom(freq, seed);
-    case Voice::CRASH:
-        return Crash(seed);
-    case Voice::TIMPANI:
-        return Timpani(freq, seed);
+        case Voice::GLASS_BELL:
+            return GlassBell(freq, gateSeconds);
+        case Voice::PLUCK:
+            return Pluck(freq, gateSeconds, seed);
+        case Voice::SQUARE_LEAD:
+            return SquareLead(freq, gateSeconds);
+        case Voice::FLUTE:
+            return Flute(freq, gateSeconds, seed);
+        case Voice::SOFT_BASS:
+            return SoftBass(freq, gateSeconds);
+        case Voice::SAW_BASS:
+            return SawBass(freq, gateSeconds);
+        case Voice::PAD:
+            return Pad(freq, gateSeconds);
+        case Voice::CHOIR:
+            return Choir(freq, gateSeconds);
+        case Voice::BRASS:
+            return Brass(freq, gateSeconds);
+        case Voice::DROP:
+            return Drop(freq);
+        case Voice::KICK:
+            return Kick(150.0, 48.0, 0.16, 0.6f);
+        case Voice::HEART:
+            return Kick(75.0, 38.0, 0.13, 0.0f);
+        case Voice::SNARE:
+            return Snare(seed, 0.09, 190.0, 0.6f);
+        case Voice::RIM:
+            return Snare(seed, 0.025, 420.0, 0.8f);
+        case Voice::HAT_CLOSED:
+            return NoiseHit(seed, 7500.0, 0.025);
+        case Voice::HAT_OPEN:
+            return NoiseHit(seed, 7000.0, 0.16);
+        case Voice::SHAKER:
+            return NoiseHit(seed, 5500.0, 0.03, 0.012);
+        case Voice::TOM:
+            return Tom(freq, seed);
+        case Voice::CRASH:
+            return Crash(seed);
+        case Voice::TIMPANI:
+            return Timpani(freq, seed);
     }
     return {};
 }

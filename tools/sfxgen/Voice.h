@@ -10,15 +10,15 @@ enum class Voice {
     GLASS_BELL,  // FM bell with an inharmonic modulator
     PLUCK,       // Karplus-Strong string
     SQUARE_LEAD,
-    FLUTE,       // triangle with breath and vibrato
-    SOFT_BASS,   // triangle with a sine sub
-    SAW_BASS,    // saw through a closing filter
-    PAD,         // slow detuned saws
-    CHOIR,       // detuned saws through an "ah" formant
-    BRASS,       // saws with a brightening filter
-    DROP,        // a water drop
+    FLUTE,      // triangle with breath and vibrato
+    SOFT_BASS,  // triangle with a sine sub
+    SAW_BASS,   // saw through a closing filter
+    PAD,        // slow detuned saws
+    CHOIR,      // detuned saws through an "ah" formant
+    BRASS,      // saws with a brightening filter
+    DROP,       // a water drop
     KICK,
-    HEART,       // a soft, deep thump
+    HEART,  // a soft, deep thump
     SNARE,
     RIM,
     HAT_CLOSED,

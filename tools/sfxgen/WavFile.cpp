@@ -12,37 +12,31 @@ namespace sfxgen {
 
 namespace {
 
-void PutU16(std::vector<uint8_t>& out, uint32_t v)
-{
+void PutU16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v & 0xFF));
     out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
 }
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v)
-{
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     PutU16(out, v & 0xFFFF);
     PutU16(out, v >> 16);
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag)
-{
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
-uint32_t GetU32(const uint8_t* p)
-{
+uint32_t GetU32(const uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-uint16_t GetU16(const uint8_t* p)
-{
+uint16_t GetU16(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
 }  // namespace
 
-bool WavFile::Write(const std::string& path, const Buffer& buffer)
-{
+bool WavFile::Write(const std::string& path, const Buffer& buffer) {
     const uint32_t channels = static_cast<uint32_t>(buffer.Channels());
     const uint32_t frames = static_cast<uint32_t>(buffer.Frames());
     const uint32_t dataBytes = frames * channels * 2;
@@ -73,14 +67,15 @@ bool WavFile::Write(const std::string& path, const Buffer& buffer)
     return static_cast<bool>(file);
 }
 
-std::optional<Buffer> WavFile::Read(const std::string& path, int* sampleRate)
-{
+std::optional<Buffer> WavFile::Read(const std::string& path, int* sampleRate) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return std::nullopt;
     }
     uint16_t channels = 0;
@@ -109,7 +104,8 @@ std::optional<Buffer> WavFile::Read(const std::string& path, int* sampleRate)
             Buffer buffer(channels, frames);
             for (std::size_t i = 0; i < frames; ++i) {
                 for (int c = 0; c < channels; ++c) {
-                    const auto v = static_cast<int16_t>(GetU16(bytes.data() + body + (i * channels + c) * 2));
+                    const auto v =
+                        static_cast<int16_t>(GetU16(bytes.data() + body + (i * channels + c) * 2));
                     buffer.Channel(c)[i] = static_cast<float>(v) / 32767.0f;
                 }
             }

@@ -9,8 +9,7 @@
 #include "Catalog.h"
 #include "WavFile.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: sfxgen OUTPUT_DIR [NAME...]\n");
         return 2;

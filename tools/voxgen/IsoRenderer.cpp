@@ -94,9 +94,11 @@ Image IsoRenderer::Render(const VoxModel& model, int width, int height, View vie
     }
     const float yaw = view.mYawDeg * 3.14159265f / 180.0f;
     const float pitch = view.mPitchDeg * 3.14159265f / 180.0f;
-    const Vec3 dir{std::sin(yaw) * std::cos(pitch), std::cos(yaw) * std::cos(pitch), -std::sin(pitch)};
-    const Vec3 right{std::cos(yaw), -std::sin(yaw), 0.0f};
-    const Vec3 up{std::sin(yaw) * std::sin(pitch), std::cos(yaw) * std::sin(pitch), std::cos(pitch)};
+    // From the +y side (where buildings have their doors), a little to the
+    // figures' front (-x), looking down.
+    const Vec3 dir{std::sin(yaw) * std::cos(pitch), -std::cos(yaw) * std::cos(pitch), -std::sin(pitch)};
+    const Vec3 right{-std::cos(yaw), -std::sin(yaw), 0.0f};
+    const Vec3 up{std::sin(yaw) * std::sin(pitch), -std::cos(yaw) * std::sin(pitch), std::cos(pitch)};
 
     // Fit the box's corners to the picture.
     float minU = 1e9f, maxU = -1e9f, minV = 1e9f, maxV = -1e9f;

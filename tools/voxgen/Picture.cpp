@@ -43,6 +43,16 @@ void Picture::Paste(const Picture& top, int col, int row) {
     }
 }
 
+void Picture::PasteBehind(const Picture& back, int col, int row) {
+    for (int r = 0; r < back.Height(); ++r) {
+        for (int c = 0; c < back.Width(); ++c) {
+            if (back.Filled(c, r) && !Filled(col + c, row + r)) {
+                Put(col + c, row + r, back.At(c, r));
+            }
+        }
+    }
+}
+
 void Picture::PasteInside(const Picture& top, int col, int row) {
     for (int r = 0; r < top.Height(); ++r) {
         for (int c = 0; c < top.Width(); ++c) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "game/services/AudioManager.h"
 #include "game/save/Global.h"
 
 void BaseSceneManager::Start() {
@@ -37,8 +38,11 @@ void BaseSceneManager::OnPauseHook(bool pauseStatus) {
     }
 }
 
-// Connected to the audio service when it lands.
-void BaseSceneManager::ApplyStoredVolumes() {}
+void BaseSceneManager::ApplyStoredVolumes() {
+    const SystemSaveData& settings = Global::Instance().GetSystemSD();
+    AudioManager::Instance().SetSeVolume(AudioManager::StepToVolume(settings.mSeVolume));
+    AudioManager::Instance().SetBgmVolume(AudioManager::StepToVolume(settings.mBgmVolume));
+}
 
 void BaseSceneManager::CountPlayTimeSecond() {
     int32_t& playTime = Global::Instance().GetSystemSD().mPlayTime;

@@ -9,4 +9,12 @@ struct GameSettings {
     static constexpr const char* APP_URL_REDIRECT = "https://gorvane.example.org/get";
     static constexpr const char* APP_URL_REDIRECT_SHORT = "https://gorvane.example.org/g";
     static constexpr const char* DEVELOPER_ACCOUNT = "@gorvane_dev";
+
+    // Advertising: unit identifiers in the "publisher/unit" form and the test
+    // device (32 hex digits) added to every request. The shipped provider is
+    // our own offline house one; switching it off leaves every ad unloaded.
+    static constexpr const char* BANNER_AD_UNIT_ID = "ca-app-pub-0000000000000000/0000000001";
+    static constexpr const char* INTERSTITIAL_AD_UNIT_ID = "ca-app-pub-0000000000000000/0000000002";
+    static constexpr const char* AD_TEST_DEVICE_ID = "0123456789ABCDEF0123456789ABCDEF";
+    static constexpr bool HOUSE_ADS_ENABLED = true;
 };

@@ -96,4 +96,8 @@ struct ArmorId {
         DEVILMAN = 87,
         NUM = 88,
     };
+
+    // Any armour but ZERO: from the shared stream, or as a pure function of the seed.
+    static ID GetRandomArmor();
+    static ID GetRandomArmorBySeed(int seed);
 };

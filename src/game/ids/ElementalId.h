@@ -18,4 +18,7 @@ struct ElementalId {
 
     // Display name; "" for anything outside NORMAL..DARK.
     static std::string GetName(ID id, bool eng);
+
+    // True when the attacker's element beats the damaged one.
+    static bool IsWeak(ID attackerId, ID damagerId);
 };

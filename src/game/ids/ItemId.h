@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Usable items.
 // The numbers are stored in save files: never renumber.
@@ -19,4 +20,13 @@ struct ItemId {
         ANTIDOTE = 10,
         NUM = 11,
     };
+
+    // HERB..ANTIDOTE by the drop distribution: from the shared stream or by seed.
+    static ID GetRandomItem();
+    static ID GetRandomItemBySeed(int seed);
+    // Display name and one-line effect; "？？？" for anything outside the table.
+    static std::string GetName(ID id, bool eng);
+    static std::string GetInfo(ID id, bool eng);
+    // LADDER and CLEANER do nothing on a dungeon's last floor.
+    static bool IsAbleUseLastFloor(ID id);
 };

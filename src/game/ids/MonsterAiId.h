@@ -27,4 +27,7 @@ struct MonsterAiId {
         BOSS_LUCIFER = 18,
         NUM = 19,
     };
+
+    // One of the ordinary behaviours PAWN..RANDOM, from the shared stream.
+    static ID GetRandomAiId();
 };

@@ -1,5 +1,7 @@
 #include "game/ids/MonsterId.h"
 
+#include "game/frame/RandomManager.h"
+
 FixRoomId::ID MonsterId::GetBossRoom(ID id) {
     switch (id) {
         case ID::MOLER:
@@ -9,4 +11,10 @@ FixRoomId::ID MonsterId::GetBossRoom(ID id) {
         default:
             return FixRoomId::ID::COLOSSEUM;
     }
+}
+
+MonsterId::ID MonsterId::GetRandomMonster() {
+    // The specials and the bosses are placed by their own rules, never at random.
+    return static_cast<ID>(
+        RandomManager::Instance().GetIntRand(1, static_cast<int>(ID::ROADRUNNER)));
 }

@@ -182,4 +182,7 @@ struct MonsterId {
 
     // The fixed room a boss is fought in.
     static FixRoomId::ID GetBossRoom(ID id);
+
+    // Any ordinary monster of the six element blocks, from the shared stream.
+    static ID GetRandomMonster();
 };

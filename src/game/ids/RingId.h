@@ -28,4 +28,7 @@ struct RingId {
         DARKRING = 19,
         NUM = 20,
     };
+
+    // Any ring but ZERO, from the shared stream.
+    static ID GetRandomRing();
 };

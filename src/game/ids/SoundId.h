@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Sound effects, music tracks and the boss jingle; NUM marks "no music".
 // The numbers are stored in save files: never renumber.
@@ -43,4 +44,7 @@ struct SoundId {
         JINGLE_KILL_BOSS = 34,
         NUM = 35,
     };
+
+    // "Sounds/" and the file name of the sound; empty for SE_ZERO, NUM and unknown values.
+    static std::string GetResourcePath(ID id);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Fixed interface words.
 // The numbers are stored in save files: never renumber.
@@ -13,4 +14,7 @@ struct StringId {
         EQUIP = 4,
         SELL = 5,
     };
+
+    // A fixed interface word; "" for ZERO and anything unknown.
+    static std::string GetStr(ID id, bool eng);
 };

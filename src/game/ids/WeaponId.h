@@ -169,4 +169,8 @@ struct WeaponId {
         SKULL = 160,
         NUM = 161,
     };
+
+    // Any weapon but ZERO: from the shared stream, or as a pure function of the seed.
+    static ID GetRandomWeapon();
+    static ID GetRandomWeaponBySeed(int seed);
 };

@@ -12,10 +12,9 @@ constexpr const char* WHAT = "box save data";
 void BoxManager::LoadBoxData() {
     const std::optional<SaveStore> store = SaveStore::FromEngine();
     BoxSaveData record;
-    if (store && SaveRecordFile::LoadWithBackup(*store, BoxSaveData::Codec(),
-                                                store->GetDataPath() + BOX_SAVE_PATH,
-                                                store->GetDataPath() + BOX_SAVE_BK_PATH, WHAT,
-                                                record)) {
+    if (store && SaveRecordFile::LoadWithBackup(
+                     *store, BoxSaveData::Codec(), store->GetDataPath() + BOX_SAVE_PATH,
+                     store->GetDataPath() + BOX_SAVE_BK_PATH, WHAT, record)) {
         record.CopySaveData2ManagerData(*this);
     } else {
         InitBoxData();
@@ -41,7 +40,9 @@ void BoxManager::InitBoxData() {
     mLoadFlg = false;
 }
 
-int BoxManager::CountDataNum(bool weapon) const { return static_cast<int>(List(weapon).size()); }
+int BoxManager::CountDataNum(bool weapon) const {
+    return static_cast<int>(List(weapon).size());
+}
 
 std::optional<BoxData> BoxManager::GetData(bool weapon, int index) const {
     const std::vector<BoxData>& list = List(weapon);
@@ -49,8 +50,8 @@ std::optional<BoxData> BoxManager::GetData(bool weapon, int index) const {
         return std::nullopt;
     }
     const BoxData& data = list[static_cast<size_t>(index)];
-    const bool empty = weapon ? data.mWeaponId == WeaponId::ID::ZERO
-                              : data.mArmorId == ArmorId::ID::ZERO;
+    const bool empty =
+        weapon ? data.mWeaponId == WeaponId::ID::ZERO : data.mArmorId == ArmorId::ID::ZERO;
     return empty ? std::nullopt : std::optional<BoxData>(data);
 }
 

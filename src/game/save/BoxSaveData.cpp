@@ -21,7 +21,9 @@ const std::array<SaveField<BoxSaveData>, 6> FIELDS{{
 
 constexpr size_t BOX_NUM = GameConst::MAX_EQUIP_BOX_NUM;
 
-bool InBox(int index) { return index >= 0 && static_cast<size_t>(index) < BOX_NUM; }
+bool InBox(int index) {
+    return index >= 0 && static_cast<size_t>(index) < BOX_NUM;
+}
 
 }  // namespace
 
@@ -46,11 +48,17 @@ void BoxSaveData::CheckArrays(const Arrays& arrays, const char* extendedLog) {
     }
 }
 
-void BoxSaveData::CheckBoxWeaponArray() { CheckArrays(WeaponArrays(), "ketl weapon kakutyo"); }
+void BoxSaveData::CheckBoxWeaponArray() {
+    CheckArrays(WeaponArrays(), "ketl weapon kakutyo");
+}
 
-void BoxSaveData::CheckBoxArmorArray() { CheckArrays(ArmorArrays(), "ketl kakutyou armor"); }
+void BoxSaveData::CheckBoxArmorArray() {
+    CheckArrays(ArmorArrays(), "ketl kakutyou armor");
+}
 
-void BoxSaveData::InitBoxSaveData() { *this = BoxSaveData(); }
+void BoxSaveData::InitBoxSaveData() {
+    *this = BoxSaveData();
+}
 
 void BoxSaveData::SetEntry(const Arrays& arrays, int index, int32_t id, int level, int eigenvalue) {
     if (InBox(index)) {

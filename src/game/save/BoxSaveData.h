@@ -38,8 +38,12 @@ private:
         SaveArray* mLevel;
         SaveArray* mEigenvalue;
     };
-    Arrays WeaponArrays() { return {&mBoxWeaponIdArray, &mBoxWeaponLevelArray, &mBoxWeaponEigenvalueArray}; }
-    Arrays ArmorArrays() { return {&mBoxArmorIdArray, &mBoxArmorLevelArray, &mBoxArmorEigenvalueArray}; }
+    Arrays WeaponArrays() {
+        return {&mBoxWeaponIdArray, &mBoxWeaponLevelArray, &mBoxWeaponEigenvalueArray};
+    }
+    Arrays ArmorArrays() {
+        return {&mBoxArmorIdArray, &mBoxArmorLevelArray, &mBoxArmorEigenvalueArray};
+    }
     static void CheckArrays(const Arrays& arrays, const char* extendedLog);
     static void SetEntry(const Arrays& arrays, int index, int32_t id, int level, int eigenvalue);
     static bool GetEntry(const Arrays& arrays, int index, int32_t& id, int& level, int& eigenvalue);

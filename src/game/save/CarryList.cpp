@@ -39,7 +39,8 @@ void CarryList::Write(int index, const Slot& slot) {
 CarryList::Slot CarryList::Read(int index) const {
     Slot slot = EMPTY_SLOT;
     for (int a = 0; a < mArrayCount; ++a) {
-        slot[static_cast<size_t>(a)] = (**mArrays[static_cast<size_t>(a)])[static_cast<size_t>(index)];
+        slot[static_cast<size_t>(a)] =
+            (**mArrays[static_cast<size_t>(a)])[static_cast<size_t>(index)];
     }
     return slot;
 }

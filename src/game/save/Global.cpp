@@ -44,8 +44,8 @@ void SaveWithBackup(const char* mainName, const char* backupName, const char* wh
         return;
     }
     const std::string folder = store->GetDataPath();
-    SaveRecordFile::SaveWithBackup(*store, Record::Codec(), folder + mainName,
-                                   folder + backupName, what, record);
+    SaveRecordFile::SaveWithBackup(*store, Record::Codec(), folder + mainName, folder + backupName,
+                                   what, record);
 }
 
 }  // namespace
@@ -63,7 +63,9 @@ Global& Global::Instance() {
     return *instance;
 }
 
-void Global::DestroyInstance() { Slot().reset(); }
+void Global::DestroyInstance() {
+    Slot().reset();
+}
 
 Global::Global() {
     if (engine::Engine::HasInstance()) {
@@ -75,7 +77,9 @@ Global::Global() {
     LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, PLAYER_WHAT, mPlayerSaveData);
 }
 
-void Global::SetDebugFlg(bool) { mDebugFlg = false; }
+void Global::SetDebugFlg(bool) {
+    mDebugFlg = false;
+}
 
 void Global::SaveSystemSD() {
     SaveWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SYSTEM_WHAT, mSystemSaveData);

@@ -53,13 +53,19 @@ int32_t ClampedSum(int32_t value, int32_t add, int32_t max) {
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, max));
 }
 
-int32_t Id(auto id) { return static_cast<int32_t>(id); }
+int32_t Id(auto id) {
+    return static_cast<int32_t>(id);
+}
 
 }  // namespace
 
-void PlayerSaveData::InitPlayerSaveData() { *this = PlayerSaveData(); }
+void PlayerSaveData::InitPlayerSaveData() {
+    *this = PlayerSaveData();
+}
 
-DungeonId::ID PlayerSaveData::GetDungeonId() const { return static_cast<DungeonId::ID>(mDungeonId); }
+DungeonId::ID PlayerSaveData::GetDungeonId() const {
+    return static_cast<DungeonId::ID>(mDungeonId);
+}
 
 void PlayerSaveData::ChangeDungeonId(DungeonId::ID id, int addLevel) {
     if (id != DungeonId::ID::ZERO) {
@@ -98,7 +104,9 @@ CarryList PlayerSaveData::RingList() {
     return CarryList({&mCarryRingIdArray, &mCarryRingLevelArray}, &mCurrentRingIndex, 0);
 }
 
-CarryList PlayerSaveData::ItemList() { return CarryList({&mCarryItemIdArray}, nullptr, 0); }
+CarryList PlayerSaveData::ItemList() {
+    return CarryList({&mCarryItemIdArray}, nullptr, 0);
+}
 
 int32_t PlayerSaveData::UpgradeLimit() const {
     return ClampedSum(mMaxTakeEquipLevel, 1, GameConst::MAX_STATUS_VALUE);
@@ -121,13 +129,21 @@ bool PlayerSaveData::GetCarryWeapon(int index, WeaponId::ID& weapon, int& level,
     return found;
 }
 
-bool PlayerSaveData::EraseCarryWeapon(int index) { return WeaponList().Erase(index); }
+bool PlayerSaveData::EraseCarryWeapon(int index) {
+    return WeaponList().Erase(index);
+}
 
-bool PlayerSaveData::IsExistCarryWeapon(int index) { return WeaponList().IsExist(index); }
+bool PlayerSaveData::IsExistCarryWeapon(int index) {
+    return WeaponList().IsExist(index);
+}
 
-bool PlayerSaveData::UpgradeEquipWeapon() { return WeaponList().UpgradeEquipped(UpgradeLimit()); }
+bool PlayerSaveData::UpgradeEquipWeapon() {
+    return WeaponList().UpgradeEquipped(UpgradeLimit());
+}
 
-void PlayerSaveData::CheckCarryWeaponArray() { WeaponList().Check(); }
+void PlayerSaveData::CheckCarryWeaponArray() {
+    WeaponList().Check();
+}
 
 void PlayerSaveData::SetCarryArmor(int index, ArmorId::ID armor, int level, int eigenvalue) {
     ArmorList().Set(index, {Id(armor), level, eigenvalue});
@@ -146,13 +162,21 @@ bool PlayerSaveData::GetCarryArmor(int index, ArmorId::ID& armor, int& level, in
     return found;
 }
 
-bool PlayerSaveData::EraseCarryArmor(int index) { return ArmorList().Erase(index); }
+bool PlayerSaveData::EraseCarryArmor(int index) {
+    return ArmorList().Erase(index);
+}
 
-bool PlayerSaveData::IsExistCarryArmor(int index) { return ArmorList().IsExist(index); }
+bool PlayerSaveData::IsExistCarryArmor(int index) {
+    return ArmorList().IsExist(index);
+}
 
-bool PlayerSaveData::UpgradeEquipArmor() { return ArmorList().UpgradeEquipped(UpgradeLimit()); }
+bool PlayerSaveData::UpgradeEquipArmor() {
+    return ArmorList().UpgradeEquipped(UpgradeLimit());
+}
 
-void PlayerSaveData::CheckCarryArmorArray() { ArmorList().Check(); }
+void PlayerSaveData::CheckCarryArmorArray() {
+    ArmorList().Check();
+}
 
 void PlayerSaveData::SetCarryRing(int index, RingId::ID ring, int level) {
     RingList().Set(index, {Id(ring), level, 0});
@@ -170,17 +194,25 @@ bool PlayerSaveData::GetCarryRing(int index, RingId::ID& ring, int& level) {
     return found;
 }
 
-bool PlayerSaveData::EraseCarryRing(int index) { return RingList().Erase(index); }
+bool PlayerSaveData::EraseCarryRing(int index) {
+    return RingList().Erase(index);
+}
 
-bool PlayerSaveData::IsExistCarryRing(int index) { return RingList().IsExist(index); }
+bool PlayerSaveData::IsExistCarryRing(int index) {
+    return RingList().IsExist(index);
+}
 
-void PlayerSaveData::CheckCarryRingArray() { RingList().Check(); }
+void PlayerSaveData::CheckCarryRingArray() {
+    RingList().Check();
+}
 
 void PlayerSaveData::SetCarryItem(int index, ItemId::ID item) {
     ItemList().Set(index, {Id(item), 1, 0});
 }
 
-int PlayerSaveData::AddCarryItem(ItemId::ID item) { return ItemList().Add({Id(item), 1, 0}); }
+int PlayerSaveData::AddCarryItem(ItemId::ID item) {
+    return ItemList().Add({Id(item), 1, 0});
+}
 
 ItemId::ID PlayerSaveData::GetCarryItem(int index) {
     CarryList::Slot slot;
@@ -188,11 +220,17 @@ ItemId::ID PlayerSaveData::GetCarryItem(int index) {
     return static_cast<ItemId::ID>(slot[0]);
 }
 
-bool PlayerSaveData::EraseCarryItem(int index) { return ItemList().Erase(index); }
+bool PlayerSaveData::EraseCarryItem(int index) {
+    return ItemList().Erase(index);
+}
 
-bool PlayerSaveData::IsExistCarryItem(int index) { return ItemList().IsExist(index); }
+bool PlayerSaveData::IsExistCarryItem(int index) {
+    return ItemList().IsExist(index);
+}
 
-void PlayerSaveData::CheckCarryItemArray() { ItemList().Check(); }
+void PlayerSaveData::CheckCarryItemArray() {
+    ItemList().Check();
+}
 
 int PlayerSaveData::AddMoney(int value) {
     mMoney = ClampedSum(mMoney, value, GameConst::MAX_MONEY_VALUE);
@@ -209,7 +247,9 @@ int PlayerSaveData::AddStamina(int value) {
     return mStatusStaminaNow;
 }
 
-bool PlayerSaveData::IsTiredness() const { return mStatusStaminaNow <= 0; }
+bool PlayerSaveData::IsTiredness() const {
+    return mStatusStaminaNow <= 0;
+}
 
 bool PlayerSaveData::SetClearDungeonFlg(DungeonId::ID id, bool flg) {
     const int bit = Id(id);

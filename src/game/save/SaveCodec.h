@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "game/save/SaveField.h"
@@ -19,8 +21,7 @@ inline constexpr const char* SAVE_LIBRARY_NAME =
 template <class Record>
 class SaveCodec {
 public:
-    SaveCodec(const char* className, std::span<const SaveField<Record>> fields)
-        : mFields(fields) {
+    SaveCodec(const char* className, std::span<const SaveField<Record>> fields) : mFields(fields) {
         mSchema.mClassName = className;
         for (const SaveField<Record>& field : fields) {
             mSchema.mMembers.push_back({field.mName, TypeOf(field)});
@@ -30,42 +31,39 @@ public:
     const nrbf::ClassSchema& GetSchema() const { return mSchema; }
 
     std::vector<uint8_t> Encode(const Record& record) const {
-        nrbf::ClassRecord out{mSchema.mClassName, SAVE_LIBRARY_NAME, {}};
-        out.mMembers.reserve(mFields.size());
+        std::vector<uint8_t> bytes;
+        nrbf::Writer writer(bytes, mSchema, SAVE_LIBRARY_NAME);
         for (const SaveField<Record>& field : mFields) {
-            nrbf::Member member{field.mName, TypeOf(field), {}};
             std::visit(
                 [&](auto pointer) {
                     const auto& value = record.*pointer;
                     using Value = std::decay_t<decltype(value)>;
                     if constexpr (std::is_same_v<Value, SaveArray>) {
-                        if (value) {
-                            member.mValue = *value;
-                        }
+                        writer.Int32Array(value ? &*value : nullptr);
+                    } else if constexpr (std::is_same_v<Value, std::string>) {
+                        writer.String(&value);
+                    } else if constexpr (std::is_same_v<Value, bool>) {
+                        writer.Bool(value);
                     } else {
-                        member.mValue = value;
+                        writer.Int32(value);
                     }
                 },
                 field.mMember);
-            out.mMembers.push_back(std::move(member));
         }
-        return nrbf::Writer::Write(out);
+        writer.Finish();
+        return bytes;
     }
 
     // Fills `out` only when the whole stream is a record of this class.
     bool Decode(std::span<const uint8_t> bytes, Record& out, std::string& error) const {
-        nrbf::ReadResult result = nrbf::Reader::Read(bytes);
-        if (!result.mRecord) {
+        nrbf::ExpectedResult result = nrbf::Reader::ReadExpected(bytes, mSchema);
+        if (!result.mOk) {
             error = result.mError;
-            return false;
-        }
-        std::vector<size_t> order;
-        if (!mSchema.Match(*result.mRecord, order, error)) {
             return false;
         }
         Record record;
         for (size_t i = 0; i < mFields.size(); ++i) {
-            nrbf::MemberValue& stored = result.mRecord->mMembers[order[i]].mValue;
+            nrbf::MemberValue& stored = result.mValues[i];
             std::visit(
                 [&](auto pointer) {
                     auto& value = record.*pointer;
@@ -90,10 +88,9 @@ public:
 
 private:
     static nrbf::MemberType TypeOf(const SaveField<Record>& field) {
-        constexpr nrbf::MemberType kTypes[] = {nrbf::MemberType::String, nrbf::MemberType::Int32,
-                                               nrbf::MemberType::Bool,
-                                               nrbf::MemberType::Int32Array};
-        return kTypes[field.mMember.index()];
+        constexpr nrbf::MemberType TYPES[] = {nrbf::MemberType::String, nrbf::MemberType::Int32,
+                                              nrbf::MemberType::Bool, nrbf::MemberType::Int32Array};
+        return TYPES[field.mMember.index()];
     }
 
     std::span<const SaveField<Record>> mFields;

@@ -67,8 +67,7 @@ public:
             std::string ignored;
             return codec.Decode(bytes, probe, ignored);
         };
-        if (!store.WriteWithBackup(mainPath, backupPath, codec.Encode(record), isReadable,
-                                   error)) {
+        if (!store.WriteWithBackup(mainPath, backupPath, codec.Encode(record), isReadable, error)) {
             store.Log(std::string("ketl save error : ") + what + " : " + error);
             return false;
         }

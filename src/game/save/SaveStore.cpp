@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string TempPathOf(const std::string& path) { return path + ".tmp"; }
+std::string TempPathOf(const std::string& path) {
+    return path + ".tmp";
+}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -32,10 +34,13 @@ void SaveStore::LogToEngine(const std::string& line) {
     }
 }
 
+std::string SaveStore::GetDataPath() const {
+    return mDevice->GetDataPath();
+}
 
-std::string SaveStore::GetDataPath() const { return mDevice->GetDataPath(); }
-
-void SaveStore::Log(const std::string& line) const { mDevice->Log(line); }
+void SaveStore::Log(const std::string& line) const {
+    mDevice->Log(line);
+}
 
 std::optional<std::vector<uint8_t>> SaveStore::Read(const std::string& path,
                                                     std::string& error) const {

@@ -18,13 +18,17 @@ const std::array<SaveField<SystemSaveData>, 9> FIELDS{{
 
 }  // namespace
 
-void SystemSaveData::InitSystemSaveData() { *this = SystemSaveData(); }
+void SystemSaveData::InitSystemSaveData() {
+    *this = SystemSaveData();
+}
 
 InputTypeId::ID SystemSaveData::GetInputTypeId() const {
     return static_cast<InputTypeId::ID>(mInputTypeId);
 }
 
-void SystemSaveData::SetInputTypeId(InputTypeId::ID id) { mInputTypeId = static_cast<int32_t>(id); }
+void SystemSaveData::SetInputTypeId(InputTypeId::ID id) {
+    mInputTypeId = static_cast<int32_t>(id);
+}
 
 TapPositionId::ID SystemSaveData::GetTapPositionId() const {
     return static_cast<TapPositionId::ID>(mTapPositionId);

@@ -7,6 +7,8 @@
 
 #include "../GameFixture.h"
 #include "engine/SceneObject.h"
+#include "game/save/Global.h"
+#include "game/services/AudioManager.h"
 
 namespace {
 
@@ -75,6 +77,40 @@ TEST_F(BaseSceneManagerTest, PauseAndResumeReachTheHooks) {
     Frames(1);
     EXPECT_NE(std::find(p->mLog.begin(), p->mLog.end(), "pause"), p->mLog.end());
     EXPECT_NE(std::find(p->mLog.begin(), p->mLog.end(), "resume"), p->mLog.end());
+}
+
+
+
+TEST_F(BaseSceneManagerTest, SceneStartAppliesTheStoredVolumeSteps) {
+    Global::Instance().GetSystemSD().mSeVolume = 4;
+    Global::Instance().GetSystemSD().mBgmVolume = 0;
+    MakeProbe();
+    Frames(1);
+    EXPECT_FLOAT_EQ(AudioManager::Instance().GetSeVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance().GetBgmVolume(), 0.0f);
+}
+
+TEST_F(BaseSceneManagerTest, PlayTimeCountsSecondsAndStopsAtItsCap) {
+    MakeProbe();
+    Frame(0.0f);
+    const int start = Global::Instance().GetSystemSD().mPlayTime;
+    Frame(1.0f);
+    Frame(1.0f);
+    EXPECT_EQ(Global::Instance().GetSystemSD().mPlayTime, start + 2);
+    Global::Instance().GetSystemSD().mPlayTime = BaseSceneManager::MAX_PLAY_TIME;
+    Frame(1.0f);
+    EXPECT_EQ(Global::Instance().GetSystemSD().mPlayTime, BaseSceneManager::MAX_PLAY_TIME);
+}
+
+TEST_F(BaseSceneManagerTest, PauseWritesTheSettingsFile) {
+    MakeProbe();
+    Frames(1);
+    Global::Instance().GetSystemSD().mPlayTime = 4321;
+    mPlatform->PushPause(true);
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(mDataDir / "gnssd.bytes"));
+    Global::DestroyInstance();
+    EXPECT_EQ(Global::Instance().GetSystemSD().mPlayTime, 4321);
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ public:
         auto file = mReal.Create(path);
         return file ? std::make_unique<File>(*this, std::move(file)) : nullptr;
     }
-    bool SyncFolder(const std::string& folder) override { return Step() && mReal.SyncFolder(folder); }
+    bool SyncFolder(const std::string& folder) override {
+        return Step() && mReal.SyncFolder(folder);
+    }
     bool CreateFolders(const std::string& folder) override { return mReal.CreateFolders(folder); }
     std::vector<std::string> List(const std::string& folder) override { return mReal.List(folder); }
 

@@ -20,16 +20,13 @@ class SaveInterruptionTest : public SaveFixture {
 protected:
     std::vector<SavedValue> Files() {
         return {
-            {"player",
-             [](int v) { Global::Instance().GetPlayerSD().mMoney = v; },
+            {"player", [](int v) { Global::Instance().GetPlayerSD().mMoney = v; },
              [] { Global::Instance().SavePlayerSD(); },
              [this] { return Restart().GetPlayerSD().mMoney; }},
-            {"system",
-             [](int v) { Global::Instance().GetSystemSD().mPlayTime = v; },
+            {"system", [](int v) { Global::Instance().GetSystemSD().mPlayTime = v; },
              [] { Global::Instance().SaveSystemSD(); },
              [this] { return Restart().GetSystemSD().mPlayTime; }},
-            {"box",
-             [this](int v) { mBoxValue = v; },
+            {"box", [this](int v) { mBoxValue = v; },
              [this] {
                  BoxManager box;
                  box.LoadBoxData();
@@ -73,11 +70,10 @@ TEST_F(SaveInterruptionTest, AnInterruptedSaveLeavesTheNewOrThePreviousState) {
                     file.mSave();
                     const int previous = damagedMain ? 50 : 100;
                     if (damagedMain) {
-                        const char* mainName = std::string(file.mName) == "player"
-                                                   ? Global::PLAYER_SAVE_PATH
-                                               : std::string(file.mName) == "system"
-                                                   ? Global::SYSTEM_SAVE_PATH
-                                                   : BoxManager::BOX_SAVE_PATH;
+                        const char* mainName =
+                            std::string(file.mName) == "player"   ? Global::PLAYER_SAVE_PATH
+                            : std::string(file.mName) == "system" ? Global::SYSTEM_SAVE_PATH
+                                                                  : BoxManager::BOX_SAVE_PATH;
                         WriteBytes(mainName, {0, 1, 0, 0});
                     }
                     ASSERT_EQ(file.mLoad(), previous);

@@ -1,0 +1,41 @@
+#include "game/ui/StringConverter.h"
+
+namespace {
+constexpr const char* IDEOGRAPHIC_SPACE = "　";
+// Every full-width digit is three bytes of UTF-8.
+constexpr size_t FULLWIDTH_DIGIT_BYTES = 3;
+}  // namespace
+
+std::string StringConverter::Num2FullwidthStr(int num, bool left, int digit,
+                                              const std::string& space) {
+    std::string number;
+    if (num < 0) {
+        number = IDEOGRAPHIC_SPACE;
+    } else {
+        for (char c : std::to_string(num)) {
+            number += Digit1Num2FullwidthStr(c - '0');
+        }
+    }
+    std::string padding;
+    for (int pad = digit - CountDigit(num); pad > 0; --pad) {
+        padding += space;
+    }
+    return left ? number + padding : padding + number;
+}
+
+std::string StringConverter::Digit1Num2FullwidthStr(int num) {
+    if (num < 0 || num > 9) {
+        return IDEOGRAPHIC_SPACE;
+    }
+    return std::string(FULLWIDTH_NUM_STR_LIST + num * FULLWIDTH_DIGIT_BYTES, FULLWIDTH_DIGIT_BYTES);
+}
+
+int StringConverter::CountDigit(int num) {
+    // Counted exactly rather than through a floating log10, which miscounts
+    // values just below a power of ten.
+    int digits = 1;
+    for (int rest = num; rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    return digits;
+}
