@@ -104,16 +104,13 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
-    if (vertexBytes > mVertexCapacity) {
-        mVertexCapacity = std::max(vertexBytes, mVertexCapacity * 2);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    // Fresh stores each frame, so the driver need not wait for the last frame's draws.
+    mVertexCapacity = std::max(vertexBytes, mVertexCapacity);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
     const size_t indexBytes = indices.size() * sizeof(uint32_t);
-    if (indexBytes > mIndexCapacity) {
-        mIndexCapacity = std::max(indexBytes, mIndexCapacity * 2);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    mIndexCapacity = std::max(indexBytes, mIndexCapacity);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
 
     gl::Enable(GL_BLEND);
