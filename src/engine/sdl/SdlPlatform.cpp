@@ -42,9 +42,16 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         return false;
     }
     mVideoInitialised = true;
-    SDL_Rect usable;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen && (asked == nullptr || std::string(asked) != "offscreen")) {
+        // SDL falls back to an invisible window when there is no display; a
+        // player would see nothing, so only take it when asked for.
+        std::cerr << "no display (SDL_VIDEODRIVER=offscreen draws without one)\n";
+        return false;
+    }
+    SDL_Rect usable;
     if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
         // Keep the portrait shape on short screens.
         const int fitted = std::max(usable.h - 40, 320);
