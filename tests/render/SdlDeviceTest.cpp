@@ -26,6 +26,8 @@ TEST(SdlDeviceTest, CaptureRequestIsHandedOverOnce) {
     device.CaptureScreen("/tmp/shot.png");
     EXPECT_EQ(device.TakeCapturePath(), "/tmp/shot.png");
     EXPECT_EQ(device.TakeCapturePath(), "");
+    device.CaptureScreen("gn_ss.png");
+    EXPECT_EQ(device.TakeCapturePath(), "/tmp/gn_ss.png");
 }
 
 TEST(SdlDeviceTest, TargetFrameRateFallsBackToSixty) {

@@ -288,10 +288,9 @@ int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     SetUniforms(frame, view, viewProjection);
     gl::BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     const size_t bytes = mInstances.size() * sizeof(Instance);
-    if (bytes > mInstanceCapacity) {
-        mInstanceCapacity = std::max(bytes, mInstanceCapacity * 2);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    mInstanceCapacity = std::max(bytes, mInstanceCapacity);
+    // A fresh store each frame, so the driver need not wait for the last frame's draws.
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mInstances.data());
     return DrawBatches();
 }
