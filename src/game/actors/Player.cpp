@@ -24,6 +24,9 @@ constexpr const char* WEAPON_FOLDER = "Voxels/Weapons/";
 constexpr const char* ARMOR_FOLDER = "Voxels/Armors/";
 constexpr engine::Vec3 WEAPON_SCALE = {0.3f, 0.3f, 0.3f};
 constexpr engine::Vec3 FIGURE_SCALE = {0.3f, 0.3f, 0.6f};
+// The weapon placements are taken from a point above and behind the front
+// hand of the body model, so the weapon group hangs from there.
+constexpr engine::Vec3 WEAPON_HOLDER_POSITION = {0.75f, 2.25f, 0.0f};
 
 struct ActionTiming {
     Player::ACTION mAction;
@@ -109,7 +112,9 @@ Player* Player::CreatePlayerObject(engine::SceneObject* parent) {
     player->BODY_ATK_GROUP = ActorModelUtil::CreatePivot(player->BODY_GROUP, "BodyAtkGroup");
     ActorModelUtil::AttachModel(player->BODY_ATK_GROUP, BODY_MODEL_PATH, {}, {}, FIGURE_SCALE);
     player->ARMOR_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "ArmorGroup");
-    player->WEAPON_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "WeaponGroup");
+    engine::SceneObject* holder = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "WeaponHolder");
+    holder->SetLocalPosition(WEAPON_HOLDER_POSITION);
+    player->WEAPON_GROUP = ActorModelUtil::CreatePivot(holder, "WeaponGroup");
     player->GRAVE_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "GraveGroup");
     ActorModelUtil::AttachModel(player->GRAVE_GROUP, GRAVE_MODEL_PATH, {}, {}, FIGURE_SCALE);
     player->GRAVE_GROUP->SetActive(false);
