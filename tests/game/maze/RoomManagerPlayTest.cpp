@@ -285,7 +285,8 @@ TEST_F(RoomManagerPlayTest, RedConeMarksAFreeCellAhead) {
     Play(0.1f);
     const Marker& marker = *mRoom->MARKER;
     EXPECT_TRUE(marker.RED_CONE->IsActiveSelf());
-    PutMonster(MonsterId::ID::RAT, 5, 7, 8, D::LEFT);
+    // Facing away, the rat spends its first turn turning round, not attacking.
+    PutMonster(MonsterId::ID::RAT, 5, 7, 8, D::RIGHT);
     Play(0.1f);
     EXPECT_FALSE(marker.RED_CONE->IsActiveSelf());
     PlaceHero(5, 8, D::LEFT);
