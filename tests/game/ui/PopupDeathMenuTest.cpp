@@ -111,10 +111,15 @@ TEST_F(PopupDeathMenuTest, OnlyTheFirstClearanceIsAnnounced) {
     EXPECT_EQ(Share().mFirstClearDungeon, DungeonId::ID::PLAIN);
     EXPECT_EQ(Share().mGoCastleReason, ShareData::GO_CASTLE_REASON::CLEAR);
     EXPECT_TRUE(Save().CheckClearDungeonFlg(DungeonId::ID::PLAIN));
+}
+
+TEST_F(PopupDeathMenuTest, ASecondClearanceIsNotAnnounced) {
+    Save().SetClearDungeonFlg(DungeonId::ID::PLAIN, true);
     Share().mFirstClearDungeon = DungeonId::ID::ZERO;
-    mManager->POPUP_WINDOW->OpenDeathMenu(PopupDeathMenu::TYPE::CLEAR);
-    mManager->POPUP_WINDOW->POPUP_DEATH_MENU->TapBackCastleButton();
+    OpenResult(PopupDeathMenu::TYPE::CLEAR, false);
+    Click(std::string(PANEL) + "BtnCastle");
     EXPECT_EQ(Share().mFirstClearDungeon, DungeonId::ID::ZERO);
+    EXPECT_EQ(Share().mGoCastleReason, ShareData::GO_CASTLE_REASON::CLEAR);
 }
 
 TEST_F(PopupDeathMenuTest, SwitchboardRules) {
