@@ -17,6 +17,13 @@
 #include "game/maze/RoomData.h"
 #include "game/save/Global.h"
 
+// A floor cell as tests name them.
+struct Cell {
+    int mX;
+    int mZ;
+    bool operator==(const Cell&) const = default;
+};
+
 // A small hand-made floor: every cell plain floor unless a test says otherwise,
 // the hero, the monster pool, and a record of every attack on the hero.
 class ActorFixture : public GameFixture, public MonsterAiHost {
