@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
-#include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,8 @@ struct Situation {
     std::vector<D> mEndDirs = {D::LEFT};
     int mEndCounter = ANY;
 };
+
+void PrintTo(const Situation& s, std::ostream* os) { *os << s.mName; }
 
 // clang-format off
 const Situation SITUATIONS[] = {
