@@ -113,6 +113,8 @@ int64_t Engine::Run(int64_t maxFrames) {
 void Engine::HandleEvents() {
     mEvents.clear();
     mPlatform.PollEvents(mEvents);
+    mEvents.insert(mEvents.end(), mInjected.begin(), mInjected.end());
+    mInjected.clear();
     if (std::any_of(mEvents.begin(), mEvents.end(),
                     [](const PlatformEvent& e) { return e.mType <= PlatformEvent::Type::POINTER_UP; })) {
         mUi.Rebuild(mWorld, GetScreenSize());

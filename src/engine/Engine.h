@@ -60,6 +60,9 @@ public:
     Vec2 GetScreenSize();
     // The front-most enabled camera, or null.
     Camera* FindMainCamera();
+    // Delivered with the platform's events at the next frame, on any backend
+    // (the autoplay bot plays through these).
+    void InjectEvent(PlatformEvent event) { mInjected.push_back(std::move(event)); }
     // Called after each frame's render (bots, benchmarks, tools).
     std::function<void()> mAfterFrame;
 
@@ -79,6 +82,7 @@ private:
     Time mTime;
     Lighting mLighting;
     std::vector<PlatformEvent> mEvents;
+    std::vector<PlatformEvent> mInjected;
     bool mQuitRequested = false;
     bool mTextInputOn = false;
     bool mPaused = false;

@@ -33,7 +33,7 @@ Song Boss() {
     Part& bass = song.AddPart(Voice::SAW_BASS, 0.3f, 0.0f, 0.05f);
     Figure(bass, chords, 24, {0, 0, 12, 0, 1, 0, 7, 6}, 0.5, 0.42);
 
-    Part& heart = song.AddPart(Voice::HEART, 0.75f, 0.0f, 0.1f);
+    Part& heart = song.AddPart(Voice::HEART, 0.6f, 0.0f, 0.1f);
     Rhythm(heart, 0, 16, {"x.o.....x.o.....", "x.o.....x.o...o."});
 
     Part& toms = song.AddPart(Voice::TIMPANI, 0.35f, 0.2f, 0.3f);
@@ -41,7 +41,7 @@ Song Boss() {
         Phrase(toms, bar * 4.0 + 3.0, "g2/.25 g2/.25 g2/.25 g2/.25");
     }
 
-    Part& hats = song.AddPart(Voice::HAT_CLOSED, 0.07f, -0.35f, 0.2f);
+    Part& hats = song.AddPart(Voice::HAT_CLOSED, 0.12f, -0.35f, 0.2f);
     Rhythm(hats, 0, 16, {"..x...x...x...x.", "..x...x...x.x.x."});
 
     // A low bell tolls at the head of every four bars.

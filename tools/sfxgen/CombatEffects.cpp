@@ -61,13 +61,14 @@ Buffer RenderWhoosh(double length, double lowFreq, double highFreq, uint32_t see
     });
 }
 
-// One footfall on stone, used by the stairs.
+// One footfall on stone, used by the stairs; it dies away within its 0.12 s.
 float Footfall(double t, Oscillator& osc, Biquad& lp, Noise& noise) {
     if (t < 0.0 || t > 0.12) {
         return 0.0f;
     }
-    return osc.Sine(Glide(t, 160.0, 70.0, 0.05)) * AttackDecay(t, 0.002, 0.03) +
-           lp.Process(noise.White()) * AttackDecay(t, 0.001, 0.015) * 0.8f;
+    const float thump = osc.Sine(Glide(t, 160.0, 70.0, 0.05)) * AttackDecay(t, 0.002, 0.03);
+    const float scuff = lp.Process(noise.White()) * AttackDecay(t, 0.001, 0.015) * 0.8f;
+    return (thump + scuff) * Swell(t, 0.0, 0.05, 0.12);
 }
 
 }  // namespace

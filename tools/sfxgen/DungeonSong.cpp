@@ -45,18 +45,18 @@ Song Dungeon() {
         }
     }
 
-    Part& bass = song.AddPart(Voice::SAW_BASS, 0.3f, 0.0f, 0.05f);
+    Part& bass = song.AddPart(Voice::SAW_BASS, 0.4f, 0.0f, 0.05f);
     Figure(bass, chords, 28, {0, 0, 12, 0, 0, 12, 0, 7}, 0.5, 0.4);
 
-    Part& kick = song.AddPart(Voice::KICK, 0.55f, 0.0f, 0.05f);
+    Part& kick = song.AddPart(Voice::KICK, 0.45f, 0.0f, 0.05f);
     Rhythm(kick, 0, 20,
            {"x.....x.x.......", "x.....x.x.....x.", "x.....x.x.......", "x.....x.x..x.x.x"});
 
-    Part& snare = song.AddPart(Voice::SNARE, 0.3f, 0.05f, 0.25f);
+    Part& snare = song.AddPart(Voice::SNARE, 0.6f, 0.05f, 0.25f);
     Rhythm(snare, 0, 20,
            {"....x.......x...", "....x.......x...", "....x.......x...", "....x.......x.oo"});
 
-    Part& hats = song.AddPart(Voice::HAT_CLOSED, 0.12f, -0.3f, 0.1f);
+    Part& hats = song.AddPart(Voice::HAT_CLOSED, 0.2f, -0.3f, 0.1f);
     Rhythm(hats, 0, 20, {"x.o.x.o.x.o.x.o."});
 
     // A tom run into each four-bar turn, low to lower.

@@ -35,19 +35,19 @@ Song Field() {
         }
     }
 
-    Part& guitar = song.AddPart(Voice::PLUCK, 0.22f, -0.3f, 0.3f);
+    Part& guitar = song.AddPart(Voice::PLUCK, 0.4f, -0.3f, 0.3f);
     Arpeggio(guitar, chords, 55, {0, 2, 1, 3, 2, 4, 3, 2}, 0.5, 0.9);
 
-    Part& bass = song.AddPart(Voice::SOFT_BASS, 0.35f, 0.0f, 0.05f);
+    Part& bass = song.AddPart(Voice::SOFT_BASS, 0.25f, 0.0f, 0.05f);
     Figure(bass, chords, 36, {0, REST, 7, 0, 12, REST, 7, REST}, 0.5, 0.45);
 
     Part& kick = song.AddPart(Voice::KICK, 0.35f, 0.0f, 0.05f);
     Rhythm(kick, 0, 16, {"x.......x.......", "x.......x.....o."});
 
-    Part& rim = song.AddPart(Voice::RIM, 0.2f, 0.15f, 0.2f);
+    Part& rim = song.AddPart(Voice::RIM, 0.35f, 0.15f, 0.2f);
     Rhythm(rim, 0, 16, {"....x.......x...", "....x.......x..o"});
 
-    Part& shaker = song.AddPart(Voice::SHAKER, 0.1f, 0.35f, 0.15f);
+    Part& shaker = song.AddPart(Voice::SHAKER, 0.14f, 0.35f, 0.15f);
     Rhythm(shaker, 0, 16, {"o.x.o.x.o.x.o.xo"});
     return song;
 }

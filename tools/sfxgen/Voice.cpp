@@ -49,16 +49,20 @@ std::vector<float> Fill(double seconds, F&& f) {
 std::vector<float> GlassBell(double freq, double gate) {
     Oscillator carrier;
     Oscillator mod;
+    Oscillator octave;
     const double length = gate + 2.5;
     return Fill(length, [&](double t) {
-        const double m = mod.Sine(freq * 3.5) * 1.6 * Decay(t, 0.4);
-        const float v = static_cast<float>(std::sin(TWO_PI * carrier.Advance(freq) + m));
+        // The inharmonic sidebands ring only in the strike, so the note stays clearly pitched.
+        const double m = mod.Sine(freq * 3.5) * 1.1 * Decay(t, 0.12);
+        const float v = static_cast<float>(std::sin(TWO_PI * carrier.Advance(freq) + m)) +
+                        octave.Sine(freq * 2.0) * 0.2f * Decay(t, 0.4);
         return v * AttackDecay(t, 0.003, 0.9) * Gate(t, gate + 1.5, 0.003, 1.0);
     });
 }
 
 std::vector<float> Pluck(double freq, double gate, uint32_t seed) {
-    const double period = SAMPLE_RATE / freq - 0.5;
+    // Averaging neighbours shortens the loop by half a sample; the allpass adds the fraction.
+    const double period = SAMPLE_RATE / freq + 0.5;
     const auto length = static_cast<std::size_t>(std::max(2.0, std::floor(period - 0.1)));
     const double frac = period - length;
     const double coef = (1.0 - frac) / (1.0 + frac);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "game/ids/AttackId.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/DirectionId.h"
@@ -11,7 +12,7 @@ class Player;
 // The behaviours: what a monster does with one turn. Monsters see only along
 // their own row and column, never path-find and never look past the cells
 // they test. Stateless: each monster's memory is its AI_VALUE_INT1.
-class MonsterAi {
+class MonsterAi : public engine::Component {
 public:
     MonsterAiHost* ROOM_MANAGER = nullptr;
 

@@ -14,6 +14,18 @@ constexpr int CELL_TRIES = 3;
 
 }  // namespace
 
+MonsterManager* MonsterManager::CreateMonsterManager(engine::SceneObject* parent,
+                                                     MonsterAiHost* roomManager) {
+    engine::SceneObject* object = engine::SceneObject::Create("MonsterManager", parent);
+    MonsterManager* manager = object->AddComponent<MonsterManager>();
+    manager->MONSTER_AI = object->AddComponent<MonsterAi>();
+    manager->MONSTER_AI->ROOM_MANAGER = roomManager;
+    manager->MONSTER_TEMPLATE = engine::SceneObject::Create("MonsterTemplate", object);
+    manager->MONSTER_TEMPLATE->AddComponent<Monster>();
+    manager->MONSTER_TEMPLATE->SetActive(false);
+    return manager;
+}
+
 void MonsterManager::DisableAllMonsters() {
     mEnableMonsterList.clear();
     for (Monster* monster : mAllMonsterList) {
@@ -25,7 +37,8 @@ Monster* MonsterManager::CreateMonster() {
     if (MONSTER_TEMPLATE == nullptr) {
         return nullptr;
     }
-    engine::SceneObject* object = engine::SceneObject::Instantiate(*MONSTER_TEMPLATE, GetSceneObject());
+    engine::SceneObject* object =
+        engine::SceneObject::Instantiate(*MONSTER_TEMPLATE, GetSceneObject());
     object->SetLocalPosition({0.0f, 0.0f, 0.0f});
     object->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     Monster* monster = object->GetComponent<Monster>();
@@ -47,12 +60,16 @@ Monster* MonsterManager::GetFreeMonster() {
     return CreateMonster();
 }
 
-bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int number, int seed) const {
+bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int number,
+                                 int seed) const {
     RandomManager& random = RandomManager::Instance();
     for (int k = 0; k < CELL_TRIES; ++k) {
-        const int x = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 100 * number + 10 * k);
-        const int z = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 1000 * number + 10 * k);
-        if (!roomData.IsStairsBlock(x, z) && roomData.IsAbleRideOnBlock(x, z) && GetMonsterByGridPos(x, z) == nullptr) {
+        const int x = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM,
+                                              seed + 100 * number + 10 * k);
+        const int z = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM,
+                                              seed + 1000 * number + 10 * k);
+        if (!roomData.IsStairsBlock(x, z) && roomData.IsAbleRideOnBlock(x, z) &&
+            GetMonsterByGridPos(x, z) == nullptr) {
             monster.SetGridPos(x, 0, z);
             return true;
         }
@@ -60,8 +77,8 @@ bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int
     return false;
 }
 
-MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType, int floorNum,
-                                             int seed) {
+MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType,
+                                             int floorNum, int seed) {
     const MonsterId::ID special = EncountMaster::GetMonsterBySpecial(seed);
     if (special != MonsterId::ID::ZERO) {
         return special;
@@ -72,8 +89,9 @@ MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId:
     return EncountMaster::GetMonsterByDungeon(dungeon, floorNum, seed);
 }
 
-void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeon, FloorTypeId::ID floorType,
-                                  int floorNum, int level, int monsterNum, int seed) {
+void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeon,
+                                  FloorTypeId::ID floorType, int floorNum, int level,
+                                  int monsterNum, int seed) {
     DisableAllMonsters();
     for (int number = 0; number < monsterNum; ++number) {
         Monster* monster = GetFreeMonster();
@@ -89,19 +107,25 @@ void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeo
     }
 }
 
-void MonsterManager::InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level, int posX, int posZ,
-                                     DirectionId::ID dir) {
+void MonsterManager::InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level,
+                                     int posX, int posZ, DirectionId::ID dir) {
     (void)roomData;
     DisableAllMonsters();
-    Monster* monster = mAllMonsterList.empty() ? CreateMonster() : mAllMonsterList.front();
+    PutMonster(boss, level, true, posX, posZ, dir);
+}
+
+Monster* MonsterManager::PutMonster(MonsterId::ID id, int level, bool bossFlg, int posX, int posZ,
+                                    DirectionId::ID dir) {
+    Monster* monster = GetFreeMonster();
     if (monster == nullptr) {
-        return;
+        return nullptr;
     }
-    monster->ChangeMonster(boss, level, true);
+    monster->ChangeMonster(id, level, bossFlg);
     monster->SetGridPos(posX, 0, posZ);
     monster->SetMonsterEnableFlg(true);
     monster->SetDirection(dir);
     mEnableMonsterList.push_back(monster);
+    return monster;
 }
 
 void MonsterManager::UpdateMonsters(float deltaTime, const RoomData& roomData, bool pause) {

@@ -22,9 +22,13 @@ public:
     // Copied to make new pool members; carries a Trap component.
     engine::SceneObject* TRAP_TEMPLATE = nullptr;
 
-    void InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num, int seed);
-    void InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num,
-                         int seed);
+    // The pool's object with an inactive treasure template.
+    static TrapManager* CreateTrapManager(engine::SceneObject* parent);
+
+    void InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level,
+                   int num, int seed);
+    void InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level,
+                         int num, int seed);
     bool PutTrap(TrapId::ID id, int level, int option, int x, int z, DirectionId::ID dir);
     void UpdateTraps(float deltaTime, const RoomData& roomData);
     Trap* GetTrapByGridPos(int x, int z) const;

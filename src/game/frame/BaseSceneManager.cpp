@@ -40,8 +40,8 @@ void BaseSceneManager::OnPauseHook(bool pauseStatus) {
 
 void BaseSceneManager::ApplyStoredVolumes() {
     const SystemSaveData& settings = Global::Instance().GetSystemSD();
-    AudioManager::Instance().SetSeVolume(settings.mSeVolume * 0.1f);
-    AudioManager::Instance().SetBgmVolume(settings.mBgmVolume * 0.1f);
+    AudioManager::Instance().SetSeVolume(AudioManager::StepToVolume(settings.mSeVolume));
+    AudioManager::Instance().SetBgmVolume(AudioManager::StepToVolume(settings.mBgmVolume));
 }
 
 void BaseSceneManager::CountPlayTimeSecond() {

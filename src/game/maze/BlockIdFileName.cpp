@@ -7,7 +7,8 @@ namespace {
 
 // By BlockId number; ZERO has no model.
 constexpr std::array<std::string_view, 9> kSuffix = {
-    "", "_block", "_stairs", "_poison", "_wilderness", "_wallfull", "_wallhalf", "_wallthrough", "_walledge",
+    "",          "_block",    "_stairs",      "_poison",   "_wilderness",
+    "_wallfull", "_wallhalf", "_wallthrough", "_walledge",
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 namespace {
 
-float Wrap360(float degrees) { return std::fmod(degrees + 3600.0f, 360.0f); }
+float Wrap360(float degrees) {
+    return std::fmod(degrees + 3600.0f, 360.0f);
+}
 
 float WorldYaw(const engine::SceneObject& object) {
     float yaw = 0.0f;
@@ -24,7 +26,8 @@ float WorldYaw(const engine::SceneObject& object) {
 
 float CameraStand::PlayerFacingAngle() const {
     const engine::SceneObject* player = PLAYER->GetSceneObject();
-    const float bodyYaw = PLAYER->BODY_GROUP != nullptr ? PLAYER->BODY_GROUP->GetLocalEulerAngles().y : 0.0f;
+    const float bodyYaw =
+        PLAYER->BODY_GROUP != nullptr ? PLAYER->BODY_GROUP->GetLocalEulerAngles().y : 0.0f;
     return Wrap360(WorldYaw(*player) + bodyYaw);
 }
 
@@ -59,7 +62,8 @@ void CameraStand::UpdateCameraStand(float deltaTime) {
         const float diff = target - current;
         if (std::fabs(diff) >= PLAYER_FOLLOW_RANGE) {
             const float step = deltaTime * PLAYER_FOLLOW_SPEED;
-            const bool positive = (diff >= 0.0f && std::fabs(diff) <= 180.0f) || (diff < 0.0f && std::fabs(diff) >= 180.0f);
+            const bool positive = (diff >= 0.0f && std::fabs(diff) <= 180.0f) ||
+                                  (diff < 0.0f && std::fabs(diff) >= 180.0f);
             float angle = 0.0f;
             if (positive) {
                 if (target < current) {

@@ -9,7 +9,7 @@
 namespace engine {
 class Camera;
 class SceneObject;
-}
+}  // namespace engine
 class WallManager;
 class Player;
 class DamagePrinter;

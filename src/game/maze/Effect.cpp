@@ -14,14 +14,41 @@ constexpr const char* kEffectFolder = "Voxels/Effects/";
 // Model names by EffectId number (1..36); index 0 is unused.
 constexpr std::array<std::string_view, Effect::EFFECT_NUM + 1> kNames = {
     "",
-    "slash_normal", "slash_fire", "slash_water", "slash_earth", "slash_light", "slash_dark",
-    "blow_normal", "blow_fire", "blow_water", "blow_earth", "blow_light", "blow_dark",
-    "magic_fire", "magic_water", "magic_earth", "magic_light", "magic_dark",
-    "sting_normal", "sting_fire", "sting_water", "sting_earth", "sting_light", "sting_dark",
-    "shockwave_normal", "shockwave_fire", "shockwave_water", "shockwave_earth", "shockwave_light",
+    "slash_normal",
+    "slash_fire",
+    "slash_water",
+    "slash_earth",
+    "slash_light",
+    "slash_dark",
+    "blow_normal",
+    "blow_fire",
+    "blow_water",
+    "blow_earth",
+    "blow_light",
+    "blow_dark",
+    "magic_fire",
+    "magic_water",
+    "magic_earth",
+    "magic_light",
+    "magic_dark",
+    "sting_normal",
+    "sting_fire",
+    "sting_water",
+    "sting_earth",
+    "sting_light",
+    "sting_dark",
+    "shockwave_normal",
+    "shockwave_fire",
+    "shockwave_water",
+    "shockwave_earth",
+    "shockwave_light",
     "shockwave_dark",
     "poison",
-    "heat_blade", "aqua_blade", "earth_blade", "light_blade", "dark_blade",
+    "heat_blade",
+    "aqua_blade",
+    "earth_blade",
+    "light_blade",
+    "dark_blade",
     "wilderness",
 };
 
@@ -94,11 +121,14 @@ void Effect::ShowFrame(int frameIndex) {
         frameObject->SetActive(false);
         return;
     }
-    EFFECT_RENDERER->mModel = engine::Engine::Get().GetResources().LoadModel(GetFramePath(frameIndex));
+    EFFECT_RENDERER->mModel =
+        engine::Engine::Get().GetResources().LoadModel(GetFramePath(frameIndex));
     frameObject->SetActive(true);
 }
 
-void Effect::OnCloned(const engine::CloneMap& map) { EFFECT_RENDERER = map.Remap(EFFECT_RENDERER); }
+void Effect::OnCloned(const engine::CloneMap& map) {
+    EFFECT_RENDERER = map.Remap(EFFECT_RENDERER);
+}
 
 Effect* Effect::CreateEffectObject(engine::SceneObject* parent, const std::string& name) {
     engine::SceneObject* object = engine::SceneObject::Create(name, parent);

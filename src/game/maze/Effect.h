@@ -9,7 +9,7 @@
 namespace engine {
 class ModelRenderer;
 class SceneObject;
-}
+}  // namespace engine
 
 // A flip-book effect: three frames per effect shown one after another. The
 // frames are models ("Voxels/Effects/<name><1..3>") swapped on one renderer.

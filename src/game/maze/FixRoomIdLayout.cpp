@@ -50,7 +50,8 @@ constexpr std::array<Layout, 6> DATA_MAP = {{
 
 std::string_view FixRoomId::GetFixRoomData(ID id, int index) {
     const int n = static_cast<int>(id);
-    const int layout = (n > 0 && n < static_cast<int>(ID::NUM)) ? n : static_cast<int>(ID::COLOSSEUM);
+    const int layout =
+        (n > 0 && n < static_cast<int>(ID::NUM)) ? n : static_cast<int>(ID::COLOSSEUM);
     if (index < 0 || index >= 4) {
         index = 0;
     }

@@ -40,7 +40,9 @@ engine::ModelRenderer* FloorBlock::EnsureModelRenderer() {
     return mModelRenderer;
 }
 
-void FloorBlock::OnCloned(const engine::CloneMap& map) { mModelRenderer = map.Remap(mModelRenderer); }
+void FloorBlock::OnCloned(const engine::CloneMap& map) {
+    mModelRenderer = map.Remap(mModelRenderer);
+}
 
 engine::SceneObject* FloorBlock::CreateTemplate(engine::SceneObject* parent) {
     engine::SceneObject* object = engine::SceneObject::Create("FloorBlock", parent);

@@ -10,7 +10,7 @@
 namespace engine {
 class ModelRenderer;
 class SceneObject;
-}
+}  // namespace engine
 
 // One block object of a floor or of the edge ring. Its model is its only
 // child; the child is made once and its model swapped, so a pooled block

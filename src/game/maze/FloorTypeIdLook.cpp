@@ -29,6 +29,10 @@ const FloorLook& LookOf(FloorTypeId::ID id) {
 
 }  // namespace
 
-std::string FloorTypeId::GetFloorTypeFileName(ID id) { return std::string(LookOf(id).mFileName); }
+std::string FloorTypeId::GetFloorTypeFileName(ID id) {
+    return std::string(LookOf(id).mFileName);
+}
 
-engine::Color FloorTypeId::GetBackgroundColor(ID id) { return LookOf(id).mBackground; }
+engine::Color FloorTypeId::GetBackgroundColor(ID id) {
+    return LookOf(id).mBackground;
+}

@@ -15,12 +15,15 @@ void SetYaw(engine::SceneObject* object, float yaw) {
     object->SetLocalEulerAngles(euler);
 }
 
-bool IsShown(const engine::SceneObject* object) { return object != nullptr && object->IsActiveSelf(); }
+bool IsShown(const engine::SceneObject* object) {
+    return object != nullptr && object->IsActiveSelf();
+}
 
 void AttachModel(engine::SceneObject* object, const char* path) {
     engine::SceneObject* model = engine::SceneObject::Create("Model", object);
     model->SetLocalScale({Marker::MODEL_SCALE, Marker::MODEL_SCALE, Marker::MODEL_SCALE});
-    model->AddComponent<engine::ModelRenderer>()->mModel = engine::Engine::Get().GetResources().LoadModel(path);
+    model->AddComponent<engine::ModelRenderer>()->mModel =
+        engine::Engine::Get().GetResources().LoadModel(path);
 }
 
 void Show(engine::SceneObject* object, bool flg) {
@@ -73,8 +76,10 @@ Marker* Marker::CreateMarker(engine::SceneObject* playerObject) {
     marker->RED_CONE->SetActive(false);
     marker->ATK_RANGE_GROUP = engine::SceneObject::Create("AtkRangeGroup", object);
     for (int k = 0; k < ATK_RANGE_NUM; ++k) {
-        engine::SceneObject* piece = engine::SceneObject::Create("AtkRange" + std::to_string(k + 1), marker->ATK_RANGE_GROUP);
-        piece->SetLocalPosition({-GameConst::BLOCK_INTERVAL * static_cast<float>(k + 1), 0.0f, 0.0f});
+        engine::SceneObject* piece = engine::SceneObject::Create("AtkRange" + std::to_string(k + 1),
+                                                                 marker->ATK_RANGE_GROUP);
+        piece->SetLocalPosition(
+            {-GameConst::BLOCK_INTERVAL * static_cast<float>(k + 1), 0.0f, 0.0f});
         AttachModel(piece, ATK_RANGE_MODEL_PATH);
         marker->ATK_RANGE[static_cast<size_t>(k)] = piece;
     }

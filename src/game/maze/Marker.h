@@ -14,8 +14,8 @@ public:
     static constexpr float ROTATE_SPEED = 180.0f;
     static constexpr int ATK_RANGE_NUM = 4;
     static constexpr float MODEL_SCALE = 0.25f;
-    static constexpr const char* RED_CONE_MODEL_PATH = "Voxels/Markers/red_cone";
-    static constexpr const char* ATK_RANGE_MODEL_PATH = "Voxels/Markers/atk_range";
+    static constexpr const char* RED_CONE_MODEL_PATH = "Voxels/Marker/red_cone";
+    static constexpr const char* ATK_RANGE_MODEL_PATH = "Voxels/Marker/atk_range";
 
     engine::SceneObject* RED_CONE = nullptr;
     engine::SceneObject* ATK_RANGE_GROUP = nullptr;

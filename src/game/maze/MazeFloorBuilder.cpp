@@ -17,7 +17,8 @@ RoomManager* MazeFloorBuilder::Build(engine::SceneObject* parent) {
     templates->SetActive(false);
     engine::SceneObject* blockTemplate = FloorBlock::CreateTemplate(templates);
 
-    RoomManager* room = engine::SceneObject::Create("RoomManager", root)->AddComponent<RoomManager>();
+    RoomManager* room =
+        engine::SceneObject::Create("RoomManager", root)->AddComponent<RoomManager>();
     room->BLOCK_TEMPLATE = blockTemplate;
     room->BLOCK_GROUP = engine::SceneObject::Create("BlockGroup", root);
 

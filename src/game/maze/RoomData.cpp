@@ -30,12 +30,13 @@ void RoomData::ResetMark(GridPositionData& mark) {
 }
 
 bool RoomData::IsAbleRideOn(BlockId::ID block) {
-    return block != BlockId::ID::ZERO && block != BlockId::ID::WALLFULL && block != BlockId::ID::WALLHALF &&
-           block != BlockId::ID::WALLTHROUGH;
+    return block != BlockId::ID::ZERO && block != BlockId::ID::WALLFULL &&
+           block != BlockId::ID::WALLHALF && block != BlockId::ID::WALLTHROUGH;
 }
 
 void RoomData::InitDataByCode(std::string_view codeLeftTop, std::string_view codeRightTop,
-                              std::string_view codeLeftBottom, std::string_view codeRightBottom, int seed) {
+                              std::string_view codeLeftBottom, std::string_view codeRightBottom,
+                              int seed) {
     ResetMark(mStartPos);
     ResetMark(mGoalPos);
     ResetMark(mBossPos);
@@ -74,9 +75,13 @@ BlockId::ID RoomData::GetBlock(int x, int z) const {
     return mBlockTable[static_cast<size_t>(x)][static_cast<size_t>(z)];
 }
 
-bool RoomData::IsAbleRideOnBlock(int x, int z) const { return IsAbleRideOn(GetBlock(x, z)); }
+bool RoomData::IsAbleRideOnBlock(int x, int z) const {
+    return IsAbleRideOn(GetBlock(x, z));
+}
 
-bool RoomData::IsStairsBlock(int x, int z) const { return GetBlock(x, z) == BlockId::ID::STAIRS; }
+bool RoomData::IsStairsBlock(int x, int z) const {
+    return GetBlock(x, z) == BlockId::ID::STAIRS;
+}
 
 bool RoomData::GetFreeBlockPosition(int& resultX, int& resultZ, int seed) const {
     RandomManager& random = RandomManager::Instance();

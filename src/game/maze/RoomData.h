@@ -22,7 +22,8 @@ public:
     RoomData();
 
     void InitDataByCode(std::string_view codeLeftTop, std::string_view codeRightTop,
-                        std::string_view codeLeftBottom, std::string_view codeRightBottom, int seed);
+                        std::string_view codeLeftBottom, std::string_view codeRightBottom,
+                        int seed);
     void SetBlock(int x, int z, BlockId::ID block);
     BlockId::ID GetBlock(int x, int z) const;
     bool IsAbleRideOnBlock(int x, int z) const;

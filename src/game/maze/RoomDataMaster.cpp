@@ -66,7 +66,9 @@ const std::array<std::string_view, 63> RoomDataMaster::DATA_ARRAY = {
     "XXBBBXBB XPPWB  X BPPWB  X BPPWB  B BWWWB  BBXW  BBBW XW    BW BW  BBBW BBB B    ",  // 62
 };
 
-int RoomDataMaster::GetRoomDataNum() { return static_cast<int>(DATA_ARRAY.size()); }
+int RoomDataMaster::GetRoomDataNum() {
+    return static_cast<int>(DATA_ARRAY.size());
+}
 
 std::string_view RoomDataMaster::GetRoomData(int index) {
     if (index < 0 || index >= GetRoomDataNum()) {

@@ -52,7 +52,9 @@ DirectionId::ID StartFacing(int x, int z) {
 
 RoomManager::RoomManager() : mDungeonParam(&DungeonParamMaster::GetParam(DungeonId::ID::ZERO)) {}
 
-PlayerSaveData& RoomManager::PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& RoomManager::PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
 int RoomManager::FloorLevel() const {
     return mDungeonParam->mBaseLevel + PlayerSD().mDungeonAddLevel + mFloorNum - 1;
@@ -107,9 +109,10 @@ void RoomManager::DecideFloorType(int floorNum, int dungeonSeed) {
     if (mRoomFloorTypeId != FloorTypeId::ID::ZERO) {
         return;
     }
-    mRoomFloorTypeId = floorNum < 1 ? FloorTypeId::ID::PLAIN
-                                    : GameCalcUtil::GetRandomFloorType(
-                                          dungeonSeed, (floorNum + kFloorTypeSpan - 1) / kFloorTypeSpan);
+    mRoomFloorTypeId = floorNum < 1
+                           ? FloorTypeId::ID::PLAIN
+                           : GameCalcUtil::GetRandomFloorType(
+                                 dungeonSeed, (floorNum + kFloorTypeSpan - 1) / kFloorTypeSpan);
 }
 
 bool RoomManager::DecideBoss(int floorNum) {
@@ -139,8 +142,9 @@ void RoomManager::BuildBlockTable(int floorNum, bool bossFloor, int seed) {
         fixRoom = MonsterId::GetBossRoom(mRoomBoss);
     }
     if (fixRoom != FixRoomId::ID::ZERO) {
-        mRoomData.InitDataByCode(FixRoomId::GetFixRoomData(fixRoom, 0), FixRoomId::GetFixRoomData(fixRoom, 3),
-                                 FixRoomId::GetFixRoomData(fixRoom, 1), FixRoomId::GetFixRoomData(fixRoom, 2), seed);
+        mRoomData.InitDataByCode(
+            FixRoomId::GetFixRoomData(fixRoom, 0), FixRoomId::GetFixRoomData(fixRoom, 3),
+            FixRoomId::GetFixRoomData(fixRoom, 1), FixRoomId::GetFixRoomData(fixRoom, 2), seed);
         return;
     }
     RandomManager& random = RandomManager::Instance();
@@ -148,7 +152,8 @@ void RoomManager::BuildBlockTable(int floorNum, bool bossFloor, int seed) {
     mRoomData.InitDataByCode(RoomDataMaster::GetRoomData(random.GetIntRandBySeed(0, num, seed)),
                              RoomDataMaster::GetRoomData(random.GetIntRandBySeed(0, num, seed + 1)),
                              RoomDataMaster::GetRoomData(random.GetIntRandBySeed(0, num, seed + 2)),
-                             RoomDataMaster::GetRoomData(random.GetIntRandBySeed(0, num, seed + 3)), seed);
+                             RoomDataMaster::GetRoomData(random.GetIntRandBySeed(0, num, seed + 3)),
+                             seed);
 }
 
 FloorBlock* RoomManager::GetPoolBlock(size_t index) {
@@ -231,10 +236,12 @@ void RoomManager::PlacePlayer(int seed) {
 void RoomManager::PlaceMonsters(bool bossFloor, int floorNum, int level, int seed) {
     if (bossFloor) {
         MONSTER_MANAGER->InitBossMonster(mRoomData, mRoomBoss, level, mRoomData.mBossPos.mPosX,
-                                         mRoomData.mBossPos.mPosZ, DirectionId::GetAroundDir(PLAYER->GetDirection()));
+                                         mRoomData.mBossPos.mPosZ,
+                                         DirectionId::GetAroundDir(PLAYER->GetDirection()));
     } else {
-        MONSTER_MANAGER->InitMonsters(mRoomData, mDungeonParam->mDungeonId, mRoomFloorTypeId, floorNum, level,
-                                      floorNum >= 1 ? MONSTER_NUM : 0, seed + kMonsterSeed);
+        MONSTER_MANAGER->InitMonsters(mRoomData, mDungeonParam->mDungeonId, mRoomFloorTypeId,
+                                      floorNum, level, floorNum >= 1 ? MONSTER_NUM : 0,
+                                      seed + kMonsterSeed);
     }
     const GridPositionData& start = PLAYER->GetGridPosition();
     if (Monster* monster = MONSTER_MANAGER->GetMonsterByGridPos(start.mPosX, start.mPosZ)) {
@@ -257,13 +264,15 @@ void RoomManager::PutBossReward(int level, int seed) {
         return;
     }
     if (RandomManager::Instance().GetRandBySeed(seed + kRewardKindSeed) <= 0.5f) {
-        const WeaponId::ID weapon = WeaponGachaMaster::GetGachaWeaponByFloorType(mRoomFloorTypeId, seed + kRewardWeaponSeed);
-        TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, level, static_cast<int>(weapon), reward.mPosX, reward.mPosZ,
-                              DirectionId::ID::ZERO);
+        const WeaponId::ID weapon = WeaponGachaMaster::GetGachaWeaponByFloorType(
+            mRoomFloorTypeId, seed + kRewardWeaponSeed);
+        TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, level, static_cast<int>(weapon), reward.mPosX,
+                              reward.mPosZ, DirectionId::ID::ZERO);
     } else {
-        const ArmorId::ID armor = ArmorGachaMaster::GetGachaArmorByFloorType(mRoomFloorTypeId, seed + kRewardArmorSeed);
-        TRAP_MANAGER->PutTrap(TrapId::ID::ARMOR, level, static_cast<int>(armor), reward.mPosX, reward.mPosZ,
-                              DirectionId::ID::ZERO);
+        const ArmorId::ID armor =
+            ArmorGachaMaster::GetGachaArmorByFloorType(mRoomFloorTypeId, seed + kRewardArmorSeed);
+        TRAP_MANAGER->PutTrap(TrapId::ID::ARMOR, level, static_cast<int>(armor), reward.mPosX,
+                              reward.mPosZ, DirectionId::ID::ZERO);
     }
 }
 
@@ -274,8 +283,8 @@ void RoomManager::PutEntranceTreasure() {
         lunchBoxCarried = lunchBoxCarried || save.GetCarryItem(slot) == ItemId::ID::LUNCH_BOX;
     }
     if (!lunchBoxCarried) {
-        TRAP_MANAGER->PutTrap(TrapId::ID::ITEM, 1, static_cast<int>(ItemId::ID::LUNCH_BOX), kLunchBoxX,
-                              kEntranceTreasureZ, DirectionId::ID::RIGHT);
+        TRAP_MANAGER->PutTrap(TrapId::ID::ITEM, 1, static_cast<int>(ItemId::ID::LUNCH_BOX),
+                              kLunchBoxX, kEntranceTreasureZ, DirectionId::ID::RIGHT);
     }
     ShareData& share = Global::Instance().GetShareData();
     if (share.mKingsPresentLevel <= 0) {
@@ -286,11 +295,13 @@ void RoomManager::PutEntranceTreasure() {
     // The king fills the weaker half of the hero's kit.
     const PlayerStatusData& status = PLAYER->GetData();
     if (status.mWeaponLevel > status.mArmorLevel) {
-        TRAP_MANAGER->PutTrap(TrapId::ID::ARMOR, presentLevel, static_cast<int>(ArmorId::GetRandomArmor()), kPresentX,
+        TRAP_MANAGER->PutTrap(TrapId::ID::ARMOR, presentLevel,
+                              static_cast<int>(ArmorId::GetRandomArmor()), kPresentX,
                               kEntranceTreasureZ, DirectionId::ID::RIGHT);
     } else {
-        TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, presentLevel, static_cast<int>(WeaponId::GetRandomWeapon()),
-                              kPresentX, kEntranceTreasureZ, DirectionId::ID::RIGHT);
+        TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, presentLevel,
+                              static_cast<int>(WeaponId::GetRandomWeapon()), kPresentX,
+                              kEntranceTreasureZ, DirectionId::ID::RIGHT);
     }
 }
 
@@ -334,7 +345,8 @@ void RoomManager::UpdateWallsVisible() {
         const int x = key / kWallKeyScale;
         const int z = key % kWallKeyScale;
         const bool through = x >= minX && x <= maxX && z >= minZ && z <= maxZ;
-        wall->ChangeBlock(mRoomFloorTypeId, through ? BlockId::ID::WALLTHROUGH : BlockId::ID::WALLFULL);
+        wall->ChangeBlock(mRoomFloorTypeId,
+                          through ? BlockId::ID::WALLTHROUGH : BlockId::ID::WALLFULL);
     }
 }
 

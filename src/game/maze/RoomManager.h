@@ -42,7 +42,9 @@ class TrapManager;
 
 // The controller of one dungeon floor: builds it from the dive's seed and the
 // floor number, runs its frame step, turns the hero's inputs into steps and
-// attacks, and resolves hits, deaths, drops, treasure and items.
+// attacks, and resolves hits, deaths, drops, treasure and items. The display
+// references may stay null (benchmarks, headless tools): the floor then plays
+// without showing anything.
 class RoomManager : public engine::Behaviour, public MonsterAiHost {
 public:
     static constexpr int WALL_THROUGH_NUM_FRONT = 1;
@@ -89,7 +91,8 @@ public:
     // Combat, drops, treasure, money and items.
     bool AttackPlayer2Monster(Monster* target, int distanceDiff);
     // Without an attack record the attacker's normal attack is used.
-    void AttackEnemy2Player(Monster* attacker, const AttackParamData* attackParam = nullptr) override;
+    void AttackEnemy2Player(Monster* attacker,
+                            const AttackParamData* attackParam = nullptr) override;
     void AddPlayerDamage(ElementalId::ID elemental, int value);
     void DropMonstersMement(Monster* mns);
     // Without a trap, the one on the hero's cell.
@@ -134,7 +137,8 @@ private:
     void ArriveAtStairs();
     void HideCmdWindow();
     static CmdSimpleConfirm::TYPE TakeQuestionOf(TrapId::ID id);
-    static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing, EffectId::ID id);
+    static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing,
+                             EffectId::ID id);
     void UpdateMarker();
     int CutRangeAtWall(int distance) const;
     void ApplyGroundEffects(int prevX, int prevZ);
@@ -143,7 +147,8 @@ private:
     int PoisonDamage() const;
 
     // Combat steps.
-    int CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack, int distanceDiff) const;
+    int CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack,
+                            int distanceDiff) const;
     void KillMonster(Monster& target);
     void Die();
     void TakeEquipment(Trap& trap);

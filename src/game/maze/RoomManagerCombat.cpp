@@ -39,11 +39,17 @@ constexpr int kMaxDropRatio = 100;
 constexpr float kKingsPresentChance = 0.3f;
 constexpr int kMaxEigenvalue = 999999999;
 
-int MultiplyRounded(int value, float factor) { return static_cast<int>(static_cast<float>(value) * factor + 0.5f); }
+int MultiplyRounded(int value, float factor) {
+    return static_cast<int>(static_cast<float>(value) * factor + 0.5f);
+}
 
-bool FaceEachOther(DirectionId::ID a, DirectionId::ID b) { return a == DirectionId::GetAroundDir(b); }
+bool FaceEachOther(DirectionId::ID a, DirectionId::ID b) {
+    return a == DirectionId::GetAroundDir(b);
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 // Recovery items: percent of the maxima restored, and whether the stamina
 // part is printed (only for items that restore stamina alone).
@@ -79,8 +85,8 @@ bool RoomManager::AttackPlayer2Monster(Monster* target, int distanceDiff) {
     const AttackParamData& attack =
         mPlayersAtkReserveChargeFlg ? *status.mChargeAttackParam : *status.mNormalAttackParam;
     PlaySe(attack.mSound);
-    PlayEffectAt(PLAYER->ATTACK_EFFECT, target->GetSceneObject()->GetWorldPosition(), PLAYER->GetDirection(),
-                 attack.mEffect);
+    PlayEffectAt(PLAYER->ATTACK_EFFECT, target->GetSceneObject()->GetWorldPosition(),
+                 PLAYER->GetDirection(), attack.mEffect);
 
     const int damage = CalcPlayerHitDamage(*target, attack, distanceDiff);
     const int hpBefore = target->GetData().mHpNow;
@@ -88,8 +94,10 @@ bool RoomManager::AttackPlayer2Monster(Monster* target, int distanceDiff) {
         KillMonster(*target);
     }
     if (DAMAGE_PRINTER != nullptr) {
-        DAMAGE_PRINTER->PrintDamage(target, DamagePrinter::DAMAGE_TYPE::NORMAL, attack.mElemental, damage, false);
-        DAMAGE_PRINTER->PrintMonsterLifeBar(target, target->GetData().mHpMax, hpBefore, target->GetData().mHpNow);
+        DAMAGE_PRINTER->PrintDamage(target, DamagePrinter::DAMAGE_TYPE::NORMAL, attack.mElemental,
+                                    damage, false);
+        DAMAGE_PRINTER->PrintMonsterLifeBar(target, target->GetData().mHpMax, hpBefore,
+                                            target->GetData().mHpNow);
     }
     MONSTER_MANAGER->DoMonstersReaction(target);
     if (CMD_WINDOW != nullptr) {
@@ -98,13 +106,16 @@ bool RoomManager::AttackPlayer2Monster(Monster* target, int distanceDiff) {
     return true;
 }
 
-int RoomManager::CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack, int distanceDiff) const {
+int RoomManager::CalcPlayerHitDamage(const Monster& target, const AttackParamData& attack,
+                                     int distanceDiff) const {
     const PlayerStatusData& status = PLAYER->GetData();
     const MonsterStatusData& monster = target.GetData();
     const bool magic = attack.mMagicFlg;
-    const int power = magic ? status.mMagicPowerTotalValueAndAmplifier : status.mPhysicalPowerTotalValueAndAmplifier;
+    const int power = magic ? status.mMagicPowerTotalValueAndAmplifier
+                            : status.mPhysicalPowerTotalValueAndAmplifier;
     const int guard = magic ? monster.mMagic : monster.mPhysical;
-    int damage = GameCalcUtil::CalcDamageValue(power, attack.mElemental, guard, monster.mParam->mElementalId);
+    int damage = GameCalcUtil::CalcDamageValue(power, attack.mElemental, guard,
+                                               monster.mParam->mElementalId);
 
     const auto element = static_cast<size_t>(attack.mElemental);
     if (element < status.mRingData.mElementalBonus.size()) {
@@ -113,10 +124,12 @@ int RoomManager::CalcPlayerHitDamage(const Monster& target, const AttackParamDat
     const WeaponTypeId::ID weaponType = status.mWeaponParam->mWeaponType;
     if (weaponType == WeaponTypeId::ID::DICE) {
         const int pips = RandomManager::Instance().GetIntRand(0, kDicePipNum);
-        damage = MultiplyRounded(damage, kDiceBaseFactor + kDiceFactorPerPip * static_cast<float>(pips));
+        damage =
+            MultiplyRounded(damage, kDiceBaseFactor + kDiceFactorPerPip * static_cast<float>(pips));
     }
     if (mPlayersAtkReserveChargeFlg) {
-        damage = MultiplyRounded(damage, kChargeBaseFactor - kChargeFactorPerCell * static_cast<float>(distanceDiff));
+        damage = MultiplyRounded(
+            damage, kChargeBaseFactor - kChargeFactorPerCell * static_cast<float>(distanceDiff));
     }
     if (!FaceEachOther(PLAYER->GetDirection(), target.GetDirection())) {
         damage = MultiplyRounded(damage, kBehindFactor);
@@ -141,8 +154,8 @@ void RoomManager::KillMonster(Monster& target) {
         PlaySe(SoundId::ID::JINGLE_KILL_BOSS);
         save.mDropRatioBunshi = kBossDropRatio;
     } else {
-        save.mDropRatioBunshi =
-            std::min(save.mDropRatioBunshi + PLAYER->GetData().mRingData.mDropRatioAddValue, kMaxDropRatio);
+        save.mDropRatioBunshi = std::min(
+            save.mDropRatioBunshi + PLAYER->GetData().mRingData.mDropRatioAddValue, kMaxDropRatio);
     }
     DropMonstersMement(&target);
     if (CMD_PLAYER_DATA != nullptr) {
@@ -173,7 +186,8 @@ void RoomManager::DropMonstersMement(Monster* mns) {
             put(TrapId::ID::ITEM, 1, static_cast<int>(ItemId::GetRandomItem()));
         } else {
             const RingId::ID ring = RingId::GetRandomRing();
-            put(TrapId::ID::RING, std::min(RingParamMaster::GetParam(ring).mMaxLevel, level), static_cast<int>(ring));
+            put(TrapId::ID::RING, std::min(RingParamMaster::GetParam(ring).mMaxLevel, level),
+                static_cast<int>(ring));
         }
         save.mDropRatioBunshi = 0;
         return;
@@ -188,9 +202,11 @@ void RoomManager::DropMonstersMement(Monster* mns) {
         case MonsterId::ID::MIMIC: {
             const int seed = save.mDungeonSeed + save.mDungeonKill;
             if (random.GetRandBySeed(seed) < kMimicWeaponChance) {
-                put(TrapId::ID::WEAPON, level, static_cast<int>(WeaponId::GetRandomWeaponBySeed(seed)));
+                put(TrapId::ID::WEAPON, level,
+                    static_cast<int>(WeaponId::GetRandomWeaponBySeed(seed)));
             } else {
-                put(TrapId::ID::ARMOR, level, static_cast<int>(ArmorId::GetRandomArmorBySeed(seed)));
+                put(TrapId::ID::ARMOR, level,
+                    static_cast<int>(ArmorId::GetRandomArmorBySeed(seed)));
             }
             break;
         }
@@ -210,16 +226,19 @@ void RoomManager::AttackEnemy2Player(Monster* attacker, const AttackParamData* a
     }
     attacker->DoHop(true);
     const MonsterStatusData& monster = attacker->GetData();
-    const AttackParamData& attack = attackParam != nullptr ? *attackParam : *monster.mNormalAttackParam;
-    PlayEffectAt(PLAYER->DAMAGE_EFFECT, PLAYER->GetSceneObject()->GetWorldPosition(), attacker->GetDirection(),
-                 attack.mEffect);
+    const AttackParamData& attack =
+        attackParam != nullptr ? *attackParam : *monster.mNormalAttackParam;
+    PlayEffectAt(PLAYER->DAMAGE_EFFECT, PLAYER->GetSceneObject()->GetWorldPosition(),
+                 attacker->GetDirection(), attack.mEffect);
     PlaySe(attack.mSound);
 
     const PlayerStatusData& status = PLAYER->GetData();
     const bool magic = attack.mMagicFlg;
     const int power = magic ? monster.mMagic : monster.mPhysical;
-    const int guard = magic ? status.mMagicGuardTotalValueAndAmplifier : status.mPhysicalGuardTotalValueAndAmplifier;
-    int damage = GameCalcUtil::CalcDamageValue(power, attack.mElemental, guard, status.mArmorParam->mElemental);
+    const int guard = magic ? status.mMagicGuardTotalValueAndAmplifier
+                            : status.mPhysicalGuardTotalValueAndAmplifier;
+    int damage = GameCalcUtil::CalcDamageValue(power, attack.mElemental, guard,
+                                               status.mArmorParam->mElemental);
     if (!FaceEachOther(PLAYER->GetDirection(), attacker->GetDirection())) {
         damage = MultiplyRounded(damage, kBehindFactor);
     }
@@ -244,7 +263,8 @@ void RoomManager::AddPlayerDamage(ElementalId::ID elemental, int value) {
     }
     if (DAMAGE_PRINTER != nullptr) {
         DAMAGE_PRINTER->PrintPlayerLifeBar(PLAYER, save.mStatusHpMax, before, save.mStatusHpNow);
-        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::NORMAL, elemental, value, false);
+        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::NORMAL, elemental, value,
+                                    false);
     }
 }
 
@@ -322,17 +342,19 @@ void RoomManager::TakeEquipment(Trap& trap) {
         if (mFloorNum == 0) {
             return 0;
         }
-        return RandomManager::Instance().GetIntRandBySeed(0, kMaxEigenvalue,
-                                                          mFloorNum + save.mDungeonSeed + trap.CalcPositionSeedValue());
+        return RandomManager::Instance().GetIntRandBySeed(
+            0, kMaxEigenvalue, mFloorNum + save.mDungeonSeed + trap.CalcPositionSeedValue());
     };
     switch (trap.GetTrapId()) {
         case TrapId::ID::WEAPON:
-            share.mTakeNewEquipIndex = save.AddCarryWeapon(trap.GetTrapWeaponId(), level, eigenvalue());
+            share.mTakeNewEquipIndex =
+                save.AddCarryWeapon(trap.GetTrapWeaponId(), level, eigenvalue());
             OpenEquipList(EquipPartId::ID::WEAPON);
             save.UpdateMaxTakeEquipLevel(level);
             break;
         case TrapId::ID::ARMOR:
-            share.mTakeNewEquipIndex = save.AddCarryArmor(trap.GetTrapArmorId(), level, eigenvalue());
+            share.mTakeNewEquipIndex =
+                save.AddCarryArmor(trap.GetTrapArmorId(), level, eigenvalue());
             OpenEquipList(EquipPartId::ID::ARMOR);
             save.UpdateMaxTakeEquipLevel(level);
             break;
@@ -363,8 +385,8 @@ void RoomManager::PresentMoney(int value) {
     }
     // The gathered coins count the full value, beyond the money cap.
     const int64_t gathered = static_cast<int64_t>(save.mDungeonGetCoin) + value;
-    save.mDungeonGetCoin = static_cast<int32_t>(
-        std::clamp<int64_t>(gathered, 0, std::numeric_limits<int32_t>::max()));
+    save.mDungeonGetCoin =
+        static_cast<int32_t>(std::clamp<int64_t>(gathered, 0, std::numeric_limits<int32_t>::max()));
 }
 
 bool RoomManager::IsAbleUsePlayersItem(ItemId::ID id) const {
@@ -378,7 +400,8 @@ void RoomManager::DoUsePlayersItem(ItemId::ID id) {
             continue;
         }
         RecoveryPlayerHp(save.mStatusHpMax * item.mHpPercent / 100, true);
-        RecoveryPlayerStamina(save.mStatusStaminaMax * item.mStaminaPercent / 100, item.mHpPercent == 0);
+        RecoveryPlayerStamina(save.mStatusStaminaMax * item.mStaminaPercent / 100,
+                              item.mHpPercent == 0);
         PlaySe(SoundId::ID::SE_RECOVERY);
         return;
     }

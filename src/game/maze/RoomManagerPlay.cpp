@@ -21,7 +21,8 @@
 namespace {
 
 bool StopsAttack(BlockId::ID block) {
-    return block == BlockId::ID::WALLFULL || block == BlockId::ID::WALLTHROUGH || block == BlockId::ID::WALLEDGE;
+    return block == BlockId::ID::WALLFULL || block == BlockId::ID::WALLTHROUGH ||
+           block == BlockId::ID::WALLEDGE;
 }
 
 engine::Vec3 FacingStep(DirectionId::ID dir) {
@@ -39,11 +40,14 @@ engine::Vec3 FacingStep(DirectionId::ID dir) {
     }
 }
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 }  // namespace
 
-void RoomManager::PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing, EffectId::ID id) {
+void RoomManager::PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing,
+                               EffectId::ID id) {
     if (effect == nullptr) {
         return;
     }
@@ -52,9 +56,13 @@ void RoomManager::PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, Direc
     effect->PlayEffect(id);
 }
 
-bool RoomManager::IsLargeCmdWindowOpen() const { return CMD_WINDOW != nullptr && CMD_WINDOW->IsCmdWindowOpen(); }
+bool RoomManager::IsLargeCmdWindowOpen() const {
+    return CMD_WINDOW != nullptr && CMD_WINDOW->IsCmdWindowOpen();
+}
 
-bool RoomManager::IsTired() const { return PlayerSD().IsTiredness(); }
+bool RoomManager::IsTired() const {
+    return PlayerSD().IsTiredness();
+}
 
 void RoomManager::UpdateRoom(float deltaTime) {
     const bool pause = IsLargeCmdWindowOpen();
@@ -96,7 +104,8 @@ void RoomManager::ResolveReservedHit() {
         }
     }
     if (mPlayersAtkReserveChargeFlg && attack.mDistance == 1) {
-        const engine::Vec3 front = PLAYER->GetSceneObject()->GetWorldPosition() + FacingStep(pos.mDirection);
+        const engine::Vec3 front =
+            PLAYER->GetSceneObject()->GetWorldPosition() + FacingStep(pos.mDirection);
         PlayEffectAt(PLAYER->ATTACK_EFFECT, front, pos.mDirection, attack.mEffect);
         PlaySe(attack.mSound);
         return;
@@ -120,15 +129,16 @@ void RoomManager::UpdateMarker() {
         return;
     }
     if (PLAYER->IsCharged()) {
-        MARKER->SetAttackRangeEnableFlg(!PLAYER->IsGrave(),
-                                        CutRangeAtWall(PLAYER->GetData().mChargeAttackParam->mDistance));
+        MARKER->SetAttackRangeEnableFlg(
+            !PLAYER->IsGrave(), CutRangeAtWall(PLAYER->GetData().mChargeAttackParam->mDistance));
         return;
     }
     const GridPositionData& pos = PLAYER->GetGridPosition();
     const int x = pos.GetNextPosX(DirectionId::ID::UP, 1);
     const int z = pos.GetNextPosZ(DirectionId::ID::UP, 1);
     MARKER->SetRedconeEnableFlg(mRoomData.IsAbleRideOnBlock(x, z) &&
-                                MONSTER_MANAGER->GetMonsterByGridPos(x, z) == nullptr && !PLAYER->IsGrave());
+                                MONSTER_MANAGER->GetMonsterByGridPos(x, z) == nullptr &&
+                                !PLAYER->IsGrave());
 }
 
 void RoomManager::InputKey(DirectionId::ID dir) {
@@ -160,7 +170,8 @@ void RoomManager::HandleInput(DirectionId::ID dir) {
             PLAYER->DoTurn(leftInput != reverse, IsTired());
             PlaySe(SoundId::ID::SE_PLAYER_TURN);
             UpdateWallsVisible();
-            ShowTutorial(leftInput ? HudPanel::TUTORIAL_ITEM::SWIPE_LEFT : HudPanel::TUTORIAL_ITEM::SWIPE_RIGHT);
+            ShowTutorial(leftInput ? HudPanel::TUTORIAL_ITEM::SWIPE_LEFT
+                                   : HudPanel::TUTORIAL_ITEM::SWIPE_RIGHT);
             return;
         }
         case DirectionId::ID::UP:
@@ -202,8 +213,8 @@ void RoomManager::ShowTutorial(HudPanel::TUTORIAL_ITEM item) {
 
 int RoomManager::PoisonDamage() const {
     const PlayerStatusData& status = PLAYER->GetData();
-    const int damage = 2 * (mDungeonParam->mBaseLevel + PlayerSD().mDungeonAddLevel + mFloorNum) - 2 -
-                       status.mArmorLevel - status.mRingData.mPoisonGuard;
+    const int damage = 2 * (mDungeonParam->mBaseLevel + PlayerSD().mDungeonAddLevel + mFloorNum) -
+                       2 - status.mArmorLevel - status.mRingData.mPoisonGuard;
     return std::max(damage, 1);
 }
 
@@ -211,8 +222,8 @@ void RoomManager::ApplyGroundEffects(int prevX, int prevZ) {
     const GridPositionData& pos = PLAYER->GetGridPosition();
     if (mRoomData.GetBlock(pos.mPosX, pos.mPosZ) == BlockId::ID::POISON && !mAntidoteFlg) {
         AddPlayerDamage(ElementalId::ID::DARK, PoisonDamage());
-        PlayEffectAt(PLAYER->DAMAGE_EFFECT, PLAYER->GetSceneObject()->GetWorldPosition(), pos.mDirection,
-                     EffectId::ID::POISON);
+        PlayEffectAt(PLAYER->DAMAGE_EFFECT, PLAYER->GetSceneObject()->GetWorldPosition(),
+                     pos.mDirection, EffectId::ID::POISON);
         PlaySe(SoundId::ID::SE_POISON);
     }
     if (mRoomData.GetBlock(prevX, prevZ) == BlockId::ID::WILDERNESS) {
@@ -242,7 +253,8 @@ bool RoomManager::DoPlayerTapAction(bool reverse) {
             return false;
         }
         const PlayerStatusData& status = PLAYER->GetData();
-        mPlayersAtkReserveDelayCount = PLAYER->DoAttack(true, IsTired(), status.mNormalAttackParam->mMagicMotionFlg);
+        mPlayersAtkReserveDelayCount =
+            PLAYER->DoAttack(true, IsTired(), status.mNormalAttackParam->mMagicMotionFlg);
         mPlayersAtkReserveChargeFlg = false;
         UsePlayersStamina(status.mWeaponLevel);
         return true;
@@ -341,7 +353,8 @@ bool RoomManager::UsePlayersStamina(int value) {
         CMD_PLAYER_DATA->SetStaminaNow(before, save.mStatusStaminaNow);
     }
     if (DAMAGE_PRINTER != nullptr) {
-        DAMAGE_PRINTER->PrintPlayerStaminaBar(PLAYER, save.mStatusStaminaMax, before, save.mStatusStaminaNow);
+        DAMAGE_PRINTER->PrintPlayerStaminaBar(PLAYER, save.mStatusStaminaMax, before,
+                                              save.mStatusStaminaNow);
     }
     return true;
 }
@@ -361,8 +374,8 @@ void RoomManager::RecoveryPlayerHp(int value, bool print) {
         CMD_PLAYER_DATA->SetHpNow(after, after);
     }
     if (print && DAMAGE_PRINTER != nullptr) {
-        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::RECOVERY_HP, ElementalId::ID::NORMAL, value,
-                                    true);
+        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::RECOVERY_HP,
+                                    ElementalId::ID::NORMAL, value, true);
         DAMAGE_PRINTER->PrintPlayerLifeBar(PLAYER, save.mStatusHpMax, before, after);
     }
 }
@@ -378,8 +391,8 @@ void RoomManager::RecoveryPlayerStamina(int value, bool print) {
         CMD_PLAYER_DATA->SetStaminaNow(after, after);
     }
     if (print && DAMAGE_PRINTER != nullptr) {
-        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::RECOVERY_ST, ElementalId::ID::NORMAL, value,
-                                    true);
+        DAMAGE_PRINTER->PrintDamage(PLAYER, DamagePrinter::DAMAGE_TYPE::RECOVERY_ST,
+                                    ElementalId::ID::NORMAL, value, true);
         DAMAGE_PRINTER->PrintPlayerStaminaBar(PLAYER, save.mStatusStaminaMax, before, after);
     }
 }

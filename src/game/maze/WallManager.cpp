@@ -9,7 +9,8 @@ void WallManager::CreateWalls() {
     }
     mBlockList.reserve(POINT_2_SIDE_NUM);
     for (int k = 0; k < POINT_2_SIDE_NUM; ++k) {
-        engine::SceneObject* object = engine::SceneObject::Instantiate(*BLOCK_TEMPLATE, GetSceneObject());
+        engine::SceneObject* object =
+            engine::SceneObject::Instantiate(*BLOCK_TEMPLATE, GetSceneObject());
         object->SetLocalPosition({});
         object->SetLocalEulerAngles({});
         object->SetActive(true);
@@ -67,7 +68,8 @@ void WallManager::UpdateWalls(float startAngle) {
     }
 }
 
-WallManager* WallManager::CreateWallManager(engine::SceneObject* parent, engine::SceneObject* blockTemplate) {
+WallManager* WallManager::CreateWallManager(engine::SceneObject* parent,
+                                            engine::SceneObject* blockTemplate) {
     engine::SceneObject* object = engine::SceneObject::Create("WallManager", parent);
     WallManager* walls = object->AddComponent<WallManager>();
     walls->BLOCK_TEMPLATE = blockTemplate;

@@ -26,7 +26,8 @@ public:
     engine::SceneObject* BLOCK_TEMPLATE = nullptr;
 
     // A wall ring under `parent` with its 37 blocks made from `blockTemplate`.
-    static WallManager* CreateWallManager(engine::SceneObject* parent, engine::SceneObject* blockTemplate);
+    static WallManager* CreateWallManager(engine::SceneObject* parent,
+                                          engine::SceneObject* blockTemplate);
 
     // Makes the 37 wall blocks (the scene calls it once; Awake does it otherwise).
     void CreateWalls();

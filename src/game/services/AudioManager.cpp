@@ -87,7 +87,8 @@ void AudioManager::PlayOneShotSe(SoundId::ID id) {
 }
 
 void AudioManager::PlayBgm(SoundId::ID id) {
-    if (id == mCurrentBGM) {
+    // Without a running scene there is nothing to play on, and nothing to remember.
+    if (id == mCurrentBGM || GetHolder() == nullptr) {
         return;
     }
     mPrevBGM = id;

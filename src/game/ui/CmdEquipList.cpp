@@ -127,7 +127,7 @@ void CmdEquipList::ShowDetail(int index) {
         }
         case EquipPartId::ID::RING: {
             RingId::ID id = RingId::ID::ZERO;
-            if (!psd.GetCarryRing(index, id, level)) {
+            if (!IsFilled(index) || !psd.GetCarryRing(index, id, level)) {
                 id = RingId::ID::ZERO;
             }
             EQUIP_DETAIL_PANEL->InitRingDetail(id, level);

@@ -19,6 +19,12 @@ constexpr int OVERFLOW_INDEX = GameConst::MAX_EQUIP_CARRY_NUM;
 std::string CarryName(EquipPartId::ID part, int index) {
     PlayerSaveData& psd = Global::Instance().GetPlayerSD();
     const bool eng = UiLang::IsEnglish();
+    const bool filled = part == EquipPartId::ID::WEAPON  ? psd.IsExistCarryWeapon(index)
+                        : part == EquipPartId::ID::ARMOR ? psd.IsExistCarryArmor(index)
+                                                         : psd.IsExistCarryRing(index);
+    if (!filled) {
+        return {};
+    }
     int level = 0;
     int eigenvalue = 0;
     switch (part) {

@@ -1,5 +1,7 @@
 #include "game/ui/UiStyle.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/UiRect.h"
 
@@ -31,13 +33,39 @@ UiImage* UiStyle::CreateImage(const std::string& name, SceneObject* parent, Vec2
     return image;
 }
 
-void UiStyle::AddFrame(SceneObject* object, const char* spritePath, Color fill, Color edge) {
-    auto sprite = engine::Engine::Get().GetResources().LoadSprite(spritePath);
+std::shared_ptr<const engine::Sprite> UiStyle::LoadSlicedSprite(const std::string& path, float border) {
+    // Pictures carry no slice insets of their own; one sliced copy per loaded
+    // picture and border is shared by every widget.
+    struct Entry {
+        std::weak_ptr<const engine::Sprite> mSource;
+        float mBorder;
+        std::shared_ptr<const engine::Sprite> mSliced;
+    };
+    static std::vector<Entry> cache;
+    auto source = engine::Engine::Get().GetResources().LoadSprite(path);
+    if (source->Empty()) {
+        return source;
+    }
+    for (const Entry& e : cache) {
+        if (e.mSource.lock() == source && e.mBorder == border) {
+            return e.mSliced;
+        }
+    }
+    std::erase_if(cache, [](const Entry& e) { return e.mSource.expired(); });
+    auto sliced = std::make_shared<engine::Sprite>(*source);
+    for (float& inset : sliced->mBorder) {
+        inset = border;
+    }
+    cache.push_back({source, border, sliced});
+    return sliced;
+}
+
+void UiStyle::AddFrame(SceneObject* object, const char* spritePath, float border, Color fill, Color edge) {
+    auto sprite = LoadSlicedSprite(spritePath, border);
     auto* image = object->AddComponent<UiImage>();
     if (!sprite->Empty()) {
         image->mSprite = sprite;
         image->mType = UiImage::Type::SLICED;
-        image->mColor = {1.0f, 1.0f, 1.0f, fill.a};
         return;
     }
     // Without art: an edge colour rectangle with the fill inset over it.
@@ -51,7 +79,7 @@ void UiStyle::AddFrame(SceneObject* object, const char* spritePath, Color fill, 
 
 UiImage* UiStyle::CreatePanel(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size) {
     SceneObject* object = CreateRect(name, parent, pos, size);
-    AddFrame(object, PANEL_SPRITE, PANEL_COLOR, PANEL_EDGE_COLOR);
+    AddFrame(object, PANEL_SPRITE, PANEL_BORDER, PANEL_COLOR, PANEL_EDGE_COLOR);
     return object->GetComponent<UiImage>();
 }
 
@@ -69,7 +97,7 @@ UiStyle::Button UiStyle::CreateButton(const std::string& name, SceneObject* pare
                                       const std::string& label, std::function<void()> onClick, float fontSize) {
     Button result;
     result.mObject = CreateRect(name, parent, pos, size);
-    AddFrame(result.mObject, BUTTON_SPRITE, BUTTON_COLOR, BUTTON_EDGE_COLOR);
+    AddFrame(result.mObject, BUTTON_SPRITE, BUTTON_BORDER, BUTTON_COLOR, BUTTON_EDGE_COLOR);
     result.mButton = result.mObject->AddComponent<engine::UiButton>();
     result.mButton->mOnClick = std::move(onClick);
     SceneObject* labelObject = CreateStretch("Label", result.mObject);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/UiButton.h"
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
@@ -15,6 +17,8 @@
 struct UiStyle {
     static constexpr const char* PANEL_SPRITE = "Sprites/UI/panel";
     static constexpr const char* BUTTON_SPRITE = "Sprites/UI/button";
+    static constexpr float PANEL_BORDER = 12.0f;   // sprite pixels of the nine-slice edges
+    static constexpr float BUTTON_BORDER = 16.0f;
 
     static constexpr engine::Color PANEL_COLOR{0.07f, 0.08f, 0.16f, 0.92f};
     static constexpr engine::Color PANEL_EDGE_COLOR{0.78f, 0.64f, 0.34f, 1.0f};
@@ -55,7 +59,11 @@ struct UiStyle {
                                engine::Vec2 size, const std::string& label, std::function<void()> onClick,
                                float fontSize = LABEL_SIZE);
 
+    // The sprite at a path with nine-slice borders of the given width; empty
+    // when the art is missing.
+    static std::shared_ptr<const engine::Sprite> LoadSlicedSprite(const std::string& path, float border);
+
 private:
-    static void AddFrame(engine::SceneObject* object, const char* spritePath, engine::Color fill,
+    static void AddFrame(engine::SceneObject* object, const char* spritePath, float border, engine::Color fill,
                          engine::Color edge);
 };

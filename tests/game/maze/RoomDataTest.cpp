@@ -48,7 +48,9 @@ RoomData HolesOnly() {
     return room;
 }
 
-std::pair<int, int> Cell(const GridPositionData& mark) { return {mark.mPosX, mark.mPosZ}; }
+std::pair<int, int> Cell(const GridPositionData& mark) {
+    return {mark.mPosX, mark.mPosZ};
+}
 
 }  // namespace
 
@@ -83,6 +85,20 @@ TEST(RoomDataTest, CodeZeroEverywhereIsOneSquareCorridorWithStairsOnIt) {
     }
     EXPECT_EQ(open, ring);
     EXPECT_EQ(CountBlocks(room, B::STAIRS), 1);
+    // The stairs stand where the seeded search lands on the plain corridor.
+    int sx = -1;
+    int sz = -1;
+    for (const auto& [x, z] : ring) {
+        if (room.GetBlock(x, z) == B::STAIRS) {
+            sx = x;
+            sz = z;
+        }
+    }
+    room.SetBlock(sx, sz, B::BLOCK);
+    int x = -1;
+    int z = -1;
+    ASSERT_TRUE(room.GetFreeBlockPosition(x, z, 12345));
+    EXPECT_EQ(std::make_pair(x, z), std::make_pair(sx, sz));
     EXPECT_FALSE(RoomData::IsMarkSet(room.mGoalPos));
     EXPECT_FALSE(RoomData::IsMarkSet(room.mStartPos));
 }
@@ -147,7 +163,8 @@ TEST(RoomDataTest, EntranceIsOpenFloorWithAHalfWallFrame) {
     BuildFixed(room, Fix::ENTRANCE);
     for (int x = 0; x < 18; ++x) {
         for (int z = 0; z < 18; ++z) {
-            const bool edge = (x == 4 || x == 12) ? (z >= 6 && z <= 11) : (z == 6 || z == 11) && x >= 4 && x <= 12;
+            const bool edge = (x == 4 || x == 12) ? (z >= 6 && z <= 11)
+                                                  : (z == 6 || z == 11) && x >= 4 && x <= 12;
             const B block = room.GetBlock(x, z);
             if (edge) {
                 EXPECT_EQ(block, B::WALLHALF) << x << "," << z;
@@ -177,8 +194,10 @@ TEST(RoomDataTest, BossNookOpensOnlyThroughItsWall) {
 
 TEST(RoomDataTest, UnknownFixedLayoutReadsColosseum) {
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(FixRoomId::GetFixRoomData(Fix::ZERO, index), FixRoomId::GetFixRoomData(Fix::COLOSSEUM, index));
-        EXPECT_EQ(FixRoomId::GetFixRoomData(Fix::NUM, index), FixRoomId::GetFixRoomData(Fix::COLOSSEUM, index));
+        EXPECT_EQ(FixRoomId::GetFixRoomData(Fix::ZERO, index),
+                  FixRoomId::GetFixRoomData(Fix::COLOSSEUM, index));
+        EXPECT_EQ(FixRoomId::GetFixRoomData(Fix::NUM, index),
+                  FixRoomId::GetFixRoomData(Fix::COLOSSEUM, index));
     }
 }
 
@@ -219,7 +238,8 @@ TEST(RoomDataTest, SearchScansRingsAroundADiagonalCentreButNeverTheCentre) {
         room.SetBlock(c, c, B::BLOCK);
         int x = -1;
         int z = -1;
-        EXPECT_FALSE(room.GetFreeBlockPosition(x, z, seed)) << "the centre itself is never a result";
+        EXPECT_FALSE(room.GetFreeBlockPosition(x, z, seed))
+            << "the centre itself is never a result";
         if (c == 0 || c == 17) {
             continue;  // part of ring 1 lies outside the floor
         }
@@ -259,9 +279,10 @@ TEST(RoomDataTest, FailedSearchFallsBackByParityAndStillPlacesStairs) {
 }
 
 TEST(RoomDataTest, CodeCharacters) {
-    const std::pair<char, B> table[] = {{'B', B::BLOCK}, {'P', B::POISON}, {'X', B::WILDERNESS}, {'W', B::WALLFULL},
-                                        {'w', B::WALLHALF}, {' ', B::ZERO},  {'S', B::ZERO},       {'G', B::ZERO},
-                                        {'E', B::ZERO},     {'R', B::ZERO},  {'b', B::ZERO},       {'?', B::ZERO}};
+    const std::pair<char, B> table[] = {
+        {'B', B::BLOCK},    {'P', B::POISON}, {'X', B::WILDERNESS}, {'W', B::WALLFULL},
+        {'w', B::WALLHALF}, {' ', B::ZERO},   {'S', B::ZERO},       {'G', B::ZERO},
+        {'E', B::ZERO},     {'R', B::ZERO},   {'b', B::ZERO},       {'?', B::ZERO}};
     for (const auto& [ch, block] : table) {
         EXPECT_EQ(RoomData::ConvChar2Block(ch), block) << ch;
     }
@@ -273,9 +294,10 @@ TEST(RoomDataTest, CodeCharacters) {
 }
 
 TEST(RoomDataTest, StandableAndStairsPredicates) {
-    const std::pair<B, bool> table[] = {{B::ZERO, false},       {B::BLOCK, true},     {B::STAIRS, true},
-                                        {B::POISON, true},      {B::WILDERNESS, true}, {B::WALLFULL, false},
-                                        {B::WALLHALF, false},   {B::WALLTHROUGH, false}, {B::WALLEDGE, true}};
+    const std::pair<B, bool> table[] = {
+        {B::ZERO, false},     {B::BLOCK, true},        {B::STAIRS, true},
+        {B::POISON, true},    {B::WILDERNESS, true},   {B::WALLFULL, false},
+        {B::WALLHALF, false}, {B::WALLTHROUGH, false}, {B::WALLEDGE, true}};
     RoomData room;
     for (const auto& [block, standable] : table) {
         room.SetBlock(2, 2, block);
@@ -293,10 +315,10 @@ TEST(BlockFileNameTest, FloorTypeAndBlockMakeTheModelName) {
     EXPECT_EQ(BlockId::GetFileName(F::CAVE, B::ZERO), "");
     EXPECT_EQ(BlockId::GetFileName(F::LUCIFER, static_cast<B>(9)), "");
     EXPECT_EQ(BlockId::GetFileName(F::VOLCANO, B::WALLTHROUGH), "volcano_wallthrough");
-    const std::pair<F, const char*> types[] = {{F::ZERO, "plain"},       {F::PLAIN, "plain"},   {F::FOREST, "forest"},
-                                               {F::CAVE, "cave"},        {F::WATERWAY, "waterway"},
-                                               {F::TEMPLE, "temple"},    {F::VOLCANO, "volcano"},
-                                               {F::LUCIFER, "lucifer"},  {F::NUM, "plain"}};
+    const std::pair<F, const char*> types[] = {
+        {F::ZERO, "plain"},      {F::PLAIN, "plain"},       {F::FOREST, "forest"},
+        {F::CAVE, "cave"},       {F::WATERWAY, "waterway"}, {F::TEMPLE, "temple"},
+        {F::VOLCANO, "volcano"}, {F::LUCIFER, "lucifer"},   {F::NUM, "plain"}};
     for (const auto& [type, name] : types) {
         EXPECT_EQ(FloorTypeId::GetFloorTypeFileName(type), name);
     }
@@ -304,7 +326,8 @@ TEST(BlockFileNameTest, FloorTypeAndBlockMakeTheModelName) {
 
 TEST(BlockFileNameTest, BackgroundColours) {
     using F = FloorTypeId::ID;
-    EXPECT_EQ(FloorTypeId::GetBackgroundColor(F::WATERWAY), (engine::Color{0.0f, 0.25f, 0.5f, 1.0f}));
+    EXPECT_EQ(FloorTypeId::GetBackgroundColor(F::WATERWAY),
+              (engine::Color{0.0f, 0.25f, 0.5f, 1.0f}));
     EXPECT_EQ(FloorTypeId::GetBackgroundColor(F::FOREST), (engine::Color{0.2f, 0.3f, 0.2f, 1.0f}));
     EXPECT_EQ(FloorTypeId::GetBackgroundColor(F::NUM), FloorTypeId::GetBackgroundColor(F::PLAIN));
     EXPECT_EQ(FloorTypeId::GetBackgroundColor(F::ZERO), (engine::Color{0.2f, 0.2f, 0.2f, 1.0f}));
