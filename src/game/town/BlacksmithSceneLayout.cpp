@@ -185,7 +185,7 @@ void BlacksmithSceneManager::BuildScene() {
     // The owner stands behind the counter; the camera looks across the shop at him.
     TownLayout::CreateCamera({-32.0f, 24.0f, -10.0f}, {27.0f, 90.0f, 0.0f}, SMITHY_BACKGROUND, 35.0f);
     BuildingInterior* interior = BuildingInterior::CreateInteriorObject(nullptr);
-    Player* player = TownLayout::CreateHero(2, -2, DirectionId::ID::RIGHT);
+    Player* player = TownLayout::CreateHero(2, -1, DirectionId::ID::RIGHT);
     auto* owner = SceneObject::Create("Owner")->AddComponent<Mob>();
     owner->SetGridPos(5, 0, -2);
     owner->SetDirection(DirectionId::ID::DOWN);

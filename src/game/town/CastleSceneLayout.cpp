@@ -69,7 +69,7 @@ void CastleSceneManager::BuildScene() {
     // The camera looks down the carpet towards the throne at its far end.
     TownLayout::CreateCamera({-30.0f, 24.0f, -15.0f}, {26.0f, 90.0f, 0.0f}, CASTLE_BACKGROUND, 35.0f);
     BuildingInterior* interior = BuildingInterior::CreateInteriorObject(nullptr);
-    Player* player = TownLayout::CreateHero(3, -3, DirectionId::ID::RIGHT);
+    Player* player = TownLayout::CreateHero(3, -2, DirectionId::ID::RIGHT);
     SceneObject* kingObject = SceneObject::Create("King");
     auto* king = kingObject->AddComponent<Mob>();
     king->SetGridPos(5, 0, -3);
