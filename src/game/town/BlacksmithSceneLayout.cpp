@@ -41,7 +41,7 @@ void AddAppearEffect(SceneObject* panel, OnEnableEffector::TYPE type) {
 }
 
 void BuildMainMenu(BlacksmithMenu* menu, SceneObject* canvas) {
-    SceneObject* panel = UiStyle::CreateRect("BsMenuPanel", canvas, {0, 330}, {420, 330});
+    SceneObject* panel = UiStyle::CreateRect("BsMenuPanel", canvas, {0, 250}, {420, 330});
     panel->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, CENTER, {420, 330});
     AddAppearEffect(panel, OnEnableEffector::TYPE::SCALE_Y);
     menu->BS_MENU_PANEL = panel;

@@ -90,7 +90,7 @@ void FieldSceneManager::BuildScene() {
 
     SceneObject* canvas = TownLayout::CreateCanvas();
     BuildBoard(manager, canvas);
-    UiStyle::Button title = TownLayout::CreateButton("BtnGoTitle", canvas, BOTTOM_LEFT, {130, 60}, {220, 70}, "",
+    UiStyle::Button title = TownLayout::CreateButton("BtnGoTitle", canvas, BOTTOM_LEFT, {130, 45}, {220, 70}, "",
                                                      [manager] { manager->TapTitleButton(); }, UiStyle::SMALL_SIZE);
     manager->BTN_GO_TITLE = title.mObject;
     manager->TXT_GO_TITLE_LABEL = title.mLabel;
@@ -100,7 +100,7 @@ void FieldSceneManager::BuildScene() {
     manager->BTN_RIGHT = TownLayout::CreateButton("BtnRight", canvas, RIGHT, {-70, -60}, {110, 160}, "▶",
                                                   [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE)
                              .mObject;
-    UiStyle::Button center = TownLayout::CreateButton("BtnCenter", canvas, BOTTOM, {0, 230}, {360, 110}, "",
+    UiStyle::Button center = TownLayout::CreateButton("BtnCenter", canvas, BOTTOM, {0, 150}, {360, 110}, "",
                                                       [manager] { manager->TapCenterButton(); }, TownLayout::BIG_SIZE);
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;

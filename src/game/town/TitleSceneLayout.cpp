@@ -67,20 +67,20 @@ void TitleSceneManager::BuildScene() {
     subtitle->SetText("ｖｏｘｅｌ　ｄｕｎｇｅｏｎ　ｃｒａｗｌｅｒ");
     subtitle->mShadow = true;
 
-    manager->TEXT_TAPTOSTART = TownLayout::CreateLabel("TxtTapToStart", canvas, BOTTOM, {0, 330}, {680, 70},
+    manager->TEXT_TAPTOSTART = TownLayout::CreateLabel("TxtTapToStart", canvas, BOTTOM, {0, 240}, {680, 70},
                                                        TownLayout::BIG_SIZE);
     manager->TEXT_TAPTOSTART->SetText("ＴＡＰ　ＴＯ　ＳＴＡＲＴ");
     manager->TEXT_TAPTOSTART->mShadow = true;
 
-    manager->TEXT_VERSION = TownLayout::CreateLabel("TxtVersion", canvas, BOTTOM_RIGHT, {-120, 40}, {200, 40},
+    manager->TEXT_VERSION = TownLayout::CreateLabel("TxtVersion", canvas, BOTTOM_RIGHT, {-120, 30}, {200, 40},
                                                     UiStyle::SMALL_SIZE, engine::TextAlign::MIDDLE_RIGHT);
 
-    TownLayout::CreateButton("BtnCredit", canvas, BOTTOM_LEFT, {130, 200}, {200, 80}, "ＣＲＥＤＩＴ",
+    TownLayout::CreateButton("BtnCredit", canvas, BOTTOM_LEFT, {130, 120}, {200, 80}, "ＣＲＥＤＩＴ",
                              [manager] { manager->TapCredit(); });
-    UiStyle::Button games = TownLayout::CreateButton("BtnZubgames", canvas, BOTTOM, {0, 200}, {220, 80}, "",
+    UiStyle::Button games = TownLayout::CreateButton("BtnZubgames", canvas, BOTTOM, {0, 120}, {220, 80}, "",
                                                      [manager] { manager->TapZubgames(); }, UiStyle::SMALL_SIZE);
     manager->TXT_ZUBGAMES = games.mLabel;
-    TownLayout::CreateButton("BtnPrivacyPolicy", canvas, BOTTOM_RIGHT, {-130, 200}, {200, 80}, "ＰＲＩＶＡＣＹ",
+    TownLayout::CreateButton("BtnPrivacyPolicy", canvas, BOTTOM_RIGHT, {-130, 120}, {200, 80}, "ＰＲＩＶＡＣＹ",
                              [manager] { manager->TapPrivacyPolicy(); }, UiStyle::SMALL_SIZE);
 
     BuildMaintenanceButtons(manager, canvas);

@@ -8,6 +8,7 @@
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
 #include "game/actors/Player.h"
+#include "game/services/HouseBanner.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -31,7 +32,10 @@ SceneObject* TownLayout::CreateCanvas() {
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::UiCanvas>();
     canvas->AddComponent<engine::UiRect>()->SetStretch();
-    return canvas;
+    // Everything stays clear of the banner along the bottom edge.
+    SceneObject* safeArea = SceneObject::Create("SafeArea", canvas);
+    safeArea->AddComponent<engine::UiRect>()->SetStretch(0.0f, HouseBanner::HEIGHT, 0.0f, 0.0f);
+    return safeArea;
 }
 
 Player* TownLayout::CreateHero(int x, int z, DirectionId::ID dir) {

@@ -24,6 +24,7 @@ public:
 
     static engine::Camera* CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background,
                                        float fieldOfView = 40.0f);
+    // The canvas's area above the banner, where a scene puts its widgets.
     static engine::SceneObject* CreateCanvas();
     // The hero on a floor cell, facing `dir`.
     static Player* CreateHero(int x, int z, DirectionId::ID dir);
