@@ -21,11 +21,17 @@ namespace {
 
 constexpr const char* EMPTY_LABEL = "ーーー";
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
-PlayerSaveData& Psd() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& Psd() {
+    return Global::Instance().GetPlayerSD();
+}
 
 std::string PieceName(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId) {
     const bool eng = UiLang::IsEnglish();
@@ -61,7 +67,9 @@ CarrySlot ReadCarry(bool weapon, int index) {
 
 }  // namespace
 
-void BlacksmithMenu::Awake() { mBoxManager.LoadBoxData(); }
+void BlacksmithMenu::Awake() {
+    mBoxManager.LoadBoxData();
+}
 
 bool BlacksmithMenu::IsWeaponSide() const {
     return mSelectType == SELECT_TYPE::WEAPON_LIST || mSelectType == SELECT_TYPE::WEAPON_BOX;
@@ -95,8 +103,9 @@ void BlacksmithMenu::InitMenu() {
     mEquipName = "???";
     mEquipLevel = 0;
     mBoxPageIndex = 0;
-    for (engine::SceneObject* panel : {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_ACTION_PANEL, BS_ACTION2_PANEL,
-                                       BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL, MENU_BACK}) {
+    for (engine::SceneObject* panel :
+         {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_ACTION_PANEL, BS_ACTION2_PANEL,
+          BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL, MENU_BACK}) {
         TownLayout::SetShown(panel, false);
     }
     TownLayout::SetShown(BS_MENU_PANEL, true);
@@ -117,18 +126,23 @@ void BlacksmithMenu::ChangeOwnerSerif(SERIF_TYPE type) {
     const char* line = "";
     switch (type) {
         case SERIF_TYPE::HELLO:
-            line = UiLang::Pick("Ｗｅｌｃｏｍｅ！！\nＷｈａｔ ｓｈｏｕｌｄ ｗｅ ｄｏ？", "いらっしゃいませ！\nどうしますか？");
+            line = UiLang::Pick("Ｗｅｌｃｏｍｅ！！\nＷｈａｔ ｓｈｏｕｌｄ ｗｅ ｄｏ？",
+                                "いらっしゃいませ！\nどうしますか？");
             break;
         case SERIF_TYPE::NO_MONEY:
-            line = UiLang::Pick("Ｉ’ｍ ｓｏｒｒｙ．\nＹｏｕ ｒｅｑｕｉｒｅｓ ｍｏｎｅｙ．",
-                                "ごめんなさい。お金が足りないみたいです。\n出直して来やがれです。すいません。");
+            line = UiLang::Pick(
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＹｏｕ ｒｅｑｕｉｒｅｓ ｍｏｎｅｙ．",
+                "ごめんなさい。お金が足りないみたいです。\n出直して来やがれです。すいません。");
             break;
         case SERIF_TYPE::CANT_UPGRADE:
-            line = UiLang::Pick("Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．",
-                                "今のところ、これ以上は強化できないようですね。\nもっと強い装備を拾うことで強化上限が上がりますよ！");
+            line = UiLang::Pick(
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．",
+                "今のところ、これ以上は強化できないようですね。\nもっと強い装備を拾うことで強化上限"
+                "が上がりますよ！");
             break;
         case SERIF_TYPE::SUCCESS_UPGRADE:
-            line = UiLang::Pick("Ｔｈａｎｋ ｙｏｕ！！", "まいどあり！！\nちょっと強くなった気がしますね！");
+            line = UiLang::Pick("Ｔｈａｎｋ ｙｏｕ！！",
+                                "まいどあり！！\nちょっと強くなった気がしますね！");
             break;
         case SERIF_TYPE::NONE:
             break;
@@ -147,7 +161,8 @@ void BlacksmithMenu::SetSelectLabel(int index, const std::string& str) {
 void BlacksmithMenu::FillCarryLabels(bool weapon) {
     for (int i = 0; i < CARRY_BUTTON_NUM; ++i) {
         const CarrySlot slot = ReadCarry(weapon, i);
-        SetSelectLabel(i, slot.mExists ? PieceName(weapon, slot.mWeaponId, slot.mArmorId) : EMPTY_LABEL);
+        SetSelectLabel(
+            i, slot.mExists ? PieceName(weapon, slot.mWeaponId, slot.mArmorId) : EMPTY_LABEL);
     }
     SetSelectCursorEquip(EquippedIndex(weapon));
 }
@@ -155,7 +170,8 @@ void BlacksmithMenu::FillCarryLabels(bool weapon) {
 void BlacksmithMenu::FillBoxLabels(bool weapon) {
     for (int i = 0; i < BOX_PAGE_NUM; ++i) {
         const auto entry = mBoxManager.GetData(weapon, mBoxPageIndex * BOX_PAGE_NUM + i);
-        SetSelectLabel(i, entry ? PieceName(weapon, entry->mWeaponId, entry->mArmorId) : EMPTY_LABEL);
+        SetSelectLabel(i,
+                       entry ? PieceName(weapon, entry->mWeaponId, entry->mArmorId) : EMPTY_LABEL);
     }
     SetSelectCursorEquip(-1);
 }
@@ -164,11 +180,13 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
     mSelectType = type;
     switch (type) {
         case SELECT_TYPE::WEAPON_LIST:
-            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL, UiLang::Pick("ＷＥＡＰＯＮＳ", "ぶきリスト"));
+            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL,
+                            UiLang::Pick("ＷＥＡＰＯＮＳ", "ぶきリスト"));
             FillCarryLabels(true);
             break;
         case SELECT_TYPE::ARMOR_LIST:
-            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL, UiLang::Pick("ＡＲＭＯＲＳ", "ぼうぐリスト"));
+            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL,
+                            UiLang::Pick("ＡＲＭＯＲＳ", "ぼうぐリスト"));
             FillCarryLabels(false);
             break;
         case SELECT_TYPE::WEAPON_BOX:
@@ -189,7 +207,8 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
     TownLayout::SetShown(SELECT_BUTTON_LIST[CARRY_BUTTON_NUM - 1], !box);
     TownLayout::SetShown(BTN_PREV, box && mBoxPageIndex > 0);
     TownLayout::SetShown(BTN_NEXT, box && CanGoNextPage());
-    TownLayout::SetShown(TXT_BOX_PAGE_INDEX != nullptr ? TXT_BOX_PAGE_INDEX->GetSceneObject() : nullptr, box);
+    TownLayout::SetShown(
+        TXT_BOX_PAGE_INDEX != nullptr ? TXT_BOX_PAGE_INDEX->GetSceneObject() : nullptr, box);
     TownLayout::SetShown(MENU_BACK, box);
     TownLayout::SetShown(BTN_GO_FIELD, type == SELECT_TYPE::NONE);
     if (type != SELECT_TYPE::NONE) {
@@ -207,7 +226,8 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
         TownLayout::SetShown(BS_MENU_PANEL, false);
     }
     TownLayout::SetShown(BS_MENU_PANEL, true);
-    for (engine::SceneObject* panel : {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL}) {
+    for (engine::SceneObject* panel :
+         {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL}) {
         TownLayout::SetShown(panel, false);
     }
 }
@@ -262,12 +282,13 @@ void BlacksmithMenu::UpdateBoxDetailPanel(bool weapon) {
     // The ring form clears every line, the icon and the ratio panel; then the summary goes in.
     DETAIL_PANEL->InitRingDetail(RingId::ID::ZERO, 0);
     UiLang::SetText(DETAIL_PANEL->TXT_LEVEL, UiLang::Pick("ＢＯＸ", "預かり倉庫"));
-    UiLang::SetText(DETAIL_PANEL->TXT_NAME,
-                    Num(mBoxManager.CountDataNum(weapon)) + "／" + Num(GameConst::MAX_EQUIP_BOX_NUM));
+    UiLang::SetText(DETAIL_PANEL->TXT_NAME, Num(mBoxManager.CountDataNum(weapon)) + "／" +
+                                                Num(GameConst::MAX_EQUIP_BOX_NUM));
 }
 
 void BlacksmithMenu::UpdateMoneyLabel() {
-    const std::string money = StringConverter::Num2FullwidthStr(Psd().mMoney, false, PRICE_DIGITS, "　");
+    const std::string money =
+        StringConverter::Num2FullwidthStr(Psd().mMoney, false, PRICE_DIGITS, "　");
     UiLang::SetText(TXT_MONEY_LABEL, UiLang::IsEnglish() ? money + "Ｇ" : "所持金" + money + "Ｇ");
 }
 
@@ -279,8 +300,8 @@ void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
     int icon = 1;
     switch (type) {
         case ACTION_TYPE::UPGRADE: {
-            const std::string price =
-                StringConverter::Num2FullwidthStr(CalcUpgradePrice(level), false, PRICE_DIGITS, "　");
+            const std::string price = StringConverter::Num2FullwidthStr(CalcUpgradePrice(level),
+                                                                        false, PRICE_DIGITS, "　");
             label = UiLang::Pick("　　　", "強化　") + price + "Ｇ";
             icon = 0;
             break;
@@ -302,7 +323,8 @@ void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
         IMG_ACTION2_ICON->mSprite = SPRITE_LIST[icon];
     }
     TownLayout::SetShown(BS_ACTION2_PANEL, true);
-    TownLayout::SetShown(BS_ACTION_PANEL, type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
+    TownLayout::SetShown(BS_ACTION_PANEL,
+                         type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
 }
 
 void BlacksmithMenu::ChangeBoxPageIndex(int index) {
@@ -317,7 +339,8 @@ void BlacksmithMenu::ReplayPanel(engine::SceneObject* panel) {
     TownLayout::SetShown(panel, true);
 }
 
-void BlacksmithMenu::ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level, int eigenvalue) {
+void BlacksmithMenu::ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level,
+                                int eigenvalue) {
     if (weapon) {
         UpdateWeaponDetailPanel(weaponId, level, eigenvalue);
     } else {
@@ -447,8 +470,9 @@ void BlacksmithMenu::BtnSell() {
     }
     PlaySe(SoundId::ID::SE_BUTTON);
     const std::string price = Num(mEquipLevel);
-    UiLang::SetText(TXT_BS_SELL_CONFIRM_LABEL, UiLang::IsEnglish() ? "ＳＥＬＬ　" + mEquipName + "　？　" + price + "Ｇ"
-                                                                   : mEquipName + "を" + price + "Ｇでうりますか？");
+    UiLang::SetText(TXT_BS_SELL_CONFIRM_LABEL,
+                    UiLang::IsEnglish() ? "ＳＥＬＬ　" + mEquipName + "　？　" + price + "Ｇ"
+                                        : mEquipName + "を" + price + "Ｇでうりますか？");
     TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, true);
 }
 
@@ -541,8 +565,10 @@ void BlacksmithMenu::OpenBox() {
 void BlacksmithMenu::PutIntoBox() {
     const bool weapon = IsWeaponSide();
     const CarrySlot slot = ReadCarry(weapon, mCurrentSelectIndex);
-    const bool stored = slot.mExists && (weapon ? mBoxManager.AddWeaponData(slot.mWeaponId, slot.mLevel, slot.mEigenvalue)
-                                                : mBoxManager.AddArmorData(slot.mArmorId, slot.mLevel, slot.mEigenvalue));
+    const bool stored =
+        slot.mExists &&
+        (weapon ? mBoxManager.AddWeaponData(slot.mWeaponId, slot.mLevel, slot.mEigenvalue)
+                : mBoxManager.AddArmorData(slot.mArmorId, slot.mLevel, slot.mEigenvalue));
     if (!stored) {
         PlaySe(SoundId::ID::SE_CANCEL);
         return;
@@ -564,9 +590,11 @@ void BlacksmithMenu::TakeOutOfBox() {
     const int boxIndex = SelectedBoxIndex();
     if (const auto entry = mBoxManager.GetData(weapon, boxIndex)) {
         if (weapon) {
-            Psd().SetCarryWeapon(mBoxTargetIndex, entry->mWeaponId, entry->mLevel, entry->mEigenvalue);
+            Psd().SetCarryWeapon(mBoxTargetIndex, entry->mWeaponId, entry->mLevel,
+                                 entry->mEigenvalue);
         } else {
-            Psd().SetCarryArmor(mBoxTargetIndex, entry->mArmorId, entry->mLevel, entry->mEigenvalue);
+            Psd().SetCarryArmor(mBoxTargetIndex, entry->mArmorId, entry->mLevel,
+                                entry->mEigenvalue);
         }
         mBoxManager.RemoveData(weapon, boxIndex);
     }

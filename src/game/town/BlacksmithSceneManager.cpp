@@ -56,4 +56,6 @@ void BlacksmithSceneManager::SetOwnerSerif(const std::string& str) {
     mOwnersSerif.SetSerif(str);
 }
 
-void BlacksmithSceneManager::AddOwnerSerif(const std::string& str) { mOwnersSerif.AddSerif(str); }
+void BlacksmithSceneManager::AddOwnerSerif(const std::string& str) {
+    mOwnersSerif.AddSerif(str);
+}

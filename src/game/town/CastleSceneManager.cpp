@@ -20,9 +20,13 @@
 
 namespace {
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 void SetText(engine::UiText* text, const std::string& value) {
     if (text != nullptr) {
@@ -35,28 +39,38 @@ constexpr int PRICE_STEP_LOW = 30;
 constexpr int PRICE_STEP_HIGH = 50;
 
 constexpr const char* ENTER_SERIF_ENG =
-    "Ｗｅｌｃｏｍｅ！！\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ ｙｏｕｒ ｓｕｃｃｅｓｓ．";
+    "Ｗｅｌｃｏｍｅ！！\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ "
+    "ｙｏｕｒ ｓｕｃｃｅｓｓ．";
 constexpr const char* ENTER_SERIF_JPN =
-    "勇者よ、よくぞまいった。\nワシの顔が見たくなったのか？　可愛いやつめ。\nでは少し話をしてやろう。　▼";
+    "勇者よ、よくぞまいった。\nワシの顔が見たくなったのか？　可愛いやつめ。\nでは少し話をしてやろう"
+    "。　▼";
 constexpr const char* ENTER_SERIF_END_JPN =
-    "一度に色々言っても覚えられんじゃろう。\nＴＩＰＳは小出しが一番じゃ。\nでは、そろそろダンジョンに出発するのじゃ！";
+    "一度に色々言っても覚えられんじゃろう。\nＴＩＰＳは小出しが一番じゃ。\nでは、そろそろダンジョン"
+    "に出発するのじゃ！";
 constexpr const char* DEATH_SERIF_ENG =
-    "Ａｒｅ ｙｏｕ ｏｋａｙ？\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ ｙｏｕｒ "
+    "Ａｒｅ ｙｏｕ ｏｋａｙ？\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n "
+    "ｔｏ ｙｏｕｒ "
     "ｓｕｃｃｅｓｓ．　▼";
 constexpr const char* DEATH_PRESENT_SERIF_ENG =
-    "Ｉ ｐｕｔ ａ ｎｅｗ ｅｑｕｉｐ\nａｔ ｔｈｅ ｅｎｔｒａｎｃｅ ｏｆ ｄｕｎｇｅｏｎ．\nＬｅｔ’ｓ ｔｒｙ ａｇａｉｎ！！";
-constexpr const char* DEATH_SUPPORT_SERIF_ENG = "Ｉ ａｌｗａｙｓ ｓｕｐｐｏｒｔ ｙｏｕ．\nＰｌｅａｓｅ ｄｏ ｙｏｕｒ ｂｅｓｔ！！";
+    "Ｉ ｐｕｔ ａ ｎｅｗ ｅｑｕｉｐ\nａｔ ｔｈｅ ｅｎｔｒａｎｃｅ ｏｆ ｄｕｎｇｅｏｎ．\nＬｅｔ’ｓ "
+    "ｔｒｙ ａｇａｉｎ！！";
+constexpr const char* DEATH_SUPPORT_SERIF_ENG =
+    "Ｉ ａｌｗａｙｓ ｓｕｐｐｏｒｔ ｙｏｕ．\nＰｌｅａｓｅ ｄｏ ｙｏｕｒ ｂｅｓｔ！！";
 constexpr const char* DEATH_PRESENT_SERIF_JPN =
-    "勇者よ、死んでしまうとは情けない。\n可哀想なおぬしにひとつ装備をプレゼントしよう。\nすぐに再挑戦すればダンジョン入口にあるはずじゃ。"
+    "勇者よ、死んでしまうとは情けない。\n可哀想なおぬしにひとつ装備をプレゼントしよう。\nすぐに再挑"
+    "戦すればダンジョン入口にあるはずじゃ。"
     "\n右下のボタンでＨＰやＳＴの強化も忘れるでないぞ！▼";
 constexpr const char* DEATH_SERIF_JPN =
-    "勇者よ、死んでしまうとは情けない。\nヒマを持て余しているのはおぬしだけなんじゃから、\nもっと頑張ってくれい！\nヒマそうじゃ"
+    "勇者よ、死んでしまうとは情けない。\nヒマを持て余しているのはおぬしだけなんじゃから、\nもっと頑"
+    "張ってくれい！\nヒマそうじゃ"
     "し、少し話でもするかのう。　▼";
 constexpr const char* DEATH_SERIF_END_JPN =
     "..........\n\nそろそろ出発してはどうじゃ？\nワシもおぬしほどヒマではないのでな。";
-constexpr const char* CLEAR_SERIF_ENG = "Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！";
+constexpr const char* CLEAR_SERIF_ENG =
+    "Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！";
 constexpr const char* CLEAR_SERIF_JPN =
-    "ダンジョンをクリアしたようじゃな。おめでとう！\nしかし{0}時間{1}分しか遊んでないのか。\nまだまだじゃのう。";
+    "ダンジョンをクリアしたようじゃな。おめでとう！\nしかし{0}時間{1}"
+    "分しか遊んでないのか。\nまだまだじゃのう。";
 
 struct FirstClearLine {
     DungeonId::ID mDungeon;
@@ -65,20 +79,28 @@ struct FirstClearLine {
 
 constexpr std::array<FirstClearLine, 8> FIRST_CLEAR_LINES = {{
     {DungeonId::ID::TUTORIAL,
-     "どうじゃ？遊びかたはわかってきたかのう？\n強い装備を見つけてボスを倒すだけのゲームじゃな。\nひまつぶしに最適じゃろう？"},
+     "どうじゃ？遊びかたはわかってきたかのう？\n強い装備を見つけてボスを倒すだけのゲームじゃな。\n"
+     "ひまつぶしに最適じゃろう？"},
     {DungeonId::ID::PLAIN,
-     "順調にそなたの時間が潰れておるようで嬉しいぞ。\nしかし、まだまだ冒険は始まったばかりなのじゃ。\n飽きるでないぞ！！"},
-    {DungeonId::ID::FOREST, "草がボーボーじゃったろう。\n木にも囲まれとったじゃろう。\nそれが森林なのじゃよ。"},
+     "順調にそなたの時間が潰れておるようで嬉しいぞ。\nしかし、まだまだ冒険は始まったばかりなのじゃ"
+     "。\n飽きるでないぞ！！"},
+    {DungeonId::ID::FOREST,
+     "草がボーボーじゃったろう。\n木にも囲まれとったじゃろう。\nそれが森林なのじゃよ。"},
     {DungeonId::ID::CAVE,
-     "中はさぞ暗かったことじゃろう。\nだから闇属性の魔物が多いんじゃろうなぁ。\nとりあえず、お疲れちゃん☆"},
+     "中はさぞ暗かったことじゃろう。\nだから闇属性の魔物が多いんじゃろうなぁ。\nとりあえず、お疲れ"
+     "ちゃん☆"},
     {DungeonId::ID::WATERWAY,
-     "水浸しじゃったろう。\n水路じゃからな。水の通り道なのじゃよ。\nそりゃビチャビチャじゃわのう。"},
+     "水浸しじゃったろう。\n水路じゃからな。水の通り道なのじゃよ。\nそりゃビチャビチャじゃわのう"
+     "。"},
     {DungeonId::ID::TEMPLE,
-     "なんか白っぽくて、神々しいところじゃったろう。\n神殿とは神様を祭るところなのじゃよ。\nあの神殿には何もおらんがな。おるのは暇人のみじゃ。"},
+     "なんか白っぽくて、神々しいところじゃったろう。\n神殿とは神様を祭るところなのじゃよ。\nあの神"
+     "殿には何もおらんがな。おるのは暇人のみじゃ。"},
     {DungeonId::ID::VOLCANO,
-     "ついにここまで来たか。なかなかの根気じゃのう。\n次のダンジョンがラストじゃ。敵が強いから\nこれまでのダンジョンで装備を強化するといいかものう。"},
+     "ついにここまで来たか。なかなかの根気じゃのう。\n次のダンジョンがラストじゃ。敵が強いから\nこ"
+     "れまでのダンジョンで装備を強化するといいかものう。"},
     {DungeonId::ID::LUCIFER_PALACE,
-     "おめでとう！ガルドモア全ステージクリアじゃ！\nおや？まだ暇そうな顔をしておるのう。\nならば無限ダンジョンにも挑戦してみるがよい。"},
+     "おめでとう！ガルドモア全ステージクリアじゃ！\nおや？まだ暇そうな顔をしておるのう。\nならば無"
+     "限ダンジョンにも挑戦してみるがよい。"},
 }};
 
 std::string ReplaceArg(std::string text, const std::string& key, const std::string& value) {
@@ -118,7 +140,8 @@ void CastleSceneManager::SubStart() {
 
     mContinueDungeon = share.mContinueDungeon;
     mContinueDungeonAddLevel = share.mContinueDunbeonAddLevel;
-    const bool retry = mContinueDungeon != DungeonId::ID::ZERO && mContinueDungeon != DungeonId::ID::TUTORIAL &&
+    const bool retry = mContinueDungeon != DungeonId::ID::ZERO &&
+                       mContinueDungeon != DungeonId::ID::TUTORIAL &&
                        share.mGoCastleReason == ShareData::GO_CASTLE_REASON::DEATH;
     TownLayout::SetShown(BTN_CONTINUE, retry);
     SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
@@ -217,8 +240,9 @@ void CastleSceneManager::AddClearSerif(bool eng) {
 void CastleSceneManager::AddFirstClearSerif(DungeonId::ID id, bool eng) {
     const DungeonParamData& param = DungeonParamMaster::GetParam(id);
     if (eng) {
-        mKingsSerif.AddSerif(std::string("Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＹｏｕ ｐａｓｓｅｄ ") + param.mNameEng +
-                             "．\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！");
+        mKingsSerif.AddSerif(
+            std::string("Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＹｏｕ ｐａｓｓｅｄ ") +
+            param.mNameEng + "．\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！");
         return;
     }
     std::string page = std::string(param.mNameJpn) + "をクリアしたようじゃの。\n";
@@ -256,13 +280,15 @@ int CastleSceneManager::CalcHpStUpgradeCost(int nowValue) {
 void CastleSceneManager::UpdateUpgradeHpButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusHpMax);
-    SetText(TXT_UPGRADE_HP_LABEL, std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
+    SetText(TXT_UPGRADE_HP_LABEL,
+            std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
 }
 
 void CastleSceneManager::UpdateUpgradeStButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusStaminaMax);
-    SetText(TXT_UPGRADE_ST_LABEL, std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
+    SetText(TXT_UPGRADE_ST_LABEL,
+            std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
 }
 
 bool CastleSceneManager::BuyUpgrade(int& maxValue) {

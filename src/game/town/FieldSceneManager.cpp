@@ -20,9 +20,13 @@
 
 namespace {
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 void SetText(engine::UiText* text, const std::string& value) {
     if (text != nullptr) {
@@ -64,7 +68,8 @@ void FieldSceneManager::SubUpdate(float deltaTime) {
     }
 }
 
-void FieldSceneManager::SetInfo(const std::string& name, const std::string& record, const std::string& level) {
+void FieldSceneManager::SetInfo(const std::string& name, const std::string& record,
+                                const std::string& level) {
     SetText(TXT_INFO_NAME, name);
     SetText(TXT_INFO_RECORD, record);
     SetText(TXT_INFO_LEVEL, level);
@@ -78,7 +83,8 @@ void FieldSceneManager::SetLevelButtons(bool down, bool up) {
 void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBuilding) {
     const bool eng = Global::Instance().IsEnglish();
     if (id == BuildingId::ID::CASTLE) {
-        SetInfo(eng ? "ＣＡＳＴＬＥ" : "お城", eng ? "ＴＩＰＳ ＆ ＳＴＡＴＵＳ ＵＰ" : "王様とお話、プレーヤー強化", "");
+        SetInfo(eng ? "ＣＡＳＴＬＥ" : "お城",
+                eng ? "ＴＩＰＳ ＆ ＳＴＡＴＵＳ ＵＰ" : "王様とお話、プレーヤー強化", "");
         SetLevelButtons(false, false);
     } else if (id == BuildingId::ID::BLACKSMITH) {
         SetInfo(eng ? "ＢＬＡＣＫＳＭＩＴＨ" : "鍛冶屋",
@@ -113,8 +119,8 @@ void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding
     } else {
         recordLine = eng ? "ＲＥＣＯＲＤ：Ｂ" + Num(record) : "最高到達：地下" + Num(record) + "階";
     }
-    mMaxAddLevel = levelled ? psd.mMaxClearFloorLevel - base - EncountMaster::GetLastFloorNum(dungeon) +
-                                  ADD_LEVEL_ALLOWANCE
+    mMaxAddLevel = levelled ? psd.mMaxClearFloorLevel - base -
+                                  EncountMaster::GetLastFloorNum(dungeon) + ADD_LEVEL_ALLOWANCE
                             : 0;
     if (changeBuilding) {
         mAddLevel = levelled ? std::max(0, record + 1) : 0;
@@ -128,7 +134,8 @@ void FieldSceneManager::TurnBuilding(bool next) {
         return;
     }
     const BuildingId::ID before = BUILDING_MANAGER->GetCurrentBuildingId();
-    const bool turned = next ? BUILDING_MANAGER->ChangeNextBuilding() : BUILDING_MANAGER->ChangePrevBuilding();
+    const bool turned =
+        next ? BUILDING_MANAGER->ChangeNextBuilding() : BUILDING_MANAGER->ChangePrevBuilding();
     if (!turned) {
         PlaySe(SoundId::ID::SE_NG);
         return;
@@ -138,8 +145,12 @@ void FieldSceneManager::TurnBuilding(bool next) {
     UpdateBuildingInfoPanel(after, after != before);
 }
 
-void FieldSceneManager::TapLeftButton() { TurnBuilding(false); }
-void FieldSceneManager::TapRightButton() { TurnBuilding(true); }
+void FieldSceneManager::TapLeftButton() {
+    TurnBuilding(false);
+}
+void FieldSceneManager::TapRightButton() {
+    TurnBuilding(true);
+}
 
 void FieldSceneManager::TapLevelDownButton() {
     if (mAddLevel <= 0) {

@@ -7,7 +7,7 @@
 namespace engine {
 class SceneObject;
 class UiText;
-}
+}  // namespace engine
 class BuildingManager;
 
 // The town's hub: turn the ring of buildings, read the board, pick the

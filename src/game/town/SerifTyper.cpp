@@ -27,7 +27,9 @@ void SerifTyper::Clear() {
     Show();
 }
 
-void SerifTyper::AddSerif(const std::string& page) { mSerifList.push_back(page); }
+void SerifTyper::AddSerif(const std::string& page) {
+    mSerifList.push_back(page);
+}
 
 void SerifTyper::SetSerif(const std::string& page) {
     Clear();

@@ -19,11 +19,15 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-void PlayButton() { AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON); }
+void PlayButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+}
 
 }  // namespace
 
-float TitleSceneManager::CalcTapTextAlpha(float phase) { return (std::sin(2.0f * PI * phase) + 1.0f) / 2.0f; }
+float TitleSceneManager::CalcTapTextAlpha(float phase) {
+    return (std::sin(2.0f * PI * phase) + 1.0f) / 2.0f;
+}
 
 void TitleSceneManager::SubStart() {
     if (TEXT_VERSION != nullptr) {
@@ -73,7 +77,9 @@ void TitleSceneManager::UpdatePlayerGesture() {
     mPlayerCnt = 1;
 }
 
-void TitleSceneManager::SubBackKeyAction() { engine::Engine::Get().GetDevice().Quit(); }
+void TitleSceneManager::SubBackKeyAction() {
+    engine::Engine::Get().GetDevice().Quit();
+}
 
 void TitleSceneManager::TapStart() {
     PlayButton();
@@ -149,7 +155,8 @@ void TitleSceneManager::UpdateCredit() {
     credit += block(seRole, GameSettings::CREDIT_BGM_NAME, GameSettings::CREDIT_BGM_URL);
     credit += block(eng ? "Background : " : "背景画像：", GameSettings::CREDIT_BACKGROUND_NAME,
                     GameSettings::CREDIT_BACKGROUND_URL);
-    credit += block(eng ? "Font：" : "フォント：", GameSettings::CREDIT_FONT_NAME, GameSettings::CREDIT_FONT_URL);
+    credit += block(eng ? "Font：" : "フォント：", GameSettings::CREDIT_FONT_NAME,
+                    GameSettings::CREDIT_FONT_URL);
     credit += block(eng ? "Development：" : "開発：", GameSettings::CREDIT_DEVELOPER_NAME,
                     GameSettings::CREDIT_DEVELOPER_URL);
     credit += eng ? "CLOSE" : "閉じる";

@@ -60,7 +60,8 @@ TEST_F(FieldSceneTest, TurningAnimatesTheRingOverAFifthOfASecond) {
     Click("BtnRight");
     EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), -BuildingManager::ROTATION_TIME);
     Frame(0.1f);
-    EXPECT_NEAR(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y, -0.5f * Ring()->GetDegreeInterval(), 1e-3f);
+    EXPECT_NEAR(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y,
+                -0.5f * Ring()->GetDegreeInterval(), 1e-3f);
     Frame(0.15f);
     EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), 0.0f);
     EXPECT_FLOAT_EQ(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y, 0.0f);
