@@ -48,9 +48,7 @@ void FieldSceneManager::SubStart() {
         }
     }
     share.mFieldStartPosition = BuildingId::ID::CASTLE;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId()
-                                                        : BuildingId::ID::CASTLE,
-                            true);
+    UpdateBuildingInfoPanel(FacedBuilding(), true);
     Global::Instance().GetPlayerSD().ChangeDungeonId(DungeonId::ID::ZERO, 0);
     Global::Instance().SavePlayerSD();
     AudioManager::Instance().PlayBgm(SoundId::ID::BGM_FIELD);
@@ -60,6 +58,10 @@ void FieldSceneManager::SubStart() {
     } else {
         ads.LoadInterstitial(1);
     }
+}
+
+BuildingId::ID FieldSceneManager::FacedBuilding() const {
+    return BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId() : BuildingId::ID::CASTLE;
 }
 
 void FieldSceneManager::SubUpdate(float deltaTime) {
@@ -158,7 +160,7 @@ void FieldSceneManager::TapLevelDownButton() {
         return;
     }
     --mAddLevel;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    UpdateBuildingInfoPanel(FacedBuilding(), false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
@@ -168,15 +170,12 @@ void FieldSceneManager::TapLevelUpButton() {
         return;
     }
     ++mAddLevel;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    UpdateBuildingInfoPanel(FacedBuilding(), false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
 void FieldSceneManager::TapCenterButton() {
-    if (BUILDING_MANAGER == nullptr) {
-        return;
-    }
-    const BuildingId::ID id = BUILDING_MANAGER->GetCurrentBuildingId();
+    const BuildingId::ID id = FacedBuilding();
     auto& scenes = engine::Engine::Get().GetScenes();
     if (id == BuildingId::ID::BLACKSMITH) {
         PlaySe(SoundId::ID::SE_BUTTON);

@@ -50,6 +50,7 @@ protected:
     void SubUpdate(float deltaTime) override;
 
 private:
+    BuildingId::ID FacedBuilding() const;
     void UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding);
     void SetInfo(const std::string& name, const std::string& record, const std::string& level);
     void SetLevelButtons(bool down, bool up);
