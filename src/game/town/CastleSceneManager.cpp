@@ -17,6 +17,7 @@
 #include "game/town/KingsHelpMaster.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
+#include "game/ui/UiLang.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ std::string Num(int value) {
 
 void PlaySe(SoundId::ID id) {
     AudioManager::Instance().PlayOneShotSe(id);
-}
-
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
 }
 
 // Price steps by the two leading digits of the current maximum.
@@ -103,14 +98,6 @@ constexpr std::array<FirstClearLine, 8> FIRST_CLEAR_LINES = {{
      "限ダンジョンにも挑戦してみるがよい。"},
 }};
 
-std::string ReplaceArg(std::string text, const std::string& key, const std::string& value) {
-    const size_t at = text.find(key);
-    if (at != std::string::npos) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
-
 }  // namespace
 
 bool CastleSceneManager::IsNameCharacter(char32_t codePoint) {
@@ -136,7 +123,7 @@ void CastleSceneManager::SubStart() {
     UpdateStatus();
     UpdateUpgradeHpButtonLabel();
     UpdateUpgradeStButtonLabel();
-    SetText(TXT_CENTER_LABEL, eng ? "ＥＸＩＴ" : "外に出る");
+    UiLang::SetText(TXT_CENTER_LABEL, eng ? "ＥＸＩＴ" : "外に出る");
 
     mContinueDungeon = share.mContinueDungeon;
     mContinueDungeonAddLevel = share.mContinueDunbeonAddLevel;
@@ -144,7 +131,7 @@ void CastleSceneManager::SubStart() {
                        mContinueDungeon != DungeonId::ID::TUTORIAL &&
                        share.mGoCastleReason == ShareData::GO_CASTLE_REASON::DEATH;
     TownLayout::SetShown(BTN_CONTINUE, retry);
-    SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
+    UiLang::SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
     share.mContinueDungeon = DungeonId::ID::ZERO;
     share.mContinueDunbeonAddLevel = 0;
 
@@ -233,8 +220,8 @@ void CastleSceneManager::AddClearSerif(bool eng) {
         return;
     }
     const int playTime = Global::Instance().GetSystemSD().mPlayTime;
-    std::string line = ReplaceArg(CLEAR_SERIF_JPN, "{0}", Num(playTime / 3600));
-    mKingsSerif.AddSerif(ReplaceArg(line, "{1}", Num(playTime / 60 % 60)));
+    mKingsSerif.AddSerif(
+        UiLang::Format(CLEAR_SERIF_JPN, {Num(playTime / 3600), Num(playTime / 60 % 60)}));
 }
 
 void CastleSceneManager::AddFirstClearSerif(DungeonId::ID id, bool eng) {
@@ -257,11 +244,11 @@ void CastleSceneManager::AddFirstClearSerif(DungeonId::ID id, bool eng) {
 void CastleSceneManager::UpdateStatus() {
     const PlayerSaveData& psd = Global::Instance().GetPlayerSD();
     const bool eng = Global::Instance().IsEnglish();
-    std::string status = eng ? "ＨＰ　　　{0}\nＳＴ　　　{1}\nＧＯＬＤ　{2}Ｇ\n"
+    const char* status = eng ? "ＨＰ　　　{0}\nＳＴ　　　{1}\nＧＯＬＤ　{2}Ｇ\n"
                              : "最大ＨＰ　{0}\n最大ＳＴ　{1}\n所持金　　{2}Ｇ\n";
-    status = ReplaceArg(status, "{0}", Num(psd.mStatusHpMax));
-    status = ReplaceArg(status, "{1}", Num(psd.mStatusStaminaMax));
-    SetText(TXT_STATUS, ReplaceArg(status, "{2}", Num(psd.mMoney)));
+    UiLang::SetText(TXT_STATUS,
+                    UiLang::Format(status, {Num(psd.mStatusHpMax), Num(psd.mStatusStaminaMax),
+                                            Num(psd.mMoney)}));
 }
 
 int CastleSceneManager::CalcHpStUpgradeCost(int nowValue) {
@@ -280,15 +267,15 @@ int CastleSceneManager::CalcHpStUpgradeCost(int nowValue) {
 void CastleSceneManager::UpdateUpgradeHpButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusHpMax);
-    SetText(TXT_UPGRADE_HP_LABEL,
-            std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
+    UiLang::SetText(TXT_UPGRADE_HP_LABEL,
+                    std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
 }
 
 void CastleSceneManager::UpdateUpgradeStButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusStaminaMax);
-    SetText(TXT_UPGRADE_ST_LABEL,
-            std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
+    UiLang::SetText(TXT_UPGRADE_ST_LABEL,
+                    std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
 }
 
 bool CastleSceneManager::BuyUpgrade(int& maxValue) {

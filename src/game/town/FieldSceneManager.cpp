@@ -17,6 +17,7 @@
 #include "game/town/TitleSceneManager.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
+#include "game/ui/UiLang.h"
 
 namespace {
 
@@ -28,18 +29,12 @@ void PlaySe(SoundId::ID id) {
     AudioManager::Instance().PlayOneShotSe(id);
 }
 
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
-}
-
 }  // namespace
 
 void FieldSceneManager::SubStart() {
     const bool eng = Global::Instance().IsEnglish();
-    SetText(TXT_GO_TITLE_LABEL, eng ? "ＴＩＴＬＥ　" : "タイトルに戻る");
-    SetText(TXT_CENTER_LABEL, eng ? "ＥＮＴＥＲ" : "中に入る");
+    UiLang::SetText(TXT_GO_TITLE_LABEL, eng ? "ＴＩＴＬＥ　" : "タイトルに戻る");
+    UiLang::SetText(TXT_CENTER_LABEL, eng ? "ＥＮＴＥＲ" : "中に入る");
     ShareData& share = Global::Instance().GetShareData();
     if (BUILDING_MANAGER != nullptr) {
         BUILDING_MANAGER->InitBuildings();
@@ -61,7 +56,8 @@ void FieldSceneManager::SubStart() {
 }
 
 BuildingId::ID FieldSceneManager::FacedBuilding() const {
-    return BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId() : BuildingId::ID::CASTLE;
+    return BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId()
+                                       : BuildingId::ID::CASTLE;
 }
 
 void FieldSceneManager::SubUpdate(float deltaTime) {
@@ -72,9 +68,9 @@ void FieldSceneManager::SubUpdate(float deltaTime) {
 
 void FieldSceneManager::SetInfo(const std::string& name, const std::string& record,
                                 const std::string& level) {
-    SetText(TXT_INFO_NAME, name);
-    SetText(TXT_INFO_RECORD, record);
-    SetText(TXT_INFO_LEVEL, level);
+    UiLang::SetText(TXT_INFO_NAME, name);
+    UiLang::SetText(TXT_INFO_RECORD, record);
+    UiLang::SetText(TXT_INFO_LEVEL, level);
 }
 
 void FieldSceneManager::SetLevelButtons(bool down, bool up) {
