@@ -7,6 +7,7 @@
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/UiLang.h"
 
 void DataLoadErrorSceneManager::BuildScene() {
     TownLayout::CreateCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, TownLayout::ROOM_BACKGROUND);
@@ -25,14 +26,10 @@ void DataLoadErrorSceneManager::BuildScene() {
 
 void DataLoadErrorSceneManager::SubStart() {
     const bool eng = Global::Instance().IsEnglish();
-    if (TXT_MESSAGE != nullptr) {
-        TXT_MESSAGE->SetText(
-            eng ? "Data load error.\r\nPlease restart game."
-                : "データのロードに失敗しました\r\nアプリの再起動をお試しくださいm(_ _)m");
-    }
-    if (TXT_BUTTON_LABEL != nullptr) {
-        TXT_BUTTON_LABEL->SetText(eng ? "Exit" : "終了する");
-    }
+    UiLang::SetText(TXT_MESSAGE,
+                    eng ? "Data load error.\r\nPlease restart game."
+                        : "データのロードに失敗しました\r\nアプリの再起動をお試しくださいm(_ _)m");
+    UiLang::SetText(TXT_BUTTON_LABEL, eng ? "Exit" : "終了する");
 }
 
 void DataLoadErrorSceneManager::TapExit() {

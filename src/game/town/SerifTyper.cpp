@@ -2,6 +2,7 @@
 
 #include "engine/UiText.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/UiLang.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ void SerifTyper::SetSerif(const std::string& page) {
 }
 
 void SerifTyper::Show() {
-    if (mTarget != nullptr) {
-        mTarget->SetText(mShown);
-    }
+    UiLang::SetText(mTarget, mShown);
 }
 
 void SerifTyper::TypeNextCharacter() {

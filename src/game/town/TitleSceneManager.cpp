@@ -14,6 +14,7 @@
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/UiLang.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ float TitleSceneManager::CalcTapTextAlpha(float phase) {
 }
 
 void TitleSceneManager::SubStart() {
-    if (TEXT_VERSION != nullptr) {
-        TEXT_VERSION->SetText(GameConst::VERSION_CODE);
-    }
+    UiLang::SetText(TEXT_VERSION, GameConst::VERSION_CODE);
     TownLayout::SetShown(BTN_DEBUG, false);
     TownLayout::SetShown(BTN_LANGUAGE, false);
     TownLayout::SetShown(BTN_RESET, false);
@@ -102,18 +101,14 @@ void TitleSceneManager::TapLanguage() {
     PlayButton();
     Global& global = Global::Instance();
     global.SetEnglishFlg(!global.IsEnglish());
-    if (TXT_LANGUAGE_LABEL != nullptr) {
-        TXT_LANGUAGE_LABEL->SetText(global.IsEnglish() ? "ENG" : "日本");
-    }
+    UiLang::SetText(TXT_LANGUAGE_LABEL, global.IsEnglish() ? "ENG" : "日本");
 }
 
 void TitleSceneManager::TapDebug() {
     PlayButton();
     Global& global = Global::Instance();
     global.SetDebugFlg(!global.IsDebug());
-    if (TXT_DEBUG_LABEL != nullptr) {
-        TXT_DEBUG_LABEL->SetText(global.IsDebug() ? "DEBUG" : "");
-    }
+    UiLang::SetText(TXT_DEBUG_LABEL, global.IsDebug() ? "DEBUG" : "");
 }
 
 void TitleSceneManager::TapResetData() {
@@ -160,10 +155,6 @@ void TitleSceneManager::UpdateCredit() {
     credit += block(eng ? "Development：" : "開発：", GameSettings::CREDIT_DEVELOPER_NAME,
                     GameSettings::CREDIT_DEVELOPER_URL);
     credit += eng ? "CLOSE" : "閉じる";
-    if (TXT_CREDIT != nullptr) {
-        TXT_CREDIT->SetText(credit);
-    }
-    if (TXT_ZUBGAMES != nullptr) {
-        TXT_ZUBGAMES->SetText(eng ? "zubbazub's\r\nＧＡＭＥＳ" : "作者が作った\r\n他のゲーム");
-    }
+    UiLang::SetText(TXT_CREDIT, credit);
+    UiLang::SetText(TXT_ZUBGAMES, eng ? "zubbazub's\r\nＧＡＭＥＳ" : "作者が作った\r\n他のゲーム");
 }
