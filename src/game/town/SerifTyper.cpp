@@ -1,6 +1,5 @@
 #include "game/town/SerifTyper.h"
 
-#include "engine/UiText.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/UiLang.h"
 

@@ -55,6 +55,18 @@ TEST_F(FieldSceneTest, NewGameShowsCastleBlacksmithAndTutorialOnly) {
     EXPECT_EQ(Plays(SoundId::ID::SE_NG), 2);
 }
 
+TEST_F(FieldSceneTest, RealTapsOnTheScreenTurnAndEnter) {
+    Enter("FieldScene");
+    TapOnScreen("BtnRight");
+    EXPECT_EQ(Faced(), BuildingId::ID::BLACKSMITH);
+    Frame(0.25f);
+    TapOnScreen("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "BlacksmithScene");
+    TapOnScreen("BtnWeapon");
+    EXPECT_TRUE(IsShown("BsSelectPanel"));
+}
+
 TEST_F(FieldSceneTest, TurningAnimatesTheRingOverAFifthOfASecond) {
     Enter("FieldScene");
     Click("BtnRight");
