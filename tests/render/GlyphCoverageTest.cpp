@@ -47,8 +47,7 @@ TEST_F(GlyphCoverageTest, FixedWordsAndSamplesHaveGlyphs) {
 }
 
 TEST_F(GlyphCoverageTest, EveryCharacterInTheGameSourcesHasAGlyph) {
-    const char* env = std::getenv("GORVANE_SOURCE");
-    const std::filesystem::path root = env != nullptr && *env != '\0' ? env : GORVANE_SOURCE_DIR;
+    const std::filesystem::path root = GORVANE_SOURCE_DIR;
     std::set<char32_t> seen;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src/game")) {
         const auto ext = entry.path().extension();

@@ -3,12 +3,12 @@
 #include "BlockRecipes.h"
 #include "BuildingRecipes.h"
 #include "EffectRecipes.h"
-#include "MobRecipes.h"
-#include "TrapRecipes.h"
 #include "HeroRecipes.h"
 #include "MarkerRecipes.h"
+#include "MobRecipes.h"
 #include "MonsterRecipes.h"
 #include "SpriteRecipes.h"
+#include "TrapRecipes.h"
 #include "WeaponRecipes.h"
 
 namespace voxgen {
@@ -21,7 +21,8 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
                            [&entry] { return BlockRecipes::Build(entry.mLook, entry.mKind); }});
         }
         for (const std::string& name : BlockRecipes::TownNames()) {
-            out.push_back({"Voxels/Blocks/" + name + ".vox", [&name] { return BlockRecipes::BuildTown(name); }});
+            out.push_back({"Voxels/Blocks/" + name + ".vox",
+                           [&name] { return BlockRecipes::BuildTown(name); }});
         }
         for (const WeaponEntry& entry : WeaponRecipes::Entries()) {
             out.push_back({std::string("Voxels/Weapons/") + entry.mName + ".vox",
@@ -35,13 +36,15 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
         }
         for (int i = 0; i < static_cast<int>(MonsterRecipes::Entries().size()); ++i) {
             for (int frame : {1, 2}) {
-                out.push_back({std::string("Voxels/Monsters/") + MonsterRecipes::Entries()[i].mName +
-                                   std::to_string(frame) + ".vox",
+                out.push_back({std::string("Voxels/Monsters/") +
+                                   MonsterRecipes::Entries()[i].mName + std::to_string(frame) +
+                                   ".vox",
                                [i, frame] { return MonsterRecipes::Build(i, frame); }});
             }
         }
         for (const std::string& name : TrapRecipes::Names()) {
-            out.push_back({"Voxels/Traps/" + name + ".vox", [&name] { return TrapRecipes::Build(name); }});
+            out.push_back(
+                {"Voxels/Traps/" + name + ".vox", [&name] { return TrapRecipes::Build(name); }});
         }
         for (const std::string& name : MobRecipes::Names()) {
             for (int frame : {1, 2}) {
@@ -50,12 +53,14 @@ const std::vector<AssetCatalog::ModelAsset>& AssetCatalog::Models() {
             }
         }
         for (const std::string& name : BuildingRecipes::Names()) {
-            out.push_back({"Voxels/Buildings/" + name + ".vox", [&name] { return BuildingRecipes::Build(name); }});
+            out.push_back({"Voxels/Buildings/" + name + ".vox",
+                           [&name] { return BuildingRecipes::Build(name); }});
         }
         for (int i = 0; i < static_cast<int>(EffectRecipes::Names().size()); ++i) {
             for (int frame = 1; frame <= EffectRecipes::FRAMES; ++frame) {
-                out.push_back({"Voxels/Effects/" + EffectRecipes::Names()[i] + std::to_string(frame) + ".vox",
-                               [i, frame] { return EffectRecipes::Build(i, frame); }});
+                out.push_back(
+                    {"Voxels/Effects/" + EffectRecipes::Names()[i] + std::to_string(frame) + ".vox",
+                     [i, frame] { return EffectRecipes::Build(i, frame); }});
             }
         }
         out.push_back({"Voxels/Marker/red_cone.vox", [] { return MarkerRecipes::RedCone(); }});

@@ -30,7 +30,11 @@ void Masonry(VoxModel& m, int x0, int y0, int z0, int x1, int y1, int z1, Rgb st
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const bool mortar = (z - z0) % 3 == 0 || ((x + y + ((z - z0) / 3) * 2) % 6 == 0);
-                m.Set(x, y, z, mortar ? stone.Shade(0.75f) : stone.Shade(0.92f + Noise::At(x, y, z, 2) * 0.16f));
+                m.Set(x,
+                      y,
+                      z,
+                      mortar ? stone.Shade(0.75f)
+                             : stone.Shade(0.92f + Noise::At(x, y, z, 2) * 0.16f));
             }
         }
     }
@@ -41,8 +45,9 @@ void Door(VoxModel& m, int cx, int y, int width, int height, int depth) {
     for (int z = 1; z <= height; ++z) {
         for (int x = cx - width / 2; x < cx - width / 2 + width; ++x) {
             const float dx = x + 0.5f - cx;
-            if (z > height - width / 2 && dx * dx + (z - (height - width / 2)) * (z - (height - width / 2)) * 1.0f >
-                                              (width / 2.0f) * (width / 2.0f)) {
+            if (z > height - width / 2 &&
+                dx * dx + (z - (height - width / 2)) * (z - (height - width / 2)) * 1.0f >
+                    (width / 2.0f) * (width / 2.0f)) {
                 continue;
             }
             for (int d = 0; d < depth; ++d) {
@@ -100,7 +105,8 @@ VoxModel Blacksmith() {
     }
     Masonry(m, 17, 10, 15, 19, 12, 29, Rgb::Hex(0x8A8680));
     for (int i = 0; i < 3; ++i) {
-        Shapes::Sphere(m, 18.5f + i * 0.8f, 11.5f, 31.0f + i * 2.0f, 1.5f + i * 0.3f, Rgb::Hex(0xD8D8D8));
+        Shapes::Sphere(
+            m, 18.5f + i * 0.8f, 11.5f, 31.0f + i * 2.0f, 1.5f + i * 0.3f, Rgb::Hex(0xD8D8D8));
     }
     Door(m, 9, 20, 4, 9, 1);
     Windows(m, 20, 9, 15, 18, 3, Rgb::Hex(0xF0A030));
@@ -117,7 +123,8 @@ VoxModel Tutorial() {
     m.FillBox(7, 9, 1, 18, 18, 10, Rgb::Hex(0xC89860));
     for (int z = 11; z <= 17; ++z) {
         const int inset = z - 11;
-        m.FillBox(6, 8 + inset, z, 19, 19 - inset, z, Rgb::Hex(0x50A040).Shade(z % 2 ? 1.0f : 0.85f));
+        m.FillBox(
+            6, 8 + inset, z, 19, 19 - inset, z, Rgb::Hex(0x50A040).Shade(z % 2 ? 1.0f : 0.85f));
     }
     Door(m, 12, 18, 4, 7, 1);
     m.FillBox(21, 21, 1, 21, 21, 9, Rgb::Hex(0x7A4A22));
@@ -149,8 +156,11 @@ VoxModel Forest() {
     Ground(m, Rgb::Hex(0x3E7A34));
     const Rgb bark = Rgb::Hex(0x7A5030);
     Shapes::Cone(m, MID, MID, 1, 22, 7.0f, 4.5f, bark);
-    for (const auto& leaf : {std::array<float, 4>{13, 13, 30, 10}, {7, 12, 26, 6}, {19, 14, 27, 6.5f},
-                             {13, 9, 36, 6}, {14, 17, 34, 6}}) {
+    for (const auto& leaf : {std::array<float, 4>{13, 13, 30, 10},
+                             {7, 12, 26, 6},
+                             {19, 14, 27, 6.5f},
+                             {13, 9, 36, 6},
+                             {14, 17, 34, 6}}) {
         Shapes::Sphere(m, leaf[0], leaf[1], leaf[2], leaf[3], Rgb::Hex(0x3A8A30));
     }
     for (int i = 0; i < 40; ++i) {
@@ -318,10 +328,17 @@ struct Recipe {
 };
 
 // In ring order.
-constexpr Recipe RECIPES[] = {{"castle", Castle},     {"blacksmith", Blacksmith},        {"tutorial", Tutorial},
-                              {"plain", Plain},       {"forest", Forest},                {"cave", Cave},
-                              {"waterway", Waterway}, {"temple", Temple},                {"volcano", Volcano},
-                              {"lucifer_palace", LuciferPalace}, {"endless", Endless}};
+constexpr Recipe RECIPES[] = {{"castle", Castle},
+                              {"blacksmith", Blacksmith},
+                              {"tutorial", Tutorial},
+                              {"plain", Plain},
+                              {"forest", Forest},
+                              {"cave", Cave},
+                              {"waterway", Waterway},
+                              {"temple", Temple},
+                              {"volcano", Volcano},
+                              {"lucifer_palace", LuciferPalace},
+                              {"endless", Endless}};
 
 }  // namespace
 

@@ -44,7 +44,9 @@ VoxModel Layered(const VoxModel& base, const VoxModel& top) {
 
 }  // namespace
 
-Image ContactSheet::Build(const std::string& folder, std::string* error) { return Build(folder, nullptr, error); }
+Image ContactSheet::Build(const std::string& folder, std::string* error) {
+    return Build(folder, nullptr, error);
+}
 
 Image ContactSheet::Build(const std::string& folder, const VoxModel* base, std::string* error) {
     namespace fs = std::filesystem;

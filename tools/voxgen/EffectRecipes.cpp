@@ -26,24 +26,24 @@ struct EffectEntry {
 using E = Element;
 using K = Kind;
 constexpr EffectEntry EFFECTS[] = {
-    {"slash_normal", K::Slash, E::Normal},         {"slash_fire", K::Slash, E::Fire},
-    {"slash_water", K::Slash, E::Water},           {"slash_earth", K::Slash, E::Earth},
-    {"slash_light", K::Slash, E::Light},           {"slash_dark", K::Slash, E::Dark},
-    {"blow_normal", K::Blow, E::Normal},           {"blow_fire", K::Blow, E::Fire},
-    {"blow_water", K::Blow, E::Water},             {"blow_earth", K::Blow, E::Earth},
-    {"blow_light", K::Blow, E::Light},             {"blow_dark", K::Blow, E::Dark},
-    {"magic_fire", K::Magic, E::Fire},             {"magic_water", K::Magic, E::Water},
-    {"magic_earth", K::Magic, E::Earth},           {"magic_light", K::Magic, E::Light},
-    {"magic_dark", K::Magic, E::Dark},             {"sting_normal", K::Sting, E::Normal},
-    {"sting_fire", K::Sting, E::Fire},             {"sting_water", K::Sting, E::Water},
-    {"sting_earth", K::Sting, E::Earth},           {"sting_light", K::Sting, E::Light},
-    {"sting_dark", K::Sting, E::Dark},             {"shockwave_normal", K::Shockwave, E::Normal},
-    {"shockwave_fire", K::Shockwave, E::Fire},     {"shockwave_water", K::Shockwave, E::Water},
-    {"shockwave_earth", K::Shockwave, E::Earth},   {"shockwave_light", K::Shockwave, E::Light},
-    {"shockwave_dark", K::Shockwave, E::Dark},     {"poison", K::Poison, E::Dark},
-    {"heat_blade", K::Blade, E::Fire},             {"aqua_blade", K::Blade, E::Water},
-    {"earth_blade", K::Blade, E::Earth},           {"light_blade", K::Blade, E::Light},
-    {"dark_blade", K::Blade, E::Dark},             {"wilderness", K::Wilderness, E::Earth},
+    {"slash_normal", K::Slash, E::Normal},       {"slash_fire", K::Slash, E::Fire},
+    {"slash_water", K::Slash, E::Water},         {"slash_earth", K::Slash, E::Earth},
+    {"slash_light", K::Slash, E::Light},         {"slash_dark", K::Slash, E::Dark},
+    {"blow_normal", K::Blow, E::Normal},         {"blow_fire", K::Blow, E::Fire},
+    {"blow_water", K::Blow, E::Water},           {"blow_earth", K::Blow, E::Earth},
+    {"blow_light", K::Blow, E::Light},           {"blow_dark", K::Blow, E::Dark},
+    {"magic_fire", K::Magic, E::Fire},           {"magic_water", K::Magic, E::Water},
+    {"magic_earth", K::Magic, E::Earth},         {"magic_light", K::Magic, E::Light},
+    {"magic_dark", K::Magic, E::Dark},           {"sting_normal", K::Sting, E::Normal},
+    {"sting_fire", K::Sting, E::Fire},           {"sting_water", K::Sting, E::Water},
+    {"sting_earth", K::Sting, E::Earth},         {"sting_light", K::Sting, E::Light},
+    {"sting_dark", K::Sting, E::Dark},           {"shockwave_normal", K::Shockwave, E::Normal},
+    {"shockwave_fire", K::Shockwave, E::Fire},   {"shockwave_water", K::Shockwave, E::Water},
+    {"shockwave_earth", K::Shockwave, E::Earth}, {"shockwave_light", K::Shockwave, E::Light},
+    {"shockwave_dark", K::Shockwave, E::Dark},   {"poison", K::Poison, E::Dark},
+    {"heat_blade", K::Blade, E::Fire},           {"aqua_blade", K::Blade, E::Water},
+    {"earth_blade", K::Blade, E::Earth},         {"light_blade", K::Blade, E::Light},
+    {"dark_blade", K::Blade, E::Dark},           {"wilderness", K::Wilderness, E::Earth},
 };
 
 // Normal hits are drawn in white with a pale blue edge.
@@ -55,7 +55,8 @@ ElementColours ColoursFor(Element element) {
 }
 
 // A stroke along an arc in the x-z plane between two angles (degrees).
-void Arc(VoxModel& m, float radius, float width, float from, float to, const ElementColours& c, int depth) {
+void Arc(VoxModel& m, float radius, float width, float from, float to, const ElementColours& c,
+         int depth) {
     for (int z = 0; z < m.SizeZ(); ++z) {
         for (int x = 0; x < m.SizeX(); ++x) {
             const float dx = x + 0.5f - C, dz = z + 0.5f - C;
@@ -67,7 +68,8 @@ void Arc(VoxModel& m, float radius, float width, float from, float to, const Ele
             if (std::fabs(r - radius) > width || a < std::min(from, to) || a > std::max(from, to)) {
                 continue;
             }
-            const Rgb colour = std::fabs(r - radius) < width * 0.4f ? c.mLight : (r > radius ? c.mMain : c.mDark);
+            const Rgb colour =
+                std::fabs(r - radius) < width * 0.4f ? c.mLight : (r > radius ? c.mMain : c.mDark);
             for (int y = C - depth / 2; y < C - depth / 2 + depth; ++y) {
                 m.Set(x, static_cast<int>(y), z, colour);
             }
@@ -149,12 +151,20 @@ void MagicFire(VoxModel& m, const ElementColours& c, int frame) {
     for (int z = 0; z < static_cast<int>(height); ++z) {
         const float t = z / height;
         const float r = (frame == 3 ? 2.0f : 4.5f) * (1.0f - t * 0.8f);
-        Shapes::Cylinder(m, C + std::sin(z * 0.7f) * 0.8f, C, z, z, r, t < 0.3f ? c.mLight : (t < 0.7f ? c.mMain : c.mDark));
+        Shapes::Cylinder(m,
+                         C + std::sin(z * 0.7f) * 0.8f,
+                         C,
+                         z,
+                         z,
+                         r,
+                         t < 0.3f ? c.mLight : (t < 0.7f ? c.mMain : c.mDark));
     }
     if (frame == 3) {
         for (int i = 0; i < 12; ++i) {
-            m.Set(static_cast<int>(Noise::At(i, 0, 0, 3) * S), static_cast<int>(Noise::At(i, 1, 0, 3) * S),
-                  static_cast<int>(8 + Noise::At(i, 2, 0, 3) * 10), c.mLight);
+            m.Set(static_cast<int>(Noise::At(i, 0, 0, 3) * S),
+                  static_cast<int>(Noise::At(i, 1, 0, 3) * S),
+                  static_cast<int>(8 + Noise::At(i, 2, 0, 3) * 10),
+                  c.mLight);
         }
     }
 }
@@ -170,7 +180,12 @@ void MagicWater(VoxModel& m, const ElementColours& c, int frame) {
     for (int i = 0; i < 10; ++i) {
         const float a = i * 0.628f;
         const float h = (frame == 2 ? 12.0f : 5.0f) + std::sin(i * 1.3f) * 2.0f;
-        Shapes::Sphere(m, C + std::cos(a) * spread, C + std::sin(a) * spread, h, 1.2f, i % 2 ? c.mLight : c.mMain);
+        Shapes::Sphere(m,
+                       C + std::cos(a) * spread,
+                       C + std::sin(a) * spread,
+                       h,
+                       1.2f,
+                       i % 2 ? c.mLight : c.mMain);
     }
 }
 
@@ -179,13 +194,16 @@ void MagicEarth(VoxModel& m, const ElementColours& c, int frame) {
     const float spots[][2] = {{10, 10}, {6, 7}, {14, 8}, {8, 14}, {13, 13}};
     for (int i = 0; i < 5; ++i) {
         const int top = frame == 1 ? 3 + i % 2 : (frame == 2 ? 14 - i * 2 : 5 - i % 3);
-        Shapes::Cone(m, spots[i][0], spots[i][1], 0, top, 2.6f, 0.4f, i % 2 ? rock : rock.Shade(0.8f));
+        Shapes::Cone(
+            m, spots[i][0], spots[i][1], 0, top, 2.6f, 0.4f, i % 2 ? rock : rock.Shade(0.8f));
         m.Set(static_cast<int>(spots[i][0]), static_cast<int>(spots[i][1]), top, c.mLight);
     }
     if (frame == 3) {
         for (int i = 0; i < 14; ++i) {
-            m.Set(static_cast<int>(Noise::At(i, 0, 1, 4) * S), static_cast<int>(Noise::At(i, 1, 1, 4) * S),
-                  static_cast<int>(6 + Noise::At(i, 2, 1, 4) * 8), rock);
+            m.Set(static_cast<int>(Noise::At(i, 0, 1, 4) * S),
+                  static_cast<int>(Noise::At(i, 1, 1, 4) * S),
+                  static_cast<int>(6 + Noise::At(i, 2, 1, 4) * 8),
+                  rock);
         }
     }
 }
@@ -206,8 +224,13 @@ void MagicLight(VoxModel& m, const ElementColours& c, int frame) {
     }
     const int count = frame == 2 ? 4 : 7;
     for (int i = 0; i < count; ++i) {
-        Sparkle(m, 3 + Noise::At(i, frame, 0, 6) * 14, 3 + Noise::At(i, frame, 1, 6) * 14,
-                2 + Noise::At(i, frame, 2, 6) * 16, frame == 1 ? 1 : 2, Rgb::Hex(0xFFFFFF), c.mMain);
+        Sparkle(m,
+                3 + Noise::At(i, frame, 0, 6) * 14,
+                3 + Noise::At(i, frame, 1, 6) * 14,
+                2 + Noise::At(i, frame, 2, 6) * 16,
+                frame == 1 ? 1 : 2,
+                Rgb::Hex(0xFFFFFF),
+                c.mMain);
     }
 }
 
@@ -218,12 +241,17 @@ void MagicDark(VoxModel& m, const ElementColours& c, int frame) {
         Shapes::Sphere(m, C, C, C, r * 0.55f, Rgb::Hex(0x100818));
         for (int i = 0; i < 6; ++i) {
             const float a = i * 1.047f + frame;
-            Shapes::Sphere(m, C + std::cos(a) * (r + 1.5f), C, C + std::sin(a) * (r + 1.5f), 1.2f, c.mMain);
+            Shapes::Sphere(
+                m, C + std::cos(a) * (r + 1.5f), C, C + std::sin(a) * (r + 1.5f), 1.2f, c.mMain);
         }
     } else {
         for (int i = 0; i < 8; ++i) {
             const float a = i * 0.785f;
-            Shapes::Sphere(m, C + std::cos(a) * 8.0f, C + std::sin(a) * 3.0f, C + std::sin(a * 2.0f) * 4.0f, 1.3f,
+            Shapes::Sphere(m,
+                           C + std::cos(a) * 8.0f,
+                           C + std::sin(a) * 3.0f,
+                           C + std::sin(a * 2.0f) * 4.0f,
+                           1.3f,
                            i % 2 ? c.mMain : c.mLight);
         }
     }
@@ -268,7 +296,11 @@ void Wilderness(VoxModel& m, const ElementColours&, int frame) {
     for (int i = 0; i < 6; ++i) {
         const float a = i * 1.047f;
         const float r = 2.0f + frame * 2.0f;
-        Shapes::Sphere(m, C + std::cos(a) * r, C + std::sin(a) * r, 1.5f + frame * 0.8f, 1.0f + frame * 0.6f,
+        Shapes::Sphere(m,
+                       C + std::cos(a) * r,
+                       C + std::sin(a) * r,
+                       1.5f + frame * 0.8f,
+                       1.0f + frame * 0.6f,
                        i % 2 ? dust : dust.Shade(0.85f));
     }
     if (frame == 2) {
@@ -301,46 +333,46 @@ VoxModel EffectRecipes::Build(int index, int frame) {
     const ElementColours colours = ColoursFor(entry.mElement);
     VoxModel m(S, S, S);
     switch (entry.mKind) {
-    case K::Slash:
-        Slash(m, colours, frame);
-        break;
-    case K::Blow:
-        Blow(m, colours, frame);
-        break;
-    case K::Magic:
-        switch (entry.mElement) {
-        case E::Fire:
-            MagicFire(m, colours, frame);
+        case K::Slash:
+            Slash(m, colours, frame);
             break;
-        case E::Water:
-            MagicWater(m, colours, frame);
+        case K::Blow:
+            Blow(m, colours, frame);
             break;
-        case E::Earth:
-            MagicEarth(m, colours, frame);
+        case K::Magic:
+            switch (entry.mElement) {
+                case E::Fire:
+                    MagicFire(m, colours, frame);
+                    break;
+                case E::Water:
+                    MagicWater(m, colours, frame);
+                    break;
+                case E::Earth:
+                    MagicEarth(m, colours, frame);
+                    break;
+                case E::Light:
+                    MagicLight(m, colours, frame);
+                    break;
+                default:
+                    MagicDark(m, colours, frame);
+                    break;
+            }
             break;
-        case E::Light:
-            MagicLight(m, colours, frame);
+        case K::Sting:
+            Sting(m, colours, frame);
             break;
-        default:
-            MagicDark(m, colours, frame);
+        case K::Shockwave:
+            Shockwave(m, colours, frame);
             break;
-        }
-        break;
-    case K::Sting:
-        Sting(m, colours, frame);
-        break;
-    case K::Shockwave:
-        Shockwave(m, colours, frame);
-        break;
-    case K::Poison:
-        Poison(m, colours, frame);
-        break;
-    case K::Blade:
-        Blade(m, colours, frame);
-        break;
-    case K::Wilderness:
-        Wilderness(m, colours, frame);
-        break;
+        case K::Poison:
+            Poison(m, colours, frame);
+            break;
+        case K::Blade:
+            Blade(m, colours, frame);
+            break;
+        case K::Wilderness:
+            Wilderness(m, colours, frame);
+            break;
     }
     return m;
 }

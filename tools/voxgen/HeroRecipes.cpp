@@ -142,9 +142,12 @@ const std::vector<ArmorEntry>& HeroRecipes::Armors() {
 }
 
 VoxModel HeroRecipes::BuildBody() {
-    const ColourKey key{{'S', Rgb::Hex(0xF4C8A0)}, {'H', HAIR},
-                        {'K', Rgb::Hex(0x202028)}, {'R', Rgb::Hex(0xC86060)},
-                        {'u', Rgb::Hex(0xE8E8E0)}, {'W', Rgb::Hex(0xF8F8F8)}};
+    const ColourKey key{{'S', Rgb::Hex(0xF4C8A0)},
+                        {'H', HAIR},
+                        {'K', Rgb::Hex(0x202028)},
+                        {'R', Rgb::Hex(0xC86060)},
+                        {'u', Rgb::Hex(0xE8E8E0)},
+                        {'W', Rgb::Hex(0xF8F8F8)}};
     VoxModel model(HeroArt::WIDTH, DEPTH, HeroArt::HEIGHT);
     Extruder::ExtrudeInto(model, HeroArt::Body(), key, 0, 0, 1, DEPTH - 2, true);
     return model;
@@ -168,8 +171,11 @@ VoxModel HeroRecipes::BuildArmor(const ArmorEntry& entry) {
 }
 
 VoxModel HeroRecipes::BuildGrave() {
-    const ColourKey key{{'G', Rgb::Hex(0x9A9CA4)}, {'g', Rgb::Hex(0x6A6C74)}, {'K', Rgb::Hex(0x4A4C54)},
-                        {'N', Rgb::Hex(0x50A040)}, {'n', Rgb::Hex(0x3A7A30)}};
+    const ColourKey key{{'G', Rgb::Hex(0x9A9CA4)},
+                        {'g', Rgb::Hex(0x6A6C74)},
+                        {'K', Rgb::Hex(0x4A4C54)},
+                        {'N', Rgb::Hex(0x50A040)},
+                        {'n', Rgb::Hex(0x3A7A30)}};
     VoxModel model(HeroArt::WIDTH, DEPTH, HeroArt::HEIGHT);
     Extruder::ExtrudeInto(model, HeroArt::Grave(), key, 0, 0, 0, DEPTH - 1, true);
     return model;

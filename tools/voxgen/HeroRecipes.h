@@ -13,7 +13,7 @@ struct ArmorEntry {
     Torso mTorso;
     Headgear mHead;
     Outfit mOutfit;
-    uint32_t mMain;    // 0xRRGGBB
+    uint32_t mMain;  // 0xRRGGBB
     uint32_t mSecond;
     uint32_t mHeadColour;  // 0: the main colour
 };

@@ -8,7 +8,7 @@ namespace voxgen {
 // piece that marks each cell a charged attack reaches.
 class MarkerRecipes {
 public:
-    static VoxModel RedCone();  // "Voxels/Marker/red_cone"
+    static VoxModel RedCone();      // "Voxels/Marker/red_cone"
     static VoxModel AttackRange();  // "Voxels/Marker/atk_range"
 };
 

@@ -12,11 +12,13 @@ namespace {
 
 // Faces look left, like every figure. Row 9 holds the mouth.
 Picture King(bool talking) {
-    Picture p = {"....Y.Y.Y.Y.....", "....YRYYYRY.....", "....YYYYYYY.....", "....WWWWWWWW....",
-                 "...SSSSSSWWW....", "...SKSSSSSWW....", "...SKSSSSSSW....", "...SSSSSSSSW....",
-                 "..WWWWWWWWWW....", "..WWWWWWWWWW....", "...WWWWWWWW.....", "...RWWWWWWR.....",
-                 "..RRRWWWWRRRR...", ".YRRRRWWRRRRRR..", ".YSRRRRRRRRRRR..", ".Y.RRRRRRRRRRR..",
-                 ".Y.RRRRYYRRRRR..", ".Y.WWWWWWWWWWW..", ".Y..RRRRRRRRR...", "...KKK...KKK...."};
+    Picture p = {
+        "....Y.Y.Y.Y.....", "....YRYYYRY.....", "....YYYYYYY.....", "....WWWWWWWW....",
+        "...SSSSSSWWW....", "...SKSSSSSWW....", "...SKSSSSSSW....", "...SSSSSSSSW....",
+        "..WWWWWWWWWW....", "..WWWWWWWWWW....", "...WWWWWWWW.....", "...RWWWWWWR.....",
+        "..RRRWWWWRRRR...", ".YRRRRWWRRRRRR..", ".YSRRRRRRRRRRR..", ".Y.RRRRRRRRRRR..",
+        ".Y.RRRRYYRRRRR..", ".Y.WWWWWWWWWWW..", ".Y..RRRRRRRRR...", "...KKK...KKK....",
+    };
     if (talking) {
         p.Put(2, 9, 'M');
         p.Put(3, 9, 'M');
@@ -30,11 +32,13 @@ Picture King(bool talking) {
 }
 
 Picture Smith(bool talking) {
-    Picture p = {"................", "................", "................", ".....SSSSSS.....",
-                 "....SSSSSSSS....", "....RRRRRRRR....", "....SKSSSSSS....", "....SKSSSSSS....",
-                 "...SSSSSSSSS....", "...HHHSSSSSS....", "....SSSSSSS.....", ".....SSSSS......",
-                 "..SSTTTTTTTSS...", ".SSSTTTTTTTSSS..", ".SS.TTTTTTT.SS..", ".SS.TTTTTTT.SS..",
-                 "....TTTTTTT.....", "....TTTTTTT.....", ".....BB.BB......", "....KKK.KKK....."};
+    Picture p = {
+        "................", "................", "................", ".....SSSSSS.....",
+        "....SSSSSSSS....", "....RRRRRRRR....", "....SKSSSSSS....", "....SKSSSSSS....",
+        "...SSSSSSSSS....", "...HHHSSSSSS....", "....SSSSSSS.....", ".....SSSSS......",
+        "..SSTTTTTTTSS...", ".SSSTTTTTTTSSS..", ".SS.TTTTTTT.SS..", ".SS.TTTTTTT.SS..",
+        "....TTTTTTT.....", "....TTTTTTT.....", ".....BB.BB......", "....KKK.KKK.....",
+    };
     if (talking) {
         p.Put(3, 10, 'M');
         p.Put(4, 10, 'M');
@@ -47,9 +51,15 @@ Picture Smith(bool talking) {
 }
 
 const ColourKey& Key() {
-    static const ColourKey key{{'S', Rgb::Hex(0xF0C098)}, {'K', Rgb::Hex(0x202028)}, {'W', Rgb::Hex(0xF4F4F0)},
-                               {'Y', Rgb::Hex(0xE8B830)}, {'R', Rgb::Hex(0xC02030)}, {'H', Rgb::Hex(0x4A3020)},
-                               {'T', Rgb::Hex(0x8A5A34)}, {'B', Rgb::Hex(0x4A4A58)}, {'M', Rgb::Hex(0x7A1A24)},
+    static const ColourKey key{{'S', Rgb::Hex(0xF0C098)},
+                               {'K', Rgb::Hex(0x202028)},
+                               {'W', Rgb::Hex(0xF4F4F0)},
+                               {'Y', Rgb::Hex(0xE8B830)},
+                               {'R', Rgb::Hex(0xC02030)},
+                               {'H', Rgb::Hex(0x4A3020)},
+                               {'T', Rgb::Hex(0x8A5A34)},
+                               {'B', Rgb::Hex(0x4A4A58)},
+                               {'M', Rgb::Hex(0x7A1A24)},
                                {'k', Rgb::Hex(0x8A4A40)}};
     return key;
 }

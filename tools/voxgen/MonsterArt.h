@@ -8,9 +8,45 @@ namespace voxgen {
 // facing left (the figure's front is -x), with the places where hats and
 // held things go.
 enum class Family {
-    Slime, Beast, BigBeast, Giraffe, Horse, Elephant, Biped, Bird, Dragon, Lizard, Serpent, Fish, Bug,
-    FlyBug, Scorpion, Plant, Mushroom, Cactus, Stump, Radish, Ghost, Golem, Eye, Flame, Octopus, Crab,
-    Shell, Frog, Bat, Totem, Candle, Mimic, Dharma, Face, Cloud, Fruit, Mole, Butterfly,
+    Slime,
+    Beast,
+    BigBeast,
+    Giraffe,
+    Horse,
+    Elephant,
+    Biped,
+    Bird,
+    Dragon,
+    Lizard,
+    Serpent,
+    Fish,
+    Bug,
+    FlyBug,
+    Scorpion,
+    Plant,
+    Mushroom,
+    Cactus,
+    Stump,
+    Radish,
+    Ghost,
+    Golem,
+    Eye,
+    Flame,
+    Octopus,
+    Crab,
+    Shell,
+    Frog,
+    Bat,
+    Totem,
+    Candle,
+    Mimic,
+    Dharma,
+    Face,
+    Cloud,
+    Fruit,
+    Mole,
+    Butterfly,
+    Cerberus,
 };
 
 struct BodyPlan {
@@ -19,7 +55,7 @@ struct BodyPlan {
     int mFeetRow = 16;  // rows from here down stay put in the bob
     int mHeadCol = 8;   // top centre of the head, where hats sit
     int mHeadRow = 0;
-    int mHandCol = 3;   // the front hand, where weapons are held
+    int mHandCol = 3;  // the front hand, where weapons are held
     int mHandRow = 9;
     int mFrame2Drop = 1;  // how far the head sits lower in frame 2
     bool mFlies = false;
@@ -27,10 +63,55 @@ struct BodyPlan {
 
 // Things added to a body: headgear, held weapons, wings and such.
 enum class Extra {
-    None, Crown, Helmet, HornHelmet, WizardHat, Hood, Horns, BullHorns, Halo, LongEars, Topknot, Antenna,
-    Propeller, Mane, Spikes, Sword, Staff, Axe, Club, Spear, Trident, Scythe, Knife, Shield, Wings,
-    AngelWings, Tail, OneEye, Bandage, Pumpkin, Cape, HairLong, SnakeHair, Fin, ExtraArms, Fuse, Leaf,
-    ThreeHeads, Mustache, Trunk, Beak, BigMouth, Flames, Skull, Teeth, JackalHead, WolfHead, Claws,
+    None,
+    Crown,
+    Helmet,
+    HornHelmet,
+    WizardHat,
+    Hood,
+    Horns,
+    BullHorns,
+    Halo,
+    LongEars,
+    Topknot,
+    Antenna,
+    Propeller,
+    Mane,
+    Spikes,
+    Sword,
+    Staff,
+    Axe,
+    Club,
+    Spear,
+    Trident,
+    Scythe,
+    Knife,
+    Shield,
+    Wings,
+    AngelWings,
+    Tail,
+    OneEye,
+    Bandage,
+    Pumpkin,
+    Cape,
+    HairLong,
+    SnakeHair,
+    Fin,
+    ExtraArms,
+    Fuse,
+    Leaf,
+    ThreeHeads,
+    Mustache,
+    Trunk,
+    Beak,
+    BigMouth,
+    Flames,
+    Skull,
+    SkullMark,
+    Teeth,
+    JackalHead,
+    WolfHead,
+    Claws,
 };
 
 class MonsterArt {

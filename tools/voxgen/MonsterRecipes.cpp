@@ -21,11 +21,21 @@ struct ElementBlock {
     int mLast;
     Element mElement;
 };
-constexpr ElementBlock ELEMENT_BLOCKS[] = {{24, Element::Normal}, {49, Element::Fire},   {77, Element::Water},
-                                           {107, Element::Earth}, {130, Element::Light}, {158, Element::Dark}};
+constexpr ElementBlock ELEMENT_BLOCKS[] = {{24, Element::Normal},
+                                           {49, Element::Fire},
+                                           {77, Element::Water},
+                                           {107, Element::Earth},
+                                           {130, Element::Light},
+                                           {158, Element::Dark}};
 // The bosses' own elements, in boss order.
-constexpr Element BOSS_ELEMENTS[] = {Element::Normal, Element::Normal, Element::Earth, Element::Normal,
-                                     Element::Water,  Element::Light,  Element::Fire,  Element::Dark};
+constexpr Element BOSS_ELEMENTS[] = {Element::Normal,
+                                     Element::Normal,
+                                     Element::Earth,
+                                     Element::Normal,
+                                     Element::Water,
+                                     Element::Light,
+                                     Element::Fire,
+                                     Element::Dark};
 
 ColourKey KeyFor(const MonsterEntry& entry, Element element) {
     const Rgb body = Rgb::Hex(entry.mBody);
@@ -56,50 +66,52 @@ ColourKey KeyFor(const MonsterEntry& entry, Element element) {
                      {'l', el.mLight}};
 }
 
-enum class Slot { Head, HeadCover, Hand, Back, Face, Front, Tail, Whole };
+enum class Slot { Head, HeadCover, Hand, Back, Body, Face, Front, Tail, Whole };
 
 Slot SlotOf(Extra extra) {
     switch (extra) {
-    case X::Pumpkin:
-    case X::Skull:
-    case X::JackalHead:
-    case X::WolfHead:
-        return Slot::HeadCover;
-    case X::Sword:
-    case X::Staff:
-    case X::Axe:
-    case X::Club:
-    case X::Spear:
-    case X::Trident:
-    case X::Scythe:
-    case X::Knife:
-    case X::Shield:
-    case X::Claws:
-    case X::ExtraArms:
-        return Slot::Hand;
-    case X::Wings:
-    case X::AngelWings:
-    case X::Cape:
-    case X::HairLong:
-    case X::Mane:
-    case X::Spikes:
-        return Slot::Back;
-    case X::ThreeHeads:
-        return Slot::Head;
-    case X::OneEye:
-        return Slot::Face;
-    case X::Mustache:
-    case X::Beak:
-    case X::BigMouth:
-    case X::Teeth:
-    case X::Trunk:
-        return Slot::Front;
-    case X::Tail:
-        return Slot::Tail;
-    case X::Bandage:
-        return Slot::Whole;
-    default:
-        return Slot::Head;
+        case X::Pumpkin:
+        case X::Skull:
+        case X::JackalHead:
+        case X::WolfHead:
+            return Slot::HeadCover;
+        case X::Sword:
+        case X::Staff:
+        case X::Axe:
+        case X::Club:
+        case X::Spear:
+        case X::Trident:
+        case X::Scythe:
+        case X::Knife:
+        case X::Shield:
+        case X::Claws:
+        case X::ExtraArms:
+            return Slot::Hand;
+        case X::Wings:
+        case X::AngelWings:
+        case X::Cape:
+        case X::HairLong:
+        case X::Mane:
+        case X::Spikes:
+            return Slot::Back;
+        case X::ThreeHeads:
+            return Slot::Head;
+        case X::OneEye:
+            return Slot::Face;
+        case X::SkullMark:
+            return Slot::Body;
+        case X::Mustache:
+        case X::Beak:
+        case X::BigMouth:
+        case X::Teeth:
+        case X::Trunk:
+            return Slot::Front;
+        case X::Tail:
+            return Slot::Tail;
+        case X::Bandage:
+            return Slot::Whole;
+        default:
+            return Slot::Head;
     }
 }
 
@@ -130,40 +142,44 @@ void AddExtra(Picture& picture, Extra extra, const BodyPlan& plan, int drop) {
     const int headRow = plan.mHeadRow + MARGIN + drop;
     int col = headCol, row = headRow;
     switch (slot) {
-    case Slot::Head:
-        break;
-    case Slot::HeadCover:
-        row = headRow + 5;
-        break;
-    case Slot::Hand:
-        col = plan.mHandCol + MARGIN;
-        row = plan.mHandRow + MARGIN + drop;
-        break;
-    case Slot::Back:
-        col = headCol + 2;
-        row = headRow + 6;
-        break;
-    case Slot::Face:
-        col = headCol - 2;
-        row = headRow + 2;
-        break;
-    case Slot::Front:
-        col = headCol - 4;
-        row = headRow + 4;
-        break;
-    case Slot::Tail: {
-        // The tail leaves the body at its rearmost pixel, low down.
-        row = plan.mFeetRow + MARGIN - 3;
-        col = 0;
-        for (int c = 0; c < picture.Width(); ++c) {
-            if (picture.Filled(c, row)) {
-                col = c + 1;
+        case Slot::Head:
+            break;
+        case Slot::HeadCover:
+            row = headRow + 5;
+            break;
+        case Slot::Hand:
+            col = plan.mHandCol + MARGIN;
+            row = plan.mHandRow + MARGIN + drop;
+            break;
+        case Slot::Back:
+            col = headCol + 2;
+            row = headRow + 6;
+            break;
+        case Slot::Body:
+            col = headCol + 5;
+            row = headRow + 4;
+            break;
+        case Slot::Face:
+            col = headCol - 2;
+            row = headRow + 2;
+            break;
+        case Slot::Front:
+            col = headCol - 4;
+            row = headRow + 4;
+            break;
+        case Slot::Tail: {
+            // The tail leaves the body at its rearmost pixel, low down.
+            row = plan.mFeetRow + MARGIN - 3;
+            col = 0;
+            for (int c = 0; c < picture.Width(); ++c) {
+                if (picture.Filled(c, row)) {
+                    col = c + 1;
+                }
             }
+            break;
         }
-        break;
-    }
-    case Slot::Whole:
-        break;
+        case Slot::Whole:
+            break;
     }
     if (slot == Slot::Back) {
         picture.PasteBehind(art, col - ac, row - ar);
@@ -355,7 +371,7 @@ const std::vector<MonsterEntry>& MonsterRecipes::Entries() {
         {"skydragon", F::Dragon, 0xA0D0F8, 0xF8F8F8, {X::None, X::None, X::None}},
         {"elephant", F::Elephant, 0xA09890, 0xF0F0E0, {X::None, X::None, X::None}},
         {"bat", F::Bat, 0x503060, 0x803060, {X::None, X::None, X::None}},
-        {"skullbug", F::Bug, 0x3A3A44, 0xE8E2D0, {X::None, X::None, X::None}},
+        {"skullbug", F::Bug, 0x6A3A5A, 0xE8E2D0, {X::SkullMark, X::None, X::None}},
         {"skeleton", F::Biped, 0xE8E2D0, 0xA8A290, {X::Sword, X::None, X::None}},
         {"blackbus", F::Fish, 0x303830, 0x506050, {X::None, X::None, X::None}},
         {"ghostknight", F::Ghost, 0xB0B0D0, 0x6A6A90, {X::Helmet, X::Sword, X::None}},
@@ -391,7 +407,7 @@ const std::vector<MonsterEntry>& MonsterRecipes::Entries() {
         {"moler", F::Mole, 0x5A4A58, 0xF0A0A0, {X::Crown, X::None, X::None}},
         {"clione", F::Octopus, 0xE0F0FF, 0xF04060, {X::Halo, X::None, X::None}},
         {"anubis", F::Biped, 0xC8A040, 0x303038, {X::JackalHead, X::Staff, X::None}},
-        {"cerberus", F::BigBeast, 0x6A4A50, 0xC03030, {X::ThreeHeads, X::None, X::None}},
+        {"cerberus", F::Cerberus, 0x9A5038, 0xF07020, {X::None, X::None, X::None}},
         {"lucifer", F::Biped, 0xF0E8F0, 0x303040, {X::Halo, X::AngelWings, X::Sword}},
     };
     return entries;
@@ -416,9 +432,11 @@ bool MonsterRecipes::IsBoss(int index) {
 VoxModel MonsterRecipes::Build(int index, int frame) {
     const MonsterEntry& entry = Entries().at(static_cast<size_t>(index));
     const BodyPlan plan = MonsterArt::Plan(entry.mFamily);
-    const Picture second = plan.mFrame2.Width() > 0 ? plan.mFrame2 : plan.mFrame1.Bobbed(plan.mFeetRow, 1);
+    const Picture second =
+        plan.mFrame2.Width() > 0 ? plan.mFrame2 : plan.mFrame1.Bobbed(plan.mFeetRow, 1);
     const int secondDrop = plan.mFrame2.Width() > 0 ? plan.mFrame2Drop : 1;
-    Picture frames[2] = {plan.mFrame1.Grown(MARGIN, MARGIN, MARGIN, 0), second.Grown(MARGIN, MARGIN, MARGIN, 0)};
+    Picture frames[2] = {plan.mFrame1.Grown(MARGIN, MARGIN, MARGIN, 0),
+                         second.Grown(MARGIN, MARGIN, MARGIN, 0)};
     for (int f = 0; f < 2; ++f) {
         for (Extra extra : entry.mExtras) {
             AddExtra(frames[f], extra, plan, f == 0 ? 0 : secondDrop);

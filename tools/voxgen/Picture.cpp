@@ -6,7 +6,9 @@
 namespace voxgen {
 
 Picture::Picture(int width, int height)
-    : mWidth(width), mHeight(height), mRows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')) {}
+    : mWidth(width),
+      mHeight(height),
+      mRows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')) {}
 
 Picture::Picture(std::initializer_list<const char*> rows) {
     for (const char* row : rows) {
@@ -118,7 +120,8 @@ Picture Picture::Outlined(char ink) const {
     Picture out = *this;
     for (int r = 0; r < mHeight; ++r) {
         for (int c = 0; c < mWidth; ++c) {
-            if (!Filled(c, r) && (Filled(c - 1, r) || Filled(c + 1, r) || Filled(c, r - 1) || Filled(c, r + 1))) {
+            if (!Filled(c, r) &&
+                (Filled(c - 1, r) || Filled(c + 1, r) || Filled(c, r - 1) || Filled(c, r + 1))) {
                 out.Put(c, r, ink);
             }
         }

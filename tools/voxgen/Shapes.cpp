@@ -30,7 +30,8 @@ void Shapes::Cone(VoxModel& m, float cx, float cy, int z0, int z1, float r0, flo
         const float t = z1 == z0 ? 0.0f : static_cast<float>(z - z0) / static_cast<float>(z1 - z0);
         const float r = r0 + (r1 - r0) * t;
         for (int y = static_cast<int>(cy - reach) - 1; y <= static_cast<int>(cy + reach) + 1; ++y) {
-            for (int x = static_cast<int>(cx - reach) - 1; x <= static_cast<int>(cx + reach) + 1; ++x) {
+            for (int x = static_cast<int>(cx - reach) - 1; x <= static_cast<int>(cx + reach) + 1;
+                 ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
                 if (dx * dx + dy * dy <= r * r) {
                     m.SetIndex(x, y, z, index);

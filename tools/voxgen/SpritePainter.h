@@ -14,13 +14,14 @@ public:
 
     // The picture scaled by `scale`, centred in a width x height image, with
     // a one-pixel-of-art outline.
-    static Image PixelArt(const Picture& picture, const ColourKey& key, int width, int height, int scale);
+    static Image PixelArt(const Picture& picture, const ColourKey& key, int width, int height,
+                          int scale);
     // A filled rounded rectangle with a border of `border` pixels.
-    static void RoundedBox(Image& image, int x0, int y0, int x1, int y1, int radius, int border, Rgb fill,
-                           uint8_t fillAlpha, Rgb edge, uint8_t edgeAlpha);
+    static void RoundedBox(Image& image, int x0, int y0, int x1, int y1, int radius, int border,
+                           Rgb fill, uint8_t fillAlpha, Rgb edge, uint8_t edgeAlpha);
     // A filled triangle (used for arrows).
-    static void Triangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy, Rgb colour,
-                         uint8_t alpha);
+    static void Triangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy,
+                         Rgb colour, uint8_t alpha);
 };
 
 }  // namespace voxgen

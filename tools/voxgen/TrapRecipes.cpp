@@ -27,7 +27,9 @@ void Coin(VoxModel& m, float cx, float cy, int z0) {
             const bool rim = d2 > 9.0f;
             const bool mark = (x == 3 || x == 4) && z >= 2 && z <= 5;
             for (int y = 0; y < 2; ++y) {
-                m.Set(static_cast<int>(cx) - 4 + x, static_cast<int>(cy) + y, z0 + z,
+                m.Set(static_cast<int>(cx) - 4 + x,
+                      static_cast<int>(cy) + y,
+                      z0 + z,
                       rim ? GOLD_DARK : (mark ? GOLD_LIGHT : GOLD));
             }
         }
@@ -88,19 +90,48 @@ VoxModel Cake() {
 
 VoxModel Weapon() {
     // A sword planted in the ground, shining.
-    const ColourKey key{{'M', Rgb::Hex(0xD8DCE4)}, {'W', Rgb::Hex(0xFFFFFF)}, {'G', GOLD},
-                        {'H', Rgb::Hex(0x7A4A22)}, {'B', Rgb::Hex(0x8A6A44)}, {'Y', GOLD_LIGHT}};
-    const Picture sword = {"Y...H...Y", "....H....", "...GGG...", ".GGGMGGG.", "...WMM...", "...WMM...",
-                           "...WMM...", "...WMM...", "Y..WMM..Y", "...WMM...", "..BBBBB..", ".BBBBBBB."};
+    const ColourKey key{{'M', Rgb::Hex(0xD8DCE4)},
+                        {'W', Rgb::Hex(0xFFFFFF)},
+                        {'G', GOLD},
+                        {'H', Rgb::Hex(0x7A4A22)},
+                        {'B', Rgb::Hex(0x8A6A44)},
+                        {'Y', GOLD_LIGHT}};
+    const Picture sword = {
+        "Y...H...Y",
+        "....H....",
+        "...GGG...",
+        ".GGGMGGG.",
+        "...WMM...",
+        "...WMM...",
+        "...WMM...",
+        "...WMM...",
+        "Y..WMM..Y",
+        "...WMM...",
+        "..BBBBB..",
+        ".BBBBBBB.",
+    };
     return Extruder::Extrude(sword, key, 3);
 }
 
 VoxModel Armor() {
     // A breastplate on a little stand.
-    const ColourKey key{{'P', Rgb::Hex(0xA8B0C0)}, {'p', Rgb::Hex(0x707888)}, {'W', Rgb::Hex(0xF0F4F8)},
-                        {'G', GOLD},                {'t', Rgb::Hex(0x7A4A22)}};
-    const Picture plate = {"..PPP.PPP..", ".PWPPGPPpP.", "PPWPPGPPPpP", "PPWPPGPPPpP", ".PPPPGPPpP.",
-                           "..PPPGPPp..", "..pPPPPpp..", "....ttt....", ".....t.....", "...ttttt..."};
+    const ColourKey key{{'P', Rgb::Hex(0xA8B0C0)},
+                        {'p', Rgb::Hex(0x707888)},
+                        {'W', Rgb::Hex(0xF0F4F8)},
+                        {'G', GOLD},
+                        {'t', Rgb::Hex(0x7A4A22)}};
+    const Picture plate = {
+        "..PPP.PPP..",
+        ".PWPPGPPpP.",
+        "PPWPPGPPPpP",
+        "PPWPPGPPPpP",
+        ".PPPPGPPpP.",
+        "..PPPGPPp..",
+        "..pPPPPpp..",
+        "....ttt....",
+        ".....t.....",
+        "...ttttt...",
+    };
     return Extruder::Extrude(plate, key, 5);
 }
 
@@ -143,9 +174,15 @@ struct Recipe {
 };
 
 // "zero" is what an unknown kind shows: a pebble.
-constexpr Recipe RECIPES[] = {{"zero", Pebble},     {"coin", SingleCoin}, {"coins", Coins},
-                              {"meat", Meat},       {"cake", Cake},       {"weapon", Weapon},
-                              {"armor", Armor},     {"ring", Ring},       {"item", Item}};
+constexpr Recipe RECIPES[] = {{"zero", Pebble},
+                              {"coin", SingleCoin},
+                              {"coins", Coins},
+                              {"meat", Meat},
+                              {"cake", Cake},
+                              {"weapon", Weapon},
+                              {"armor", Armor},
+                              {"ring", Ring},
+                              {"item", Item}};
 
 }  // namespace
 

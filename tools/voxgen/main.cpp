@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
-            const voxgen::Image sheet = voxgen::ContactSheet::Build(argv[2], base ? &*base : nullptr, &error);
+            const voxgen::Image sheet =
+                voxgen::ContactSheet::Build(argv[2], base ? &*base : nullptr, &error);
             if (sheet.Width() == 0) {
                 std::fprintf(stderr, "voxgen: %s\n", error.c_str());
                 return 1;

@@ -17,13 +17,7 @@
 namespace {
 
 std::vector<uint8_t> CorpusFile(const char* name) {
-    const char* source = std::getenv("GORVANE_SOURCE");
-    const std::filesystem::path root = source ? std::filesystem::path(source)
-                                              : std::filesystem::path(__FILE__)
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path();
+    const std::filesystem::path root = GORVANE_SOURCE_DIR;
     std::ifstream in(root / "tests/fuzz/corpus" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
