@@ -37,6 +37,11 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::OpenWindow(int width, int height) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    // The phone's back button is the game's Escape, not a quit.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Let the input method draw its own candidate list while a field is edited.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no video: " << SDL_GetError() << '\n';
         return false;
@@ -58,11 +63,6 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         width = width * fitted / height;
         height = fitted;
     }
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    // The phone's back button is the game's Escape, not a quit.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    // Let the input method draw its own candidate list while a field is edited.
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
