@@ -24,9 +24,9 @@ void main() {
 }
 )";
 
-// Both textures are sampled on every fragment so the derivatives stay defined.
 // Pictures are stored with premultiplied alpha, so filtering never darkens
-// the edge of a cut-out; the output is premultiplied too.
+// the edge of a cut-out; the output is premultiplied too. Neither texture has
+// mipmaps, so explicit-level reads keep the branches well defined.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -35,13 +35,11 @@ uniform sampler2D uPicture;
 uniform sampler2D uGlyphs;
 out vec4 oColor;
 void main() {
-    vec4 picture = texture(uPicture, vUv);
-    float glyph = texture(uGlyphs, vUv).r;
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     if (vMode > 1.5) {
-        color *= glyph;
+        color *= textureLod(uGlyphs, vUv, 0.0).r;
     } else if (vMode > 0.5) {
-        color *= picture;
+        color *= textureLod(uPicture, vUv, 0.0);
     }
     oColor = color;
 }
