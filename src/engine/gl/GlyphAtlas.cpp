@@ -37,8 +37,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, ch
         if (!spot) {
             return nullptr;
         }
-        entry.mX = spot->x;
-        entry.mY = spot->y;
+        entry.mX = spot->mX;
+        entry.mY = spot->mY;
         for (int row = 0; row < height; ++row) {
             std::copy_n(bitmap.mCoverage.begin() + row * width, width,
                         mPixels.begin() + (entry.mY + row) * mSize + entry.mX);

@@ -89,14 +89,14 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& 
         target = &AddPage(std::max({mPageSize, w, h}));
         spot = target->mPacker.Insert(w, h);
     }
-    Blit(*target, *sprite, spot->x, spot->y);
+    Blit(*target, *sprite, spot->mX, spot->mY);
     const auto size = static_cast<float>(target->mSize);
     Entry entry;
     entry.mPage = static_cast<int>(target - mPages.data());
-    entry.mU0 = static_cast<float>(spot->x + kPadding) / size;
-    entry.mV0 = static_cast<float>(spot->y + kPadding) / size;
-    entry.mU1 = static_cast<float>(spot->x + kPadding + sprite->mWidth) / size;
-    entry.mV1 = static_cast<float>(spot->y + kPadding + sprite->mHeight) / size;
+    entry.mU0 = static_cast<float>(spot->mX + kPadding) / size;
+    entry.mV0 = static_cast<float>(spot->mY + kPadding) / size;
+    entry.mU1 = static_cast<float>(spot->mX + kPadding + sprite->mWidth) / size;
+    entry.mV1 = static_cast<float>(spot->mY + kPadding + sprite->mHeight) / size;
     return &mCache.insert_or_assign(sprite.get(), Cached{sprite, entry}).first->second.mEntry;
 }
 
