@@ -41,12 +41,9 @@ TEST_F(SpriteBorderTest, BorderFileBesideThePictureMakesItNineSlice) {
         float mExpected[4];
     };
     const Case cases[] = {
-        {"panel", "12 10 8 6\n", {12, 10, 8, 6}},
-        {"plain", nullptr, {0, 0, 0, 0}},
-        {"short", "12 12", {0, 0, 0, 0}},
-        {"negative", "-1 2 2 2", {0, 0, 0, 0}},
-        {"too_wide", "30 0 30 0", {0, 0, 0, 0}},
-        {"words", "twelve", {0, 0, 0, 0}},
+        {"panel", "12 10 8 6\n", {12, 10, 8, 6}}, {"plain", nullptr, {0, 0, 0, 0}},
+        {"short", "12 12", {0, 0, 0, 0}},         {"negative", "-1 2 2 2", {0, 0, 0, 0}},
+        {"too_wide", "30 0 30 0", {0, 0, 0, 0}},  {"words", "twelve", {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         WritePicture(c.mName, 48, 48, c.mBorder);

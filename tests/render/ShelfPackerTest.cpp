@@ -25,7 +25,8 @@ TEST(ShelfPackerTest, PlacedRectanglesStayInsideAndNeverOverlap) {
         EXPECT_TRUE(p.mX >= 0 && p.mY >= 0 && p.mX + p.mW <= 128 && p.mY + p.mH <= 128);
         for (size_t b = a + 1; b < placed.size(); ++b) {
             const Placed& q = placed[b];
-            const bool apart = p.mX + p.mW <= q.mX || q.mX + q.mW <= p.mX || p.mY + p.mH <= q.mY || q.mY + q.mH <= p.mY;
+            const bool apart = p.mX + p.mW <= q.mX || q.mX + q.mW <= p.mX || p.mY + p.mH <= q.mY ||
+                               q.mY + q.mH <= p.mY;
             EXPECT_TRUE(apart) << a << " overlaps " << b;
         }
     }

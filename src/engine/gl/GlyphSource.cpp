@@ -101,8 +101,8 @@ GlyphSource::Box GlyphSource::GetBox(int font, char32_t codePoint, float pixelHe
     }
     const Font& f = *mFonts[static_cast<size_t>(font)];
     const float scale = f.Scale(pixelHeight);
-    stbtt_GetCodepointBitmapBox(&f.mInfo, static_cast<int>(codePoint), scale, scale, &box.mX0, &box.mY0, &box.mX1,
-                                &box.mY1);
+    stbtt_GetCodepointBitmapBox(&f.mInfo, static_cast<int>(codePoint), scale, scale, &box.mX0,
+                                &box.mY0, &box.mX1, &box.mY1);
     return box;
 }
 

@@ -45,7 +45,9 @@ void main() {
 }
 )";
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -74,11 +76,13 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mPosition)));
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(UiVertex, mPosition)));
     gl::EnableVertexAttribArray(1);
     gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mUv)));
     gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(UiVertex, mColor)));
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            Offset(offsetof(UiVertex, mColor)));
     gl::EnableVertexAttribArray(3);
     gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mMode)));
     gl::BindVertexArray(0);
@@ -100,18 +104,22 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     mGlyphAtlas.Upload();
     mSprites.Upload();
     mProgram.Use();
-    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width),
+                  static_cast<float>(height));
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
     // Fresh stores each frame, so the driver need not wait for the last frame's draws.
     mVertexCapacity = std::max(vertexBytes, mVertexCapacity);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr,
+                   GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
     const size_t indexBytes = indices.size() * sizeof(uint32_t);
     mIndexCapacity = std::max(indexBytes, mIndexCapacity);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
-    gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr,
+                   GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                      indices.data());
 
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -121,8 +129,8 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     int calls = 0;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
         // A batch without pictures still needs a texture bound to its sampler.
-        gl::BindTexture(GL_TEXTURE_2D,
-                        batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage) : mGlyphAtlas.GetTexture());
+        gl::BindTexture(GL_TEXTURE_2D, batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage)
+                                                        : mGlyphAtlas.GetTexture());
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mIndexCount), GL_UNSIGNED_INT,
                          Offset(batch.mFirstIndex * sizeof(uint32_t)));
         ++calls;

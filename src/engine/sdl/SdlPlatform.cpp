@@ -12,11 +12,14 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
 
-void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* LoadGlProc(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width, int height)
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width,
+                         int height)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
     mOpen = OpenWindow(width, height);
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
@@ -57,7 +60,8 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         return false;
     }
     SDL_Rect usable;
-    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        usable.h < height + 40) {
         // Keep the portrait shape on short screens.
         const int fitted = std::max(usable.h - 40, 320);
         width = width * fitted / height;
@@ -68,8 +72,9 @@ bool SdlPlatform::OpenWindow(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    mWindow = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow =
+        SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mWindow == nullptr) {
         std::cerr << "no window: " << SDL_GetError() << '\n';
         return false;
@@ -121,7 +126,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
         int windowHeight = 0;
         SDL_GetWindowSize(mWindow, &windowWidth, &windowHeight);
         const Vec2 drawable = GetScreenSize();
-        mEvents.SetScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, drawable);
+        mEvents.SetScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                          drawable);
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -185,7 +191,8 @@ float SdlPlatform::NextFrameDelta() {
         }
         now = SDL_GetPerformanceCounter();
     }
-    const float delta = static_cast<float>(static_cast<double>(now - mLastFrame) / static_cast<double>(frequency));
+    const float delta =
+        static_cast<float>(static_cast<double>(now - mLastFrame) / static_cast<double>(frequency));
     mLastFrame = now;
     return std::clamp(delta, 0.0f, kMaxFrameSeconds);
 }

@@ -24,8 +24,8 @@ public:
 
     // Empty strings take the defaults: SDL's pref path, the system language.
     // The window size is in screen points (tests and benchmarks pick theirs).
-    SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width = DEFAULT_WIDTH,
-                int height = DEFAULT_HEIGHT);
+    SdlPlatform(std::string dataDirOverride, std::string languageOverride,
+                int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
