@@ -221,6 +221,12 @@ TEST_F(RenderSmokeTest, ModelsAppearWhereTheCameraProjectsThem) {
     EXPECT_GT(mixed[1], 50);
 }
 
+TEST_F(RenderSmokeTest, FramesRaiseNoOpenGlError) {
+    Capture("errors");
+    Frames(2);
+    EXPECT_EQ(mPlatform->GetRenderer().TakeError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(RenderSmokeTest, OneDrawCallPerModelKindAndFewForTheInterface) {
     Frames(1);
     // Floor blocks, red cube, figure, see-through cube; the interface.

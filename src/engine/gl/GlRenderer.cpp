@@ -64,6 +64,19 @@ std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
     return pixels;
 }
 
+GLenum GlRenderer::TakeError() const {
+    if (!mVoxels) {
+        return GL_NO_ERROR;
+    }
+    const GLenum first = gl::GetError();
+    // Drain the rest (a driver may hold several flags).
+    GLenum more = first;
+    for (int i = 0; i < 16 && more != GL_NO_ERROR; ++i) {
+        more = gl::GetError();
+    }
+    return first;
+}
+
 void GlRenderer::Finish() const {
     if (mVoxels) {
         gl::Finish();
