@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+constexpr int kSwapsToDistrustVsync = 30;
 
 void* LoadGlProc(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -157,7 +158,22 @@ void SdlPlatform::Render(const RenderFrame& frame) {
     if (!capture.empty()) {
         SaveCapture(capture, width, height);
     }
+    const uint64_t before = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(mWindow);
+    WatchSwap(SDL_GetPerformanceCounter() - before);
+}
+
+void SdlPlatform::WatchSwap(uint64_t ticks) {
+    if (!mVsync) {
+        return;
+    }
+    // Some drivers accept a swap interval and never wait; then the frame
+    // limiter has to pace on its own.
+    const bool waited = ticks * 1000 > SDL_GetPerformanceFrequency();
+    mSwapsWithoutWait = waited ? 0 : mSwapsWithoutWait + 1;
+    if (mSwapsWithoutWait >= kSwapsToDistrustVsync) {
+        mVsync = false;
+    }
 }
 
 void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
