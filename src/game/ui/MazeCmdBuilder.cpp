@@ -71,7 +71,7 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
     menu->CMD_WINDOW = window;
     menu->CONTROL_PANEL = controls;
     window->CMD_MENU = menu;
-    menu->TEXT_LABEL = UiStyle::CreateLabel("TextLabel", bar, {-300.0f, 0.0f}, {100.0f, 40.0f}, UiStyle::SMALL_SIZE);
+    menu->TEXT_LABEL = UiStyle::CreateLabel("TextLabel", bar, {-310.0f, 0.0f}, {80.0f, 40.0f}, 18.0f);
     menu->TEXT_LABEL->mColor = UiStyle::TITLE_COLOR;
     struct Entry {
         const char* mName;
@@ -85,11 +85,11 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
         {"BtnInfo", &menu->BTN_INFO_LABEL, &CmdMenu::TapInfoButton},
         {"BtnClose", &menu->BTN_CLOSE_LABEL, &CmdMenu::TapCloseButton},
     };
-    float x = -184.0f;
+    float x = -202.0f;
     for (const Entry& e : entries) {
         auto tap = e.mTap;
-        *e.mLabel = UiStyle::CreateButton(e.mName, bar, {x, 0.0f}, {116.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); },
-                                          24.0f)
+        *e.mLabel = UiStyle::CreateButton(e.mName, bar, {x, 0.0f}, {118.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); },
+                                          22.0f)
                         .mLabel;
         x += 122.0f;
     }
