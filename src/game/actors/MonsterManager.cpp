@@ -148,7 +148,8 @@ void MonsterManager::UpdateMonsters(float deltaTime, const RoomData& roomData, b
 }
 
 void MonsterManager::DoMonstersReaction(Monster* monster) {
-    if (monster == nullptr || MONSTER_AI == nullptr) {
+    // A killing blow leaves the corpse where its drop was just put.
+    if (monster == nullptr || MONSTER_AI == nullptr || !monster->IsLiveMonstger()) {
         return;
     }
     if (monster->GetData().mParam->mMonsterAi == MonsterAiId::ID::ESCAPE) {

@@ -23,7 +23,6 @@ namespace {
 
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr float STATUS_HEIGHT = 214.0f;
 constexpr float STATUS_FONT = 26.0f;
 constexpr float TOTAL_FONT = 22.0f;

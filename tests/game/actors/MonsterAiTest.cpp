@@ -281,4 +281,11 @@ TEST_F(MonsterAiTest, HitMonstersReact) {
     EXPECT_EQ(pawn->GetDirection(), D::DOWN);
     EXPECT_EQ(CellOf(*pawn), (Cell{2, 9}));
     EXPECT_TRUE(mAttacks.empty());
+
+    // A killed escaper stays with its corpse on its cell, facing as it fell.
+    Monster* corpse = Put(AI::ESCAPE, 9, 5, D::LEFT);
+    corpse->AddDamage(corpse->GetData().mHpNow);
+    mManager->DoMonstersReaction(corpse);
+    EXPECT_EQ(corpse->GetDirection(), D::LEFT);
+    EXPECT_EQ(CellOf(*corpse), (Cell{9, 5}));
 }

@@ -270,3 +270,29 @@ TEST_F(MazeSceneFixture, ShareButtonCapturesAndShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MazeSceneFixture, HoldingForwardChargesAndTheReleaseStrikes) {
+    EnterMaze();
+    ClearMonsters();
+    ASSERT_TRUE(FaceFreeCell());
+    Seconds(0.5f);
+    mPlatform->PushKey(engine::KeyCode::SPACE, true);
+    Seconds(2.0f);
+    EXPECT_TRUE(Hero().IsCharging());
+    EXPECT_TRUE(Hero().IsCharged());
+    mPlatform->PushKey(engine::KeyCode::SPACE, false);
+    Frames(2);
+    EXPECT_FALSE(Hero().IsCharging());
+    // A long press of the finger charges the same way.
+    Seconds(1.0f);
+    mPlatform->PushPointerDown(VIEW_POINT);
+    Seconds(2.0f);
+    EXPECT_TRUE(Hero().IsCharged());
+    mPlatform->PushPointerUp(VIEW_POINT);
+    Frames(2);
+    EXPECT_FALSE(Hero().IsCharging());
+}
+
+}  // namespace
