@@ -191,7 +191,6 @@ void MazeHudBuilder::BuildFrontLayer(SceneObject* canvas, Parts& parts) {
     parts.mPlayTime = UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -234.0f}, {680.0f, 40.0f}, 28.0f);
     parts.mPlayTime->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {680.0f, 40.0f});
     parts.mPlayTime->mShadow = true;
-    parts.mShareNotice = UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {680.0f, 120.0f},
-                                              UiStyle::SMALL_SIZE);
+    parts.mShareNotice = UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {700.0f, 120.0f}, 16.0f);
     parts.mShareNotice->mShadow = true;
 }
