@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/UiButton.h"
 #include "engine/UiImage.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
@@ -16,6 +17,7 @@
 #include "game/ui/EquipDetailPanel.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -106,10 +108,10 @@ void BlacksmithMenu::InitMenu() {
     for (engine::SceneObject* panel :
          {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_ACTION_PANEL, BS_ACTION2_PANEL,
           BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL, MENU_BACK}) {
-        TownLayout::SetShown(panel, false);
+        UiWidgetUtil::SetShown(panel, false);
     }
-    TownLayout::SetShown(BS_MENU_PANEL, true);
-    TownLayout::SetShown(BTN_GO_FIELD, true);
+    UiWidgetUtil::SetShown(BS_MENU_PANEL, true);
+    UiWidgetUtil::SetShown(BTN_GO_FIELD, true);
     UiLang::SetText(TXT_BS_MENU_WEAPON, UiLang::Pick("ＷＥＡＰＯＮ", "武器を見る"));
     UiLang::SetText(TXT_BS_MENU_ARMOR, UiLang::Pick("ＡＲＭＯＲ", "防具を見る"));
     UiLang::SetText(TXT_BS_MENU_EXIT, UiLang::Pick("ＥＸＩＴ", "外に出る"));
@@ -201,34 +203,34 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
             break;
     }
     SetSelectCursorArrow(-1);
-    TownLayout::SetShown(BS_ACTION_PANEL, false);
-    TownLayout::SetShown(BS_ACTION2_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, false);
     const bool box = IsBox();
-    TownLayout::SetShown(SELECT_BUTTON_LIST[CARRY_BUTTON_NUM - 1], !box);
-    TownLayout::SetShown(BTN_PREV, box && mBoxPageIndex > 0);
-    TownLayout::SetShown(BTN_NEXT, box && CanGoNextPage());
-    TownLayout::SetShown(
+    UiWidgetUtil::SetShown(SELECT_BUTTON_LIST[CARRY_BUTTON_NUM - 1], !box);
+    UiWidgetUtil::SetShown(BTN_PREV, box && mBoxPageIndex > 0);
+    UiWidgetUtil::SetShown(BTN_NEXT, box && CanGoNextPage());
+    UiWidgetUtil::SetShown(
         TXT_BOX_PAGE_INDEX != nullptr ? TXT_BOX_PAGE_INDEX->GetSceneObject() : nullptr, box);
-    TownLayout::SetShown(MENU_BACK, box);
-    TownLayout::SetShown(BTN_GO_FIELD, type == SELECT_TYPE::NONE);
+    UiWidgetUtil::SetShown(MENU_BACK, box);
+    UiWidgetUtil::SetShown(BTN_GO_FIELD, type == SELECT_TYPE::NONE);
     if (type != SELECT_TYPE::NONE) {
-        TownLayout::SetShown(BS_MENU_PANEL, false);
+        UiWidgetUtil::SetShown(BS_MENU_PANEL, false);
         if (open) {
-            TownLayout::SetShown(BS_DETAIL_PANEL, false);
-            TownLayout::SetShown(BS_SELECT_PANEL, false);
+            UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
+            UiWidgetUtil::SetShown(BS_SELECT_PANEL, false);
         }
-        TownLayout::SetShown(BS_SELECT_PANEL, true);
+        UiWidgetUtil::SetShown(BS_SELECT_PANEL, true);
         UpdateMoneyLabel();
-        TownLayout::SetShown(BS_MONEY_PANEL, true);
+        UiWidgetUtil::SetShown(BS_MONEY_PANEL, true);
         return;
     }
     if (open) {
-        TownLayout::SetShown(BS_MENU_PANEL, false);
+        UiWidgetUtil::SetShown(BS_MENU_PANEL, false);
     }
-    TownLayout::SetShown(BS_MENU_PANEL, true);
+    UiWidgetUtil::SetShown(BS_MENU_PANEL, true);
     for (engine::SceneObject* panel :
          {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL}) {
-        TownLayout::SetShown(panel, false);
+        UiWidgetUtil::SetShown(panel, false);
     }
 }
 
@@ -248,14 +250,9 @@ void BlacksmithMenu::SetSelectCursorEquip(int index) {
     if (TXT_CURSOR_EQUIP == nullptr) {
         return;
     }
-    engine::SceneObject* marker = TXT_CURSOR_EQUIP->GetSceneObject();
-    if (index < 0 || index >= CARRY_BUTTON_NUM || SELECT_BUTTON_LIST[index] == nullptr) {
-        marker->SetActive(false);
-        return;
-    }
-    const engine::Vec3 at = marker->GetLocalPosition();
-    marker->SetLocalPosition({at.x, SELECT_BUTTON_LIST[index]->GetLocalPosition().y, at.z});
-    marker->SetActive(true);
+    const bool row = index >= 0 && index < CARRY_BUTTON_NUM && SELECT_BUTTON_LIST[index] != nullptr;
+    UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(),
+                             row ? SELECT_BUTTON_LIST[index]->GetComponent<engine::UiButton>() : nullptr, 0.0f);
 }
 
 void BlacksmithMenu::UpdateWeaponDetailPanel(WeaponId::ID id, int level, int eigenvalue) {
@@ -294,8 +291,8 @@ void BlacksmithMenu::UpdateMoneyLabel() {
 
 void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
     mAction2Type = type;
-    TownLayout::SetShown(BS_ACTION_PANEL, false);
-    TownLayout::SetShown(BS_ACTION2_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, false);
     std::string label;
     int icon = 1;
     switch (type) {
@@ -322,9 +319,9 @@ void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
     if (IMG_ACTION2_ICON != nullptr) {
         IMG_ACTION2_ICON->mSprite = SPRITE_LIST[icon];
     }
-    TownLayout::SetShown(BS_ACTION2_PANEL, true);
-    TownLayout::SetShown(BS_ACTION_PANEL,
-                         type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, true);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL,
+                           type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
 }
 
 void BlacksmithMenu::ChangeBoxPageIndex(int index) {
@@ -335,8 +332,8 @@ void BlacksmithMenu::ChangeBoxPageIndex(int index) {
 }
 
 void BlacksmithMenu::ReplayPanel(engine::SceneObject* panel) {
-    TownLayout::SetShown(panel, false);
-    TownLayout::SetShown(panel, true);
+    UiWidgetUtil::SetShown(panel, false);
+    UiWidgetUtil::SetShown(panel, true);
 }
 
 void BlacksmithMenu::ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level,
@@ -438,7 +435,7 @@ void BlacksmithMenu::BtnSelectList(int index) {
         }
         return;
     }
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     if (IsBox()) {
         if (index < BOX_PAGE_NUM) {
             SelectBox(index, weapon);
@@ -473,12 +470,12 @@ void BlacksmithMenu::BtnSell() {
     UiLang::SetText(TXT_BS_SELL_CONFIRM_LABEL,
                     UiLang::IsEnglish() ? "ＳＥＬＬ　" + mEquipName + "　？　" + price + "Ｇ"
                                         : mEquipName + "を" + price + "Ｇでうりますか？");
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, true);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, true);
 }
 
 void BlacksmithMenu::BtnSellNo() {
     PlaySe(SoundId::ID::SE_BUTTON);
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
 }
 
 void BlacksmithMenu::BtnSellYes() {
@@ -486,11 +483,11 @@ void BlacksmithMenu::BtnSellYes() {
     // The equipped piece is never offered for sale; refuse it if asked anyway.
     if (mCurrentSelectIndex < 0 || (!IsBox() && mCurrentSelectIndex == EquippedIndex(weapon))) {
         PlaySe(SoundId::ID::SE_CANCEL);
-        TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+        UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
         return;
     }
     PlaySe(SoundId::ID::SE_COIN);
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     if (IsBox()) {
         mBoxManager.RemoveData(weapon, SelectedBoxIndex());
     } else if (weapon) {
@@ -500,7 +497,7 @@ void BlacksmithMenu::BtnSellYes() {
     }
     Psd().AddMoney(mEquipLevel);
     mEquipLevel = 0;
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     UpdateSelectPanel(mSelectType, false);
 }
 
@@ -578,9 +575,9 @@ void BlacksmithMenu::PutIntoBox() {
     } else {
         Psd().EraseCarryArmor(mCurrentSelectIndex);
     }
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_EQUIP);
 }
 
@@ -608,7 +605,7 @@ void BlacksmithMenu::BtnPrev() {
     }
     ChangeBoxPageIndex(mBoxPageIndex - 1);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
@@ -619,6 +616,6 @@ void BlacksmithMenu::BtnNext() {
     }
     ChangeBoxPageIndex(mBoxPageIndex + 1);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }

@@ -18,6 +18,7 @@
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void CastleSceneManager::SubStart() {
     const bool retry = mContinueDungeon != DungeonId::ID::ZERO &&
                        mContinueDungeon != DungeonId::ID::TUTORIAL &&
                        share.mGoCastleReason == ShareData::GO_CASTLE_REASON::DEATH;
-    TownLayout::SetShown(BTN_CONTINUE, retry);
+    UiWidgetUtil::SetShown(BTN_CONTINUE, retry);
     UiLang::SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
     share.mContinueDungeon = DungeonId::ID::ZERO;
     share.mContinueDunbeonAddLevel = 0;

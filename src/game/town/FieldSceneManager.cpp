@@ -18,6 +18,7 @@
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ void FieldSceneManager::SetInfo(const std::string& name, const std::string& reco
 }
 
 void FieldSceneManager::SetLevelButtons(bool down, bool up) {
-    TownLayout::SetShown(BTN_LEVEL_DOWN, down);
-    TownLayout::SetShown(BTN_LEVEL_UP, up);
+    UiWidgetUtil::SetShown(BTN_LEVEL_DOWN, down);
+    UiWidgetUtil::SetShown(BTN_LEVEL_UP, up);
 }
 
 void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBuilding) {
@@ -95,8 +96,8 @@ void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBu
         SetLevelButtons(false, false);
     }
     // Off and on again, so the board's appearance effect replays.
-    TownLayout::SetShown(INFO_DETAIL_BOARD, false);
-    TownLayout::SetShown(INFO_DETAIL_BOARD, true);
+    UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, false);
+    UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, true);
 }
 
 void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding) {

@@ -15,6 +15,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ float TitleSceneManager::CalcTapTextAlpha(float phase) {
 
 void TitleSceneManager::SubStart() {
     UiLang::SetText(TEXT_VERSION, GameConst::VERSION_CODE);
-    TownLayout::SetShown(BTN_DEBUG, false);
-    TownLayout::SetShown(BTN_LANGUAGE, false);
-    TownLayout::SetShown(BTN_RESET, false);
+    UiWidgetUtil::SetShown(BTN_DEBUG, false);
+    UiWidgetUtil::SetShown(BTN_LANGUAGE, false);
+    UiWidgetUtil::SetShown(BTN_RESET, false);
     if (BUILDING_INTERIOR != nullptr) {
         BUILDING_INTERIOR->InitTitleInterior();
     }
@@ -121,12 +122,12 @@ void TitleSceneManager::TapResetData() {
 void TitleSceneManager::TapCredit() {
     PlayButton();
     UpdateCredit();
-    TownLayout::SetShown(CREDIT_PANEL, true);
+    UiWidgetUtil::SetShown(CREDIT_PANEL, true);
 }
 
 void TitleSceneManager::CloseCredit() {
     PlayButton();
-    TownLayout::SetShown(CREDIT_PANEL, false);
+    UiWidgetUtil::SetShown(CREDIT_PANEL, false);
 }
 
 void TitleSceneManager::TapZubgames() {

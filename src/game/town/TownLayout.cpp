@@ -77,9 +77,3 @@ engine::UiImage* TownLayout::CreatePanel(const std::string& name, SceneObject* p
     panel->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(anchor, CENTER_PIVOT, size);
     return panel;
 }
-
-void TownLayout::SetShown(SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}

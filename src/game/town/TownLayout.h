@@ -42,5 +42,4 @@ public:
                                        engine::TextAlign align = engine::TextAlign::MIDDLE_CENTER);
     static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent,
                                         engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
-    static void SetShown(engine::SceneObject* object, bool shown);
 };
