@@ -16,12 +16,12 @@ void DataLoadErrorSceneManager::BuildScene() {
     engine::SceneObject* canvas = TownLayout::CreateCanvas();
     TownLayout::CreatePanel("MessagePanel", canvas, {0.5f, 0.5f}, {0, 60}, {640, 360});
     manager->TXT_MESSAGE = TownLayout::CreateLabel("TxtMessage", canvas, {0.5f, 0.5f}, {0, 80},
-                                                   {600, 300}, UiStyle::LABEL_SIZE);
+                                                   {600, 300}, TownLayout::BIG_SIZE);
     manager->TXT_MESSAGE->mLineSpacing = 1.3f;
-    manager->TXT_BUTTON_LABEL =
-        TownLayout::CreateButton("BtnExit", canvas, {0.5f, 0.5f}, {0, -220}, {300, 90}, "",
-                                 [manager] { manager->TapExit(); })
-            .mLabel;
+    manager->TXT_BUTTON_LABEL = TownLayout::CreateButton(
+                                    "BtnExit", canvas, {0.5f, 0.5f}, {0, -220}, {300, 90}, "",
+                                    [manager] { manager->TapExit(); }, TownLayout::BIG_SIZE)
+                                    .mLabel;
 }
 
 void DataLoadErrorSceneManager::SubStart() {
