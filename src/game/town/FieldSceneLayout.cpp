@@ -21,7 +21,7 @@ constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 constexpr engine::Color SKY{0.43f, 0.68f, 0.93f, 1.0f};
-// The hero's stand puts the documented hero offset just in front of the camera.
+// Where the hero stands so he shows just in front of the camera.
 constexpr engine::Vec3 HERO_STAND = {4.2f, -6.0f, 24.75f};
 constexpr int GROUND_RADIUS_CELLS = 6;
 constexpr float GROUND_SCALE = 0.25f;
