@@ -14,6 +14,9 @@
 #ifdef GORVANE_HAVE_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebPlatform.h"
+#endif
 
 namespace {
 
@@ -35,6 +38,9 @@ std::vector<std::string> AssetFolders(const Options& options) {
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<engine::WebPlatform>(options.mLanguage);
+#endif
 #ifdef GORVANE_HAVE_SDL
     if (!options.mHeadless) {
         auto sdl = std::make_unique<engine::SdlPlatform>(options.mDataDir, options.mLanguage);
@@ -88,6 +94,10 @@ int main(int argc, char** argv) {
             }
         };
     }
+#ifdef __EMSCRIPTEN__
+    engine::WebPlatform::RunMainLoop(engine);
+#else
     engine.Run(frames);
+#endif
     return 0;
 }
