@@ -67,11 +67,23 @@ std::unique_ptr<WritableFile> WebFileSystem::Create(const std::string& path) {
     return std::make_unique<PersistingFile>(std::move(file));
 }
 
+std::string WebFileSystem::CompressedSound(const std::string& path) {
+    if (!EndsWith(path, kWav) || PosixFileSystem::Exists(path)) {
+        return "";
+    }
+    std::string compressed = path.substr(0, path.size() - std::string(kWav).size()) + kOgg;
+    return PosixFileSystem::Exists(compressed) ? compressed : "";
+}
+
+bool WebFileSystem::Exists(const std::string& path) {
+    return PosixFileSystem::Exists(path) || !CompressedSound(path).empty();
+}
+
 std::optional<std::vector<uint8_t>> WebFileSystem::Read(const std::string& path, size_t maxBytes) {
-    if (!EndsWith(path, kWav) || Exists(path)) {
+    const std::string compressed = CompressedSound(path);
+    if (compressed.empty()) {
         return PosixFileSystem::Read(path, maxBytes);
     }
-    const std::string compressed = path.substr(0, path.size() - std::string(kWav).size()) + kOgg;
     auto ogg = PosixFileSystem::Read(compressed, maxBytes);
     if (!ogg) {
         return std::nullopt;

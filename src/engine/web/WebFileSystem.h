@@ -15,6 +15,7 @@ class WebFileSystem : public PosixFileSystem {
 public:
     explicit WebFileSystem(std::string persistentFolder);
 
+    bool Exists(const std::string& path) override;
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;
@@ -22,6 +23,8 @@ public:
     bool SyncFolder(const std::string& folder) override;
 
 private:
+    // The ".ogg" standing in for a missing ".wav", or "".
+    std::string CompressedSound(const std::string& path);
     bool IsPersistent(const std::string& path) const;
     bool PersistIf(bool done, const std::string& path);
 

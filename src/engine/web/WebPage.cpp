@@ -10,6 +10,7 @@ void gorvane_page_persist();
 int gorvane_page_take_back_presses();
 void gorvane_page_set_text_input(int enabled);
 int gorvane_page_take_text(int composition, char* buffer, int size);
+void gorvane_page_set_scene_name(const char* name);
 void gorvane_page_show_ended();
 }
 
@@ -54,6 +55,8 @@ std::string WebPage::TakeCommittedText() {
 }
 
 bool WebPage::TakeComposition(std::string& text) { return TakeText(1, text); }
+
+void WebPage::SetSceneName(const std::string& name) { gorvane_page_set_scene_name(name.c_str()); }
 
 void WebPage::ShowEnded() { gorvane_page_show_ended(); }
 

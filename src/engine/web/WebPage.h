@@ -21,6 +21,8 @@ public:
     // Committed text and the composition in progress, each handed over once.
     static std::string TakeCommittedText();
     static bool TakeComposition(std::string& text);
+    // Names the running scene on the page (the browser test follows it).
+    static void SetSceneName(const std::string& name);
     // Tells the player the game has ended.
     static void ShowEnded();
 };

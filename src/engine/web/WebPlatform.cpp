@@ -126,6 +126,10 @@ void WebPlatform::Frame(void* enginePointer) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
     }
     engine.Step(platform.NextFrameDelta());
+    if (const std::string& scene = engine.GetScenes().GetActiveSceneName(); scene != platform.mSceneName) {
+        platform.mSceneName = scene;
+        WebPage::SetSceneName(scene);
+    }
     if (engine.IsQuitRequested()) {
         emscripten_cancel_main_loop();
         WebPage::ShowEnded();

@@ -61,6 +61,7 @@ private:
     Vec2 mCanvasSize{1.0f, 1.0f};
     double mLastFrameMs = 0.0;
     int mFrameInterval = 0;  // animation frames per engine frame, as last set
+    std::string mSceneName;  // as last told to the page
 };
 
 }  // namespace engine

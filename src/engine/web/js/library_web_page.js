@@ -133,6 +133,10 @@ mergeInto(LibraryManager.library, {
     return written;
   },
 
+  gorvane_page_set_scene_name: function (name) {
+    Module['gorvaneScene'] = UTF8ToString(name);
+  },
+
   gorvane_page_show_ended: function () {
     var ended = document.getElementById('ended');
     if (ended) ended.style.display = 'flex';

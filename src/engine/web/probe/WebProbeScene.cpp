@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/UiCanvas.h"
+#include "engine/UiImage.h"
 #include "engine/UiPointerArea.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
@@ -35,7 +36,7 @@ void WebProbeScene::Build() {
     auto* probe = root->AddComponent<WebProbeScene>();
 
     SceneObject* cameraObject = SceneObject::Create("Camera", root);
-    cameraObject->SetLocalPosition({0.0f, 14.0f, -34.0f});
+    cameraObject->SetLocalPosition({0.0f, 30.0f, -80.0f});
     cameraObject->SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
     cameraObject->AddComponent<Camera>()->mBackgroundColor = {0.16f, 0.20f, 0.32f, 1.0f};
 
@@ -44,7 +45,7 @@ void WebProbeScene::Build() {
     floor->SetLocalScale({2.0f, 0.5f, 2.0f});
     floor->AddComponent<ModelRenderer>()->mModel = resources.LoadModel("Voxels/Blocks/forest_block");
     probe->MODEL = SceneObject::Create("Model", root);
-    probe->MODEL->SetLocalScale({1.5f, 1.5f, 1.5f});
+    probe->MODEL->SetLocalScale({1.2f, 1.2f, 1.2f});
     probe->MODEL->AddComponent<ModelRenderer>()->mModel = resources.LoadModel("Voxels/Weapons/ancientsword");
 
     probe->SE_TAP = root->AddComponent<AudioSource>();
@@ -59,6 +60,7 @@ void WebProbeScene::Build() {
     canvas->AddComponent<UiRect>()->SetStretch();
     SceneObject* area = SceneObject::Create("TouchArea", canvas);
     area->AddComponent<UiRect>()->SetStretch();
+    area->AddComponent<UiImage>()->mColor = {0.0f, 0.0f, 0.0f, 0.0f};  // catches the pointer
     auto* pointer = area->AddComponent<UiPointerArea>();
     pointer->mOnDown = [probe](const UiPointerEvent& e) { probe->PointerDown(e); };
     pointer->mOnUp = [probe](const UiPointerEvent& e) { probe->PointerUp(e); };

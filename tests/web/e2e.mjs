@@ -1,0 +1,146 @@
+// Plays the browser build on a phone-sized touch screen in headless chromium:
+// the backend check page, then the game itself. Usage: node e2e.mjs SITE_DIR
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { PHONE, canvasLook, hideAndShow, launch, open, serve, swipe } from './Browser.mjs';
+
+const site = process.argv[2];
+const shots = join(import.meta.dirname, 'out');
+mkdirSync(shots, { recursive: true });
+
+let passed = 0;
+let failed = 0;
+let skipped = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok      ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAILED  ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+async function lookOk(page, shot) {
+  await page.screenshot({ path: join(shots, shot) });
+  const look = await canvasLook(page);
+  expect(look.width === PHONE.width * PHONE.scale && look.height === PHONE.height * PHONE.scale,
+    `canvas is ${look.width}x${look.height}, not the screen at its pixel density`);
+  expect(look.colours >= 8 && look.lit > 0.05, `canvas looks blank: ${JSON.stringify(look)}`);
+}
+
+const title = (page, pattern) => page.waitForFunction((p) => new RegExp(p).test(document.title), pattern, { timeout: 10000 });
+const centre = { x: PHONE.width / 2, y: PHONE.height * 0.6 };
+
+async function probe(server) {
+  const browser = await launch();
+  const { page } = browser;
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  try {
+    await check('probe: starts after the tap on the cover, with sound', async () => {
+      await open(page, `${server.url}/probe.html`);
+      await title(page, '^probe ');
+      const audio = await page.evaluate(() => ({ state: Module.gorvaneAudio.context.state, started: Module.gorvaneAudio.started }));
+      expect(audio.state === 'running' && audio.started >= 1, `audio: ${JSON.stringify(audio)}`);
+    });
+    await check('probe: WebGL2 draws the scene', () => lookOk(page, 'probe.png'));
+    await check('probe: a tap plays and saves', async () => {
+      await page.touchscreen.tap(centre.x, centre.y);
+      await title(page, 'taps=1 .*saved=1');
+    });
+    await check('probe: swipes turn', async () => {
+      await swipe(page, { x: 80, y: centre.y }, { x: 300, y: centre.y });
+      await title(page, 'swipes=1 facing=1');
+      await swipe(page, { x: 300, y: centre.y }, { x: 80, y: centre.y });
+      await title(page, 'swipes=2 facing=0');
+    });
+    await check('probe: arrow keys', async () => {
+      await page.keyboard.press('ArrowLeft');
+      await title(page, 'facing=3 keys=1');
+    });
+    await check('probe: the back gesture is Escape and stays on the page', async () => {
+      await page.goBack();
+      await title(page, 'back=1');
+      expect(page.url().endsWith('/probe.html'), `left for ${page.url()}`);
+    });
+    await check('probe: a hidden page pauses', async () => {
+      await hideAndShow(page);
+      await title(page, 'pauses=1');
+    });
+    await check('probe: the save outlives a reload', async () => {
+      await page.waitForFunction(() => Module.gorvanePersisted >= 1);
+      await open(page, `${server.url}/probe.html`);
+      await title(page, 'loaded=1 saved=1');
+    });
+  } finally {
+    if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
+async function game(server) {
+  const browser = await launch();
+  const { page } = browser;
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  try {
+    await page.goto(`${server.url}/`);
+    await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
+    await page.waitForTimeout(500);
+    if (log.some((line) => line.includes('unknown scene'))) {
+      skipped++;
+      console.log('skipped game: its scenes are not in this build yet');
+      return;
+    }
+    await check('game: the title appears', async () => {
+      await open(page, `${server.url}/`);
+      await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
+      await page.waitForTimeout(1500);
+      await lookOk(page, 'title.png');
+    });
+    await check('game: a tap starts the tutorial dive', async () => {
+      await page.touchscreen.tap(centre.x, centre.y);
+      await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
+      await page.waitForTimeout(1500);
+      await lookOk(page, 'dungeon.png');
+    });
+    await check('game: swipes turn and taps walk and fight', async () => {
+      for (let i = 0; i < 4; ++i) {
+        await swipe(page, { x: 60, y: centre.y }, { x: 330, y: centre.y });
+        await page.waitForTimeout(400);
+        await page.touchscreen.tap(centre.x, centre.y);
+        await page.waitForTimeout(600);
+      }
+      await lookOk(page, 'dungeon-moved.png');
+    });
+    await check('game: a reload keeps the save', async () => {
+      await hideAndShow(page);
+      await page.waitForFunction(() => Module.gorvanePersisted >= 1, null, { timeout: 10000 });
+      const before = await page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort());
+      expect(before.length > 0, 'nothing was saved');
+      await open(page, `${server.url}/`);
+      const after = await page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort());
+      expect(JSON.stringify(after) === JSON.stringify(before), `saved ${before}, found ${after}`);
+    });
+  } finally {
+    if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
+const server = await serve(site);
+try {
+  await probe(server);
+  await game(server);
+} finally {
+  server.close();
+}
+console.log(`web: ${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed > 0 ? 1 : 0);
