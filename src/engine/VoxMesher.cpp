@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 
 #include "engine/VoxModel.h"
 
@@ -12,15 +14,30 @@ namespace {
 constexpr std::array<float, 4> kOcclusionBrightness = {0.52f, 0.68f, 0.84f, 1.0f};
 // -x, +x, -y, +y, -z (underside), +z (top), in file axes.
 constexpr std::array<float, 6> kFaceShade = {0.80f, 0.80f, 0.90f, 0.90f, 0.60f, 1.0f};
+// Texels repeated around each quad's colours, so sampling at an edge stays inside.
+constexpr int kPadding = 1;
 
 struct FaceKey {
-    uint8_t mColor = 0;  // 0 = no face
+    bool mSolid = false;
     std::array<uint8_t, 4> mOcclusion{};
 
     bool operator==(const FaceKey&) const = default;
 };
 
 using Cell = std::array<int, 3>;
+
+// A merged face waiting for its place in the atlas.
+struct PendingQuad {
+    std::array<Vec3, 4> mCorners;  // file space: (u-, v-), (u+, v-), (u+, v+), (u-, v+)
+    int mAxis = 0;
+    int mSign = 1;
+    std::array<uint8_t, 4> mOcclusion{};
+    int mWidth = 0;  // cells along u
+    int mHeight = 0;
+    std::vector<uint32_t> mColors;  // mWidth * mHeight, u fastest
+    int mAtlasX = 0;  // of the first colour, inside the padding
+    int mAtlasY = 0;
+};
 
 bool Solid(const VoxModel& model, const Cell& c) { return model.At(c[0], c[1], c[2]) != 0; }
 
@@ -31,76 +48,9 @@ int OcclusionLevel(bool side1, bool side2, bool corner) {
     return 3 - (static_cast<int>(side1) + static_cast<int>(side2) + static_cast<int>(corner));
 }
 
-Vec3 FileToWorld(const VoxModel& model, float x, float y, float z) {
-    return {x - static_cast<float>(model.mSizeX) * 0.5f, z, y - static_cast<float>(model.mSizeY) * 0.5f};
-}
-
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-class QuadWriter {
-public:
-    QuadWriter(const VoxModel& model, VoxMesh& mesh) : mModel(model), mMesh(mesh) {}
-
-    // corners: file-space points in the order (u-, v-), (u+, v-), (u+, v+), (u-, v+).
-    void Add(const std::array<Vec3, 4>& corners, int axis, int sign, const FaceKey& key) {
-        const int direction = axis * 2 + (sign > 0 ? 1 : 0);
-        std::array<int, 3> fileNormal{0, 0, 0};
-        fileNormal[static_cast<size_t>(axis)] = sign;
-        const Vec3 normal{static_cast<float>(fileNormal[0]), static_cast<float>(fileNormal[2]),
-                          static_cast<float>(fileNormal[1])};
-        const uint32_t rgba = mModel.mPalette[key.mColor];
-        const auto base = static_cast<uint32_t>(mMesh.mVertices.size());
-        std::array<Vec3, 4> world{};
-        for (size_t i = 0; i < 4; ++i) {
-            world[i] = FileToWorld(mModel, corners[i].x, corners[i].y, corners[i].z);
-            const float shade = VoxMesher::FaceShade(direction) * VoxMesher::OcclusionBrightness(key.mOcclusion[i]);
-            VoxVertex v{};
-            v.mPosition[0] = world[i].x;
-            v.mPosition[1] = world[i].y;
-            v.mPosition[2] = world[i].z;
-            v.mColor[0] = static_cast<uint8_t>(rgba & 0xFFu);
-            v.mColor[1] = static_cast<uint8_t>((rgba >> 8) & 0xFFu);
-            v.mColor[2] = static_cast<uint8_t>((rgba >> 16) & 0xFFu);
-            v.mColor[3] = static_cast<uint8_t>(std::clamp(shade, 0.0f, 1.0f) * 255.0f + 0.5f);
-            v.mNormal[0] = static_cast<int8_t>(normal.x);
-            v.mNormal[1] = static_cast<int8_t>(normal.y);
-            v.mNormal[2] = static_cast<int8_t>(normal.z);
-            v.mNormal[3] = 0;
-            mMesh.mVertices.push_back(v);
-            Grow(world[i]);
-        }
-        // Split along the diagonal that keeps a dark corner in one triangle.
-        const auto& ao = key.mOcclusion;
-        std::array<uint32_t, 6> order = ao[0] + ao[2] > ao[1] + ao[3] ? std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}
-                                                                    : std::array<uint32_t, 6>{1, 2, 3, 1, 3, 0};
-        const Vec3 facing = Cross(world[order[1]] - world[order[0]], world[order[2]] - world[order[0]]);
-        if (Dot(facing, normal) < 0.0f) {
-            std::swap(order[1], order[2]);
-            std::swap(order[4], order[5]);
-        }
-        for (uint32_t i : order) {
-            mMesh.mIndices.push_back(base + i);
-        }
-    }
-
-private:
-    void Grow(Vec3 p) {
-        if (mMesh.mVertices.size() == 1) {
-            mMesh.mBoundsMin = p;
-            mMesh.mBoundsMax = p;
-            return;
-        }
-        mMesh.mBoundsMin = {std::min(mMesh.mBoundsMin.x, p.x), std::min(mMesh.mBoundsMin.y, p.y),
-                            std::min(mMesh.mBoundsMin.z, p.z)};
-        mMesh.mBoundsMax = {std::max(mMesh.mBoundsMax.x, p.x), std::max(mMesh.mBoundsMax.y, p.y),
-                            std::max(mMesh.mBoundsMax.z, p.z)};
-    }
-
-    const VoxModel& mModel;
-    VoxMesh& mMesh;
-};
 
 // The faces of one slice across an axis, looking one way along it.
 class SliceMesher {
@@ -112,6 +62,7 @@ public:
         mWidth = size[mU];
         mHeight = size[mV];
         mMask.assign(static_cast<size_t>(mWidth * mHeight), FaceKey{});
+        mColors.assign(mMask.size(), 0);
     }
 
     int SliceCount() const { return mSliceCount; }
@@ -124,16 +75,17 @@ public:
                 cell[mU] = j;
                 cell[mV] = k;
                 At(j, k) = FaceOf(cell);
+                mColors[Index(j, k)] = mModel.mPalette[mModel.At(cell[0], cell[1], cell[2])];
             }
         }
     }
 
     // Greedy merge: grow along u, then along v while whole rows match.
-    void Merge(int slice, QuadWriter& writer) {
+    void Merge(int slice, std::vector<PendingQuad>& out) {
         for (int k = 0; k < mHeight; ++k) {
             for (int j = 0; j < mWidth;) {
                 const FaceKey key = At(j, k);
-                if (key.mColor == 0) {
+                if (!key.mSolid) {
                     ++j;
                     continue;
                 }
@@ -145,22 +97,30 @@ public:
                 while (k + h < mHeight && RowMatches(j, k + h, w, key)) {
                     ++h;
                 }
+                PendingQuad quad;
+                const float plane = static_cast<float>(slice + (mSign > 0 ? 1 : 0));
+                quad.mCorners = {Corner(plane, j, k), Corner(plane, j + w, k), Corner(plane, j + w, k + h),
+                                 Corner(plane, j, k + h)};
+                quad.mAxis = static_cast<int>(mAxis);
+                quad.mSign = mSign;
+                quad.mOcclusion = key.mOcclusion;
+                quad.mWidth = w;
+                quad.mHeight = h;
                 for (int y = 0; y < h; ++y) {
                     for (int x = 0; x < w; ++x) {
+                        quad.mColors.push_back(mColors[Index(j + x, k + y)]);
                         At(j + x, k + y) = FaceKey{};
                     }
                 }
-                const float plane = static_cast<float>(slice + (mSign > 0 ? 1 : 0));
-                writer.Add({Corner(plane, j, k), Corner(plane, j + w, k), Corner(plane, j + w, k + h),
-                            Corner(plane, j, k + h)},
-                           static_cast<int>(mAxis), mSign, key);
+                out.push_back(std::move(quad));
                 j += w;
             }
         }
     }
 
 private:
-    FaceKey& At(int j, int k) { return mMask[static_cast<size_t>(j + k * mWidth)]; }
+    size_t Index(int j, int k) const { return static_cast<size_t>(j + k * mWidth); }
+    FaceKey& At(int j, int k) { return mMask[Index(j, k)]; }
 
     bool RowMatches(int j, int k, int w, const FaceKey& key) {
         for (int x = 0; x < w; ++x) {
@@ -173,13 +133,12 @@ private:
 
     FaceKey FaceOf(const Cell& cell) const {
         FaceKey key;
-        const uint8_t color = mModel.At(cell[0], cell[1], cell[2]);
         Cell outside = cell;
         outside[mAxis] += mSign;
-        if (color == 0 || Solid(mModel, outside)) {
+        if (!Solid(mModel, cell) || Solid(mModel, outside)) {
             return key;
         }
-        key.mColor = color;
+        key.mSolid = true;
         constexpr std::array<std::array<int, 2>, 4> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
         for (size_t c = 0; c < 4; ++c) {
             Cell side1 = outside;
@@ -211,6 +170,124 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<FaceKey> mMask;
+    std::vector<uint32_t> mColors;
+};
+
+// Rows of quads, tallest first, in an atlas about as wide as it is tall.
+void PackAtlas(std::vector<PendingQuad>& quads, VoxMesh& mesh) {
+    std::vector<size_t> order(quads.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return quads[a].mHeight > quads[b].mHeight; });
+    size_t area = 0;
+    int widest = 0;
+    for (const PendingQuad& q : quads) {
+        area += static_cast<size_t>((q.mWidth + 2 * kPadding) * (q.mHeight + 2 * kPadding));
+        widest = std::max(widest, q.mWidth + 2 * kPadding);
+    }
+    int width = 16;
+    while (static_cast<size_t>(width) * static_cast<size_t>(width) < area + area / 4) {
+        width *= 2;
+    }
+    width = std::max(width, widest);
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (size_t i : order) {
+        PendingQuad& q = quads[i];
+        const int w = q.mWidth + 2 * kPadding;
+        if (x + w > width) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        q.mAtlasX = x + kPadding;
+        q.mAtlasY = y + kPadding;
+        x += w;
+        rowHeight = std::max(rowHeight, q.mHeight + 2 * kPadding);
+    }
+    mesh.mAtlasWidth = width;
+    mesh.mAtlasHeight = std::max(y + rowHeight, 1);
+    mesh.mAtlas.assign(static_cast<size_t>(mesh.mAtlasWidth * mesh.mAtlasHeight), 0);
+    for (const PendingQuad& q : quads) {
+        for (int ty = -kPadding; ty < q.mHeight + kPadding; ++ty) {
+            const int sy = std::clamp(ty, 0, q.mHeight - 1);
+            for (int tx = -kPadding; tx < q.mWidth + kPadding; ++tx) {
+                const int sx = std::clamp(tx, 0, q.mWidth - 1);
+                mesh.mAtlas[static_cast<size_t>((q.mAtlasY + ty) * mesh.mAtlasWidth + q.mAtlasX + tx)] =
+                    q.mColors[static_cast<size_t>(sy * q.mWidth + sx)];
+            }
+        }
+    }
+}
+
+class QuadWriter {
+public:
+    QuadWriter(const VoxModel& model, VoxMesh& mesh) : mModel(model), mMesh(mesh) {}
+
+    void Add(const PendingQuad& quad) {
+        const int direction = quad.mAxis * 2 + (quad.mSign > 0 ? 1 : 0);
+        std::array<int, 3> fileNormal{0, 0, 0};
+        fileNormal[static_cast<size_t>(quad.mAxis)] = quad.mSign;
+        const Vec3 normal{static_cast<float>(fileNormal[0]), static_cast<float>(fileNormal[2]),
+                          static_cast<float>(fileNormal[1])};
+        const std::array<std::array<int, 2>, 4> uv{{{quad.mAtlasX, quad.mAtlasY},
+                                                     {quad.mAtlasX + quad.mWidth, quad.mAtlasY},
+                                                     {quad.mAtlasX + quad.mWidth, quad.mAtlasY + quad.mHeight},
+                                                     {quad.mAtlasX, quad.mAtlasY + quad.mHeight}}};
+        const auto base = static_cast<uint32_t>(mMesh.mVertices.size());
+        std::array<Vec3, 4> world{};
+        for (size_t i = 0; i < 4; ++i) {
+            world[i] = ToWorld(quad.mCorners[i]);
+            const float shade =
+                VoxMesher::FaceShade(direction) * VoxMesher::OcclusionBrightness(quad.mOcclusion[i]);
+            VoxVertex v{};
+            v.mPosition[0] = world[i].x;
+            v.mPosition[1] = world[i].y;
+            v.mPosition[2] = world[i].z;
+            v.mUv[0] = static_cast<uint16_t>(uv[i][0]);
+            v.mUv[1] = static_cast<uint16_t>(uv[i][1]);
+            v.mNormal[0] = static_cast<int8_t>(normal.x);
+            v.mNormal[1] = static_cast<int8_t>(normal.y);
+            v.mNormal[2] = static_cast<int8_t>(normal.z);
+            v.mShade = static_cast<uint8_t>(std::clamp(shade, 0.0f, 1.0f) * 255.0f + 0.5f);
+            mMesh.mVertices.push_back(v);
+            Grow(world[i]);
+        }
+        // Split along the diagonal that keeps a dark corner in one triangle.
+        const auto& ao = quad.mOcclusion;
+        std::array<uint32_t, 6> order = ao[0] + ao[2] > ao[1] + ao[3] ? std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}
+                                                                    : std::array<uint32_t, 6>{1, 2, 3, 1, 3, 0};
+        const Vec3 facing = Cross(world[order[1]] - world[order[0]], world[order[2]] - world[order[0]]);
+        if (Dot(facing, normal) < 0.0f) {
+            std::swap(order[1], order[2]);
+            std::swap(order[4], order[5]);
+        }
+        for (uint32_t i : order) {
+            mMesh.mIndices.push_back(base + i);
+        }
+    }
+
+private:
+    Vec3 ToWorld(Vec3 file) const {
+        return {file.x - static_cast<float>(mModel.mSizeX) * 0.5f, file.z,
+                file.y - static_cast<float>(mModel.mSizeY) * 0.5f};
+    }
+
+    void Grow(Vec3 p) {
+        if (mMesh.mVertices.size() == 1) {
+            mMesh.mBoundsMin = p;
+            mMesh.mBoundsMax = p;
+            return;
+        }
+        mMesh.mBoundsMin = {std::min(mMesh.mBoundsMin.x, p.x), std::min(mMesh.mBoundsMin.y, p.y),
+                            std::min(mMesh.mBoundsMin.z, p.z)};
+        mMesh.mBoundsMax = {std::max(mMesh.mBoundsMax.x, p.x), std::max(mMesh.mBoundsMax.y, p.y),
+                            std::max(mMesh.mBoundsMax.z, p.z)};
+    }
+
+    const VoxModel& mModel;
+    VoxMesh& mMesh;
 };
 
 }  // namespace
@@ -226,15 +303,23 @@ VoxMesh VoxMesher::Build(const VoxModel& model) {
     if (model.Empty()) {
         return mesh;
     }
-    QuadWriter writer(model, mesh);
+    std::vector<PendingQuad> quads;
     for (int axis = 0; axis < 3; ++axis) {
         for (int sign = -1; sign <= 1; sign += 2) {
             SliceMesher slices(model, axis, sign);
             for (int slice = 0; slice < slices.SliceCount(); ++slice) {
                 slices.Fill(slice);
-                slices.Merge(slice, writer);
+                slices.Merge(slice, quads);
             }
         }
+    }
+    if (quads.empty()) {
+        return mesh;
+    }
+    PackAtlas(quads, mesh);
+    QuadWriter writer(model, mesh);
+    for (const PendingQuad& quad : quads) {
+        writer.Add(quad);
     }
     return mesh;
 }

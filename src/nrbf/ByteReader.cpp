@@ -71,11 +71,23 @@ bool ByteReader::ReadStringView(std::string_view& out, size_t maxBytes, bool& to
     return true;
 }
 
+bool ByteReader::ReadBytes(std::span<const uint8_t>& out, size_t count) {
+    if (Remaining() < count) {
+        return false;
+    }
+    out = mBytes.subspan(mPos, count);
+    mPos += count;
+    return true;
+}
+
 bool ByteReader::ReadInt32Array(std::vector<int32_t>& out, size_t count) {
     if (Remaining() / 4 < count) {
         return false;
     }
     out.resize(count);
+    if (count == 0) {
+        return true;
+    }
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(out.data(), mBytes.data() + mPos, count * 4);
         mPos += count * 4;

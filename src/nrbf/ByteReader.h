@@ -23,6 +23,8 @@ public:
     // The same, as a view into the input.
     bool ReadStringView(std::string_view& out, size_t maxBytes, bool& tooLong, bool& badUtf8);
     bool ReadInt32Array(std::vector<int32_t>& out, size_t count);
+    // The next `count` bytes as a view into the input.
+    bool ReadBytes(std::span<const uint8_t>& out, size_t count);
 
     size_t Offset() const { return mPos; }
     size_t Remaining() const { return mBytes.size() - mPos; }

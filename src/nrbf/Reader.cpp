@@ -42,7 +42,9 @@ std::string RecordLabel(uint8_t tag) {
 Reader::Reader(std::span<const uint8_t> bytes, const Limits& limits)
     : mIn(bytes.size() <= limits.mMaxInputBytes ? bytes : bytes.first(0)),
       mLimits(limits),
-      mInputSize(bytes.size()) {}
+      mInputSize(bytes.size()) {
+    mObjects.reserve(16);  // a save record refers to a dozen objects
+}
 
 ReadResult Reader::Read(std::span<const uint8_t> bytes, const Limits& limits) {
     return Reader(bytes, limits).ReadRoot();
@@ -76,6 +78,7 @@ ReadResult Reader::ReadRoot() {
     }
     record.mMembers.resize(layout.mNames.size());
     TakenObjects taken;
+    taken.reserve(layout.mNames.size());
     for (size_t i = 0; i < layout.mNames.size(); ++i) {
         Member& member = record.mMembers[i];
         member.mName = layout.mNames[i];
@@ -105,6 +108,7 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
     }
     result.mValues.resize(order.size());
     TakenObjects taken;
+    taken.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         if (!ResolveValue(*root, order[i], result.mValues[i], taken)) {
             result.mValues.clear();
@@ -319,11 +323,9 @@ bool Reader::ReadClassWithId() {
 }
 
 bool Reader::ReadMemberTypes(ClassLayout& layout) {
-    std::vector<uint8_t> binaryTypes(layout.mNames.size());
-    for (uint8_t& type : binaryTypes) {
-        if (!mIn.ReadByte(type)) {
-            return Fail("truncated member types");
-        }
+    std::span<const uint8_t> binaryTypes;
+    if (!mIn.ReadBytes(binaryTypes, layout.mNames.size())) {
+        return Fail("truncated member types");
     }
     layout.mTypes.resize(layout.mNames.size());
     for (size_t i = 0; i < binaryTypes.size(); ++i) {

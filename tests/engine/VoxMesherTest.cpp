@@ -38,7 +38,21 @@ Vec3 Position(const VoxMesh& mesh, uint32_t index) {
     return {p[0], p[1], p[2]};
 }
 
-float Shade(const engine::VoxVertex& v) { return static_cast<float>(v.mColor[3]) / 255.0f; }
+float Shade(const engine::VoxVertex& v) { return static_cast<float>(v.mShade) / 255.0f; }
+
+// The atlas colour just inside a triangle corner, towards the triangle's middle.
+uint32_t ColourNear(const VoxMesh& mesh, size_t firstIndex, size_t corner) {
+    float cx = 0.0f;
+    float cy = 0.0f;
+    for (size_t i = 0; i < 3; ++i) {
+        cx += mesh.mVertices[mesh.mIndices[firstIndex + i]].mUv[0] / 3.0f;
+        cy += mesh.mVertices[mesh.mIndices[firstIndex + i]].mUv[1] / 3.0f;
+    }
+    const auto& uv = mesh.mVertices[mesh.mIndices[firstIndex + corner]].mUv;
+    const float x = uv[0] + (cx - uv[0]) * 0.1f;
+    const float y = uv[1] + (cy - uv[1]) * 0.1f;
+    return mesh.AtlasAt(static_cast<int>(x), static_cast<int>(y));
+}
 
 }  // namespace
 
@@ -58,10 +72,10 @@ TEST(VoxMesherTest, SolidBoxesMergeIntoOneQuadPerSide) {
     }
 }
 
-TEST(VoxMesherTest, DifferentColoursDoNotMerge) {
-    const VoxMesh mesh = VoxMesher::Build(MakeModel(2, 1, 1, [](int x, int, int) { return x == 0 ? 1 : 2; }));
-    // Two cubes touching: the shared face disappears, the rest stay apart.
-    EXPECT_EQ(QuadCount(mesh), 10u);
+TEST(VoxMesherTest, SpeckledColoursStillMergeIntoOneQuadPerSide) {
+    const VoxMesh mesh =
+        VoxMesher::Build(MakeModel(6, 5, 4, [](int x, int y, int z) { return static_cast<uint8_t>(1 + (x * 7 + y * 3 + z) % 5); }));
+    EXPECT_EQ(QuadCount(mesh), 6u);
 }
 
 TEST(VoxMesherTest, FileAxesMapToWorldWithOriginAtFootprintCentre) {
@@ -124,13 +138,28 @@ TEST(VoxMesherTest, CornersNextToAWallAreDarker) {
     EXPECT_TRUE(sawOccluded);
 }
 
-TEST(VoxMesherTest, VertexColoursComeFromThePalette) {
-    VoxModel model = MakeModel(1, 1, 1, [](int, int, int) { return 5; });
-    model.mPalette[5] = 0xFF332211u;
+TEST(VoxMesherTest, AtlasHoldsEachVoxelFaceColourUnderItsCorner) {
+    // Two voxels side by side along x, red at x = 0 and blue at x = 1.
+    VoxModel model = MakeModel(2, 1, 1, [](int x, int, int) { return static_cast<uint8_t>(x == 0 ? 5 : 6); });
+    model.mPalette[5] = 0xFF0000FFu;
+    model.mPalette[6] = 0xFFFF0000u;
     const VoxMesh mesh = VoxMesher::Build(model);
+    ASSERT_FALSE(mesh.Empty());
+    ASSERT_EQ(mesh.mAtlas.size(), static_cast<size_t>(mesh.mAtlasWidth * mesh.mAtlasHeight));
+    for (size_t t = 0; t < mesh.mIndices.size(); t += 3) {
+        for (size_t c = 0; c < 3; ++c) {
+            const float x = mesh.mVertices[mesh.mIndices[t + c]].mPosition[0];
+            EXPECT_EQ(ColourNear(mesh, t, c), x < 0.0f ? 0xFF0000FFu : 0xFFFF0000u) << "triangle " << t / 3;
+        }
+    }
+}
+
+TEST(VoxMesherTest, UvsStayInsideTheAtlas) {
+    const VoxMesh mesh = VoxMesher::Build(MakeModel(7, 5, 9, [](int x, int y, int z) {
+        return static_cast<uint8_t>((x * y + z) % 4 == 0 ? 0 : 1 + (x + z) % 3);
+    }));
     for (const auto& v : mesh.mVertices) {
-        EXPECT_EQ(v.mColor[0], 0x11);
-        EXPECT_EQ(v.mColor[1], 0x22);
-        EXPECT_EQ(v.mColor[2], 0x33);
+        EXPECT_LE(v.mUv[0], mesh.mAtlasWidth);
+        EXPECT_LE(v.mUv[1], mesh.mAtlasHeight);
     }
 }

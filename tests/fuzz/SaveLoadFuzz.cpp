@@ -63,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ExpectRewriteLoads(player);
     }
 
+    // The path of the save dump: any root object, then each record's schema.
+    const nrbf::ReadResult any = nrbf::Reader::Read(bytes);
+    if (any.mRecord) {
+        std::vector<size_t> order;
+        SystemSaveData::Codec().GetSchema().Match(*any.mRecord, order, error);
+        PlayerSaveData::Codec().GetSchema().Match(*any.mRecord, order, error);
+        BoxSaveData::Codec().GetSchema().Match(*any.mRecord, order, error);
+    }
+
     BoxSaveData box;
     if (BoxSaveData::Codec().Decode(bytes, box, error)) {
         BoxManager manager;

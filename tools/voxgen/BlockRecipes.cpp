@@ -15,12 +15,23 @@ using Kind = BlockRecipes::Kind;
 constexpr int S = BlockRecipes::SIDE;
 constexpr int TOP = S - 1;
 
-constexpr const char* LOOK_NAMES[] = {"plain", "forest", "cave", "waterway", "temple", "volcano", "lucifer"};
-constexpr const char* KIND_SUFFIXES[] = {"_block",    "_stairs",   "_poison",      "_wilderness",
-                                         "_wallfull", "_wallhalf", "_wallthrough", "_walledge"};
+constexpr const char* LOOK_NAMES[] = {
+    "plain", "forest", "cave", "waterway", "temple", "volcano", "lucifer"};
+constexpr const char* KIND_SUFFIXES[] = {"_block",
+                                         "_stairs",
+                                         "_poison",
+                                         "_wilderness",
+                                         "_wallfull",
+                                         "_wallhalf",
+                                         "_wallthrough",
+                                         "_walledge"};
 
-bool OnRim(int x, int y) { return x == 0 || y == 0 || x == S - 1 || y == S - 1; }
-int AlongFace(int x, int y) { return (x == 0 || x == S - 1) ? y : x; }
+bool OnRim(int x, int y) {
+    return x == 0 || y == 0 || x == S - 1 || y == S - 1;
+}
+int AlongFace(int x, int y) {
+    return (x == 0 || x == S - 1) ? y : x;
+}
 
 // The solid cell: walking surface on top, the look's sides around it.
 void FillCube(VoxModel& m, const BlockPainter& paint) {
@@ -107,7 +118,10 @@ void PaintPoison(VoxModel& m) {
             const float dx = x - 9.5f, dy = y - 9.5f;
             const float r = std::sqrt(dx * dx + dy * dy) + Noise::At(x, y, 0, 41) * 2.5f;
             if (r < 9.0f) {
-                m.Set(x, y, TOP, r > 7.5f ? venomDark : (Noise::At(x, y, 1, 42) > 0.85f ? slime : venom));
+                m.Set(x,
+                      y,
+                      TOP,
+                      r > 7.5f ? venomDark : (Noise::At(x, y, 1, 42) > 0.85f ? slime : venom));
             }
         }
     }
@@ -117,7 +131,10 @@ void PaintPoison(VoxModel& m) {
         for (int dz = 0; dz < size; ++dz) {
             for (int dy = 0; dy < size; ++dy) {
                 for (int dx = 0; dx < size; ++dx) {
-                    m.Set(x + dx, y + dy, TOP + 1 + dz, (dz == size - 1 && dx == 0) ? Rgb::Hex(0xE0B0FF) : venom);
+                    m.Set(x + dx,
+                          y + dy,
+                          TOP + 1 + dz,
+                          (dz == size - 1 && dx == 0) ? Rgb::Hex(0xE0B0FF) : venom);
                 }
             }
         }
@@ -131,8 +148,12 @@ void PaintWilderness(VoxModel& m, const BlockPainter& paint) {
     for (int y = 0; y < S; ++y) {
         for (int x = 0; x < S; ++x) {
             const float n = Noise::At(x, y, 3, 51);
-            const bool isCrack = ((x * 3 + y * 5) % 11 == 0 && n > 0.3f) || ((x * 7 - y * 2 + 40) % 13 == 0);
-            m.Set(x, y, TOP, isCrack ? crack : earth.Mix(paint.Top(x, y), 0.35f).Shade(0.85f + n * 0.3f));
+            const bool isCrack =
+                ((x * 3 + y * 5) % 11 == 0 && n > 0.3f) || ((x * 7 - y * 2 + 40) % 13 == 0);
+            m.Set(x,
+                  y,
+                  TOP,
+                  isCrack ? crack : earth.Mix(paint.Top(x, y), 0.35f).Shade(0.85f + n * 0.3f));
         }
     }
     const int rocks[][3] = {{3, 4, 3}, {13, 14, 4}, {15, 5, 2}, {6, 15, 2}};
@@ -141,7 +162,8 @@ void PaintWilderness(VoxModel& m, const BlockPainter& paint) {
             for (int dx = 0; dx < r[2]; ++dx) {
                 const int h = (dx == 0 || dy == 0 || dx == r[2] - 1 || dy == r[2] - 1) ? 1 : 2;
                 for (int dz = 1; dz <= h; ++dz) {
-                    m.Set(r[0] + dx, r[1] + dy, TOP + dz, Rgb::Hex(0x8C8880).Shade(0.8f + 0.1f * dz));
+                    m.Set(
+                        r[0] + dx, r[1] + dy, TOP + dz, Rgb::Hex(0x8C8880).Shade(0.8f + 0.1f * dz));
                 }
             }
         }
@@ -171,7 +193,10 @@ void FrameWall(VoxModel& m, const BlockPainter& paint, int zFrom, int zTo) {
                 const bool post = (x < 2 || x >= S - 2) && (y < 2 || y >= S - 2);
                 const bool beam = (z >= zTo - 1 || z == (zFrom + zTo) / 2) && OnRim(x, y);
                 if (post || beam) {
-                    m.Set(x, y, z, z >= zTo - 1 ? paint.WallCap(x, y) : paint.Wall(AlongFace(x, y), z));
+                    m.Set(x,
+                          y,
+                          z,
+                          z >= zTo - 1 ? paint.WallCap(x, y) : paint.Wall(AlongFace(x, y), z));
                 }
             }
         }
@@ -197,7 +222,8 @@ const std::vector<BlockRecipes::Entry>& BlockRecipes::FloorEntries() {
         std::vector<Entry> out;
         for (int look = 0; look < 7; ++look) {
             for (int kind = 0; kind < 8; ++kind) {
-                out.push_back({std::string(LOOK_NAMES[look]) + KIND_SUFFIXES[kind], static_cast<Look>(look),
+                out.push_back({std::string(LOOK_NAMES[look]) + KIND_SUFFIXES[kind],
+                               static_cast<Look>(look),
                                static_cast<Kind>(kind)});
             }
         }
@@ -216,35 +242,39 @@ VoxModel BlockRecipes::Build(Look look, Kind kind) {
     VoxModel m(S, S, height);
     FillCube(m, paint);
     switch (kind) {
-    case Kind::Block:
-        break;
-    case Kind::Stairs:
-        CarveStairs(m, paint);
-        break;
-    case Kind::Poison:
-        PaintPoison(m);
-        break;
-    case Kind::Wilderness:
-        PaintWilderness(m, paint);
-        break;
-    case Kind::WallFull:
-    case Kind::WallHalf:
-        FillWall(m, paint, S, height - 1);
-        break;
-    case Kind::WallThrough:
-        FrameWall(m, paint, S, height - 1);
-        break;
-    case Kind::WallEdge:
-        FillWall(m, paint, S, height - 5);
-        Crenellate(m, paint, height - 4, 4);
-        break;
+        case Kind::Block:
+            break;
+        case Kind::Stairs:
+            CarveStairs(m, paint);
+            break;
+        case Kind::Poison:
+            PaintPoison(m);
+            break;
+        case Kind::Wilderness:
+            PaintWilderness(m, paint);
+            break;
+        case Kind::WallFull:
+        case Kind::WallHalf:
+            FillWall(m, paint, S, height - 1);
+            break;
+        case Kind::WallThrough:
+            FrameWall(m, paint, S, height - 1);
+            break;
+        case Kind::WallEdge:
+            FillWall(m, paint, S, height - 5);
+            Crenellate(m, paint, height - 4, 4);
+            break;
     }
     return m;
 }
 
 const std::vector<std::string>& BlockRecipes::TownNames() {
-    static const std::vector<std::string> names = {"castle_carpet", "castle_carpet_edge", "castle_stairs",
-                                                   "castle_upland", "castle_chair",       "blacksmith_block",
+    static const std::vector<std::string> names = {"castle_carpet",
+                                                   "castle_carpet_edge",
+                                                   "castle_stairs",
+                                                   "castle_upland",
+                                                   "castle_chair",
+                                                   "blacksmith_block",
                                                    "blacksmith_table"};
     return names;
 }
@@ -311,7 +341,10 @@ VoxModel BlockRecipes::BuildTown(const std::string& name) {
         FillCube(m, BlockPainter(Look::Forest));
         for (int y = 0; y < S; ++y) {
             for (int x = 0; x < S; ++x) {
-                m.Set(x, y, TOP, y % 5 == 0 ? woodDark : wood.Shade(0.9f + Noise::At(x, y / 5, 0, 3) * 0.2f));
+                m.Set(x,
+                      y,
+                      TOP,
+                      y % 5 == 0 ? woodDark : wood.Shade(0.9f + Noise::At(x, y / 5, 0, 3) * 0.2f));
             }
         }
         return m;

@@ -13,7 +13,16 @@ namespace voxgen {
 // the game's block scale) whose top is the walking surface; walls rise above.
 class BlockRecipes {
 public:
-    enum class Kind { Block, Stairs, Poison, Wilderness, WallFull, WallHalf, WallThrough, WallEdge };
+    enum class Kind {
+        Block,
+        Stairs,
+        Poison,
+        Wilderness,
+        WallFull,
+        WallHalf,
+        WallThrough,
+        WallEdge
+    };
     enum class Look { Plain, Forest, Cave, Waterway, Temple, Volcano, Lucifer };
 
     static constexpr int SIDE = 20;

@@ -16,7 +16,9 @@ ColourKey& ColourKey::Set(char ink, Rgb colour) {
     return *this;
 }
 
-bool ColourKey::Has(char ink) const { return mColours[static_cast<unsigned char>(ink) & 127].has_value(); }
+bool ColourKey::Has(char ink) const {
+    return mColours[static_cast<unsigned char>(ink) & 127].has_value();
+}
 
 Rgb ColourKey::Get(char ink) const {
     const auto& colour = mColours[static_cast<unsigned char>(ink) & 127];

@@ -22,9 +22,33 @@ std::string StemOf(const std::string& name) {
     return end == 0 ? name : name.substr(0, end);
 }
 
+VoxModel Layered(const VoxModel& base, const VoxModel& top) {
+    if (base.SizeX() != top.SizeX() || base.SizeY() != top.SizeY() || base.SizeZ() != top.SizeZ()) {
+        return top;
+    }
+    // A fresh palette holds the colours of both.
+    VoxModel out(top.SizeX(), top.SizeY(), top.SizeZ());
+    for (int z = 0; z < top.SizeZ(); ++z) {
+        for (int y = 0; y < top.SizeY(); ++y) {
+            for (int x = 0; x < top.SizeX(); ++x) {
+                if (top.Filled(x, y, z)) {
+                    out.Set(x, y, z, top.ColourAt(x, y, z));
+                } else if (base.Filled(x, y, z)) {
+                    out.Set(x, y, z, base.ColourAt(x, y, z));
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Image ContactSheet::Build(const std::string& folder, std::string* error) {
+    return Build(folder, nullptr, error);
+}
+
+Image ContactSheet::Build(const std::string& folder, const VoxModel* base, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
@@ -53,8 +77,10 @@ Image ContactSheet::Build(const std::string& folder, std::string* error) {
         std::sort(paths.begin(), paths.end());
         maxFrames = std::max(maxFrames, paths.size());
     }
-    const int cellW = static_cast<int>(maxFrames) * FRAME_SIZE + 8;
-    const int cellH = FRAME_SIZE + 14;
+    // Few models get bigger pictures.
+    const int frameSize = groups.size() <= 12 ? 2 * FRAME_SIZE : FRAME_SIZE;
+    const int cellW = static_cast<int>(maxFrames) * frameSize + 8;
+    const int cellH = frameSize + 14;
     const int columns = std::max(1, 1600 / cellW);
     const int rows = (static_cast<int>(groups.size()) + columns - 1) / columns;
     Image sheet(columns * cellW, rows * cellH);
@@ -67,16 +93,19 @@ Image ContactSheet::Build(const std::string& folder, std::string* error) {
         sheet.FillRect(x0 + 2, y0 + 2, x0 + cellW - 3, y0 + cellH - 3, Rgb::Hex(0x4A505C));
         for (size_t f = 0; f < paths.size(); ++f) {
             std::string why;
-            const auto model = VoxFile::Read(paths[f].string(), &why);
-            const int fx = x0 + 4 + static_cast<int>(f) * FRAME_SIZE;
+            auto model = VoxFile::Read(paths[f].string(), &why);
+            if (model && base != nullptr) {
+                model = Layered(*base, *model);
+            }
+            const int fx = x0 + 4 + static_cast<int>(f) * frameSize;
             if (model) {
-                sheet.Paste(IsoRenderer::Render(*model, FRAME_SIZE, FRAME_SIZE), fx, y0 + 2);
+                sheet.Paste(IsoRenderer::Render(*model, frameSize, frameSize), fx, y0 + 2);
             } else {
                 TinyFont::Draw(sheet, fx + 4, y0 + 40, "BAD FILE", Rgb::Hex(0xFF4040));
             }
         }
         std::string label = fs::path(key).filename().string();
-        TinyFont::Draw(sheet, x0 + 5, y0 + FRAME_SIZE + 4, label, Rgb::Hex(0xF0F0F0));
+        TinyFont::Draw(sheet, x0 + 5, y0 + frameSize + 4, label, Rgb::Hex(0xF0F0F0));
         ++index;
     }
     return sheet;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Image.h"
+#include "VoxModel.h"
 
 namespace voxgen {
 
@@ -13,6 +14,9 @@ public:
     static constexpr int FRAME_SIZE = 96;
     // An empty image when there is nothing to show; `error` says why.
     static Image Build(const std::string& folder, std::string* error = nullptr);
+    // The same with every model drawn over `base` (armour over the body);
+    // models of another size than the base are drawn alone.
+    static Image Build(const std::string& folder, const VoxModel* base, std::string* error);
 };
 
 }  // namespace voxgen

@@ -23,6 +23,8 @@ constexpr ElementColours COLOURS_OF_ELEMENT[] = {
     {Rgb::Hex(0x8040C0), Rgb::Hex(0x401870), Rgb::Hex(0xC890F0)},  // Dark
 };
 
-constexpr const ElementColours& ColoursOf(Element element) { return COLOURS_OF_ELEMENT[static_cast<int>(element)]; }
+constexpr const ElementColours& ColoursOf(Element element) {
+    return COLOURS_OF_ELEMENT[static_cast<int>(element)];
+}
 
 }  // namespace voxgen

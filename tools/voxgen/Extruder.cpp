@@ -8,8 +8,8 @@ VoxModel Extruder::Extrude(const Picture& picture, const ColourKey& key, int dep
     return model;
 }
 
-void Extruder::ExtrudeInto(VoxModel& model, const Picture& picture, const ColourKey& key, int x, int z, int y0,
-                           int y1, bool rounded) {
+void Extruder::ExtrudeInto(VoxModel& model, const Picture& picture, const ColourKey& key, int x,
+                           int z, int y0, int y1, bool rounded) {
     const int h = picture.Height();
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < picture.Width(); ++col) {
@@ -20,7 +20,8 @@ void Extruder::ExtrudeInto(VoxModel& model, const Picture& picture, const Colour
                               !picture.Filled(col, row - 1) || !picture.Filled(col, row + 1);
             const int inset = (rounded && edge) ? 1 : 0;
             const Rgb colour = key.Get(picture.At(col, row));
-            model.FillBox(x + col, y0 + inset, z + h - 1 - row, x + col, y1 - inset, z + h - 1 - row, colour);
+            model.FillBox(
+                x + col, y0 + inset, z + h - 1 - row, x + col, y1 - inset, z + h - 1 - row, colour);
         }
     }
 }

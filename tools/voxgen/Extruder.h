@@ -15,8 +15,8 @@ public:
     static VoxModel Extrude(const Picture& picture, const ColourKey& key, int depth);
     // Paints a picture into an existing model over depth [y0, y1], its
     // bottom-left pixel at (x, z); `rounded` thins the silhouette as above.
-    static void ExtrudeInto(VoxModel& model, const Picture& picture, const ColourKey& key, int x, int z, int y0,
-                            int y1, bool rounded);
+    static void ExtrudeInto(VoxModel& model, const Picture& picture, const ColourKey& key, int x,
+                            int z, int y0, int y1, bool rounded);
 };
 
 }  // namespace voxgen

@@ -11,14 +11,21 @@ namespace {
 struct Vec3 {
     float x, y, z;
 };
-Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 operator*(Vec3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Walks the grid from `origin` along `dir`; returns the face axis hit (0..2,
 // negative for none) and the cell.
 int Trace(const VoxModel& model, Vec3 origin, Vec3 dir, int& cx, int& cy, int& cz) {
-    const float size[3] = {static_cast<float>(model.SizeX()), static_cast<float>(model.SizeY()),
+    const float size[3] = {static_cast<float>(model.SizeX()),
+                           static_cast<float>(model.SizeY()),
                            static_cast<float>(model.SizeZ())};
     const float o[3] = {origin.x, origin.y, origin.z};
     const float d[3] = {dir.x, dir.y, dir.z};
@@ -56,8 +63,10 @@ int Trace(const VoxModel& model, Vec3 origin, Vec3 dir, int& cx, int& cy, int& c
         cell[a] = std::clamp(static_cast<int>(std::floor(p[a])), 0, static_cast<int>(size[a]) - 1);
         step[a] = d[a] > 0 ? 1 : -1;
         const float next = d[a] > 0 ? cell[a] + 1.0f : static_cast<float>(cell[a]);
-        tMax[a] = std::fabs(d[a]) < 1e-6f ? std::numeric_limits<float>::max() : (next - p[a]) / d[a];
-        tDelta[a] = std::fabs(d[a]) < 1e-6f ? std::numeric_limits<float>::max() : std::fabs(1.0f / d[a]);
+        tMax[a] =
+            std::fabs(d[a]) < 1e-6f ? std::numeric_limits<float>::max() : (next - p[a]) / d[a];
+        tDelta[a] =
+            std::fabs(d[a]) < 1e-6f ? std::numeric_limits<float>::max() : std::fabs(1.0f / d[a]);
     }
     if (axis < 0) {
         axis = 2;
@@ -94,14 +103,19 @@ Image IsoRenderer::Render(const VoxModel& model, int width, int height, View vie
     }
     const float yaw = view.mYawDeg * 3.14159265f / 180.0f;
     const float pitch = view.mPitchDeg * 3.14159265f / 180.0f;
-    const Vec3 dir{std::sin(yaw) * std::cos(pitch), std::cos(yaw) * std::cos(pitch), -std::sin(pitch)};
-    const Vec3 right{std::cos(yaw), -std::sin(yaw), 0.0f};
-    const Vec3 up{std::sin(yaw) * std::sin(pitch), std::cos(yaw) * std::sin(pitch), std::cos(pitch)};
+    // From the +y side (where buildings have their doors), a little to the
+    // figures' front (-x), looking down.
+    const Vec3 dir{
+        std::sin(yaw) * std::cos(pitch), -std::cos(yaw) * std::cos(pitch), -std::sin(pitch)};
+    const Vec3 right{-std::cos(yaw), -std::sin(yaw), 0.0f};
+    const Vec3 up{
+        std::sin(yaw) * std::sin(pitch), -std::cos(yaw) * std::sin(pitch), std::cos(pitch)};
 
     // Fit the box's corners to the picture.
     float minU = 1e9f, maxU = -1e9f, minV = 1e9f, maxV = -1e9f;
     for (int i = 0; i < 8; ++i) {
-        const Vec3 c{(i & 1) ? static_cast<float>(model.SizeX()) : 0.0f, (i & 2) ? static_cast<float>(model.SizeY()) : 0.0f,
+        const Vec3 c{(i & 1) ? static_cast<float>(model.SizeX()) : 0.0f,
+                     (i & 2) ? static_cast<float>(model.SizeY()) : 0.0f,
                      (i & 4) ? static_cast<float>(model.SizeZ()) : 0.0f};
         minU = std::min(minU, Dot(c, right));
         maxU = std::max(maxU, Dot(c, right));

@@ -16,7 +16,9 @@ public:
     };
     // The model fitted into a width x height picture with a transparent back.
     static Image Render(const VoxModel& model, int width, int height, View view);
-    static Image Render(const VoxModel& model, int width, int height) { return Render(model, width, height, View{}); }
+    static Image Render(const VoxModel& model, int width, int height) {
+        return Render(model, width, height, View{});
+    }
 };
 
 }  // namespace voxgen

@@ -6,7 +6,9 @@
 namespace voxgen {
 
 Picture::Picture(int width, int height)
-    : mWidth(width), mHeight(height), mRows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')) {}
+    : mWidth(width),
+      mHeight(height),
+      mRows(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')) {}
 
 Picture::Picture(std::initializer_list<const char*> rows) {
     for (const char* row : rows) {
@@ -38,6 +40,16 @@ void Picture::Paste(const Picture& top, int col, int row) {
         for (int c = 0; c < top.Width(); ++c) {
             if (top.Filled(c, r)) {
                 Put(col + c, row + r, top.At(c, r));
+            }
+        }
+    }
+}
+
+void Picture::PasteBehind(const Picture& back, int col, int row) {
+    for (int r = 0; r < back.Height(); ++r) {
+        for (int c = 0; c < back.Width(); ++c) {
+            if (back.Filled(c, r) && !Filled(col + c, row + r)) {
+                Put(col + c, row + r, back.At(c, r));
             }
         }
     }
@@ -108,7 +120,8 @@ Picture Picture::Outlined(char ink) const {
     Picture out = *this;
     for (int r = 0; r < mHeight; ++r) {
         for (int c = 0; c < mWidth; ++c) {
-            if (!Filled(c, r) && (Filled(c - 1, r) || Filled(c + 1, r) || Filled(c, r - 1) || Filled(c, r + 1))) {
+            if (!Filled(c, r) &&
+                (Filled(c - 1, r) || Filled(c + 1, r) || Filled(c, r - 1) || Filled(c, r + 1))) {
                 out.Put(c, r, ink);
             }
         }

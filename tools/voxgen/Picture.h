@@ -23,6 +23,8 @@ public:
 
     // Overlays the ink of `top` with its top-left corner at (col, row).
     void Paste(const Picture& top, int col, int row);
+    // Overlays only where this picture is still empty: things behind the body.
+    void PasteBehind(const Picture& back, int col, int row);
     // Overlays only where this picture already has ink.
     void PasteInside(const Picture& top, int col, int row);
     Picture Grown(int left, int top, int right, int bottom) const;  // adds empty margins

@@ -14,7 +14,9 @@ struct Rgb {
     constexpr bool operator==(const Rgb&) const = default;
 
     static constexpr Rgb Hex(uint32_t hex) {
-        return {static_cast<uint8_t>(hex >> 16), static_cast<uint8_t>(hex >> 8), static_cast<uint8_t>(hex)};
+        return {static_cast<uint8_t>(hex >> 16),
+                static_cast<uint8_t>(hex >> 8),
+                static_cast<uint8_t>(hex)};
     }
 
     // factor < 1 darkens, > 1 lightens towards white.

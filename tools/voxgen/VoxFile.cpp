@@ -20,7 +20,8 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
     }
 }
 
-void PutChunkHeader(std::vector<uint8_t>& out, const char* tag, uint32_t content, uint32_t children) {
+void PutChunkHeader(std::vector<uint8_t>& out, const char* tag, uint32_t content,
+                    uint32_t children) {
     PutTag(out, tag);
     PutU32(out, content);
     PutU32(out, children);
@@ -28,7 +29,8 @@ void PutChunkHeader(std::vector<uint8_t>& out, const char* tag, uint32_t content
 
 class Cursor {
 public:
-    Cursor(const std::vector<uint8_t>& bytes, size_t begin, size_t end) : mBytes(bytes), mPos(begin), mEnd(end) {}
+    Cursor(const std::vector<uint8_t>& bytes, size_t begin, size_t end)
+        : mBytes(bytes), mPos(begin), mEnd(end) {}
     bool U32(uint32_t& v) {
         if (mEnd - mPos < 4) {
             return false;
@@ -76,8 +78,11 @@ std::vector<uint8_t> VoxFile::Encode(const VoxModel& model) {
             for (int x = 0; x < model.SizeX(); ++x) {
                 const uint8_t index = model.At(x, y, z);
                 if (index != 0) {
-                    voxels.insert(voxels.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y),
-                                                 static_cast<uint8_t>(z), index});
+                    voxels.insert(voxels.end(),
+                                  {static_cast<uint8_t>(x),
+                                   static_cast<uint8_t>(y),
+                                   static_cast<uint8_t>(z),
+                                   index});
                     ++count;
                 }
             }
@@ -111,7 +116,8 @@ std::vector<uint8_t> VoxFile::Encode(const VoxModel& model) {
 bool VoxFile::Write(const VoxModel& model, const std::string& path) {
     const std::vector<uint8_t> bytes = Encode(model);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
 }
 
@@ -124,7 +130,8 @@ std::optional<VoxModel> VoxFile::Decode(const std::vector<uint8_t>& bytes, std::
     }
     uint32_t mainContent = 0;
     uint32_t mainChildren = 0;
-    if (!head.Tag(tag) || std::strcmp(tag, "MAIN") != 0 || !head.U32(mainContent) || !head.U32(mainChildren)) {
+    if (!head.Tag(tag) || std::strcmp(tag, "MAIN") != 0 || !head.U32(mainContent) ||
+        !head.U32(mainChildren)) {
         return Fail(error, "no MAIN chunk");
     }
     if (mainContent > head.Left() || mainChildren > head.Left() - mainContent) {
@@ -192,8 +199,9 @@ std::optional<VoxModel> VoxFile::Decode(const std::vector<uint8_t>& bytes, std::
     }
     for (int k = 0; k < 255; ++k) {
         const uint32_t c = palette[k];
-        model->SetPaletteEntry(k + 1, {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8),
-                                       static_cast<uint8_t>(c >> 16)});
+        model->SetPaletteEntry(
+            k + 1,
+            {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16)});
     }
     return model;
 }
@@ -203,7 +211,8 @@ std::optional<VoxModel> VoxFile::Read(const std::string& path, std::string* erro
     if (!file) {
         return Fail(error, "cannot open the file");
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     return Decode(bytes, error);
 }
 

@@ -17,7 +17,8 @@ public:
     static bool Write(const VoxModel& model, const std::string& path);
 
     // Reads the first model; nullopt for anything malformed, with the reason.
-    static std::optional<VoxModel> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    static std::optional<VoxModel> Decode(const std::vector<uint8_t>& bytes,
+                                          std::string* error = nullptr);
     static std::optional<VoxModel> Read(const std::string& path, std::string* error = nullptr);
 
     static constexpr int VERSION = 150;

@@ -6,13 +6,18 @@
 namespace voxgen {
 
 VoxModel::VoxModel(int sizeX, int sizeY, int sizeZ)
-    : mSizeX(sizeX), mSizeY(sizeY), mSizeZ(sizeZ), mCells(static_cast<size_t>(sizeX) * sizeY * sizeZ, 0) {}
+    : mSizeX(sizeX),
+      mSizeY(sizeY),
+      mSizeZ(sizeZ),
+      mCells(static_cast<size_t>(sizeX) * sizeY * sizeZ, 0) {}
 
 bool VoxModel::Inside(int x, int y, int z) const {
     return x >= 0 && y >= 0 && z >= 0 && x < mSizeX && y < mSizeY && z < mSizeZ;
 }
 
-uint8_t VoxModel::At(int x, int y, int z) const { return Inside(x, y, z) ? mCells[Offset(x, y, z)] : 0; }
+uint8_t VoxModel::At(int x, int y, int z) const {
+    return Inside(x, y, z) ? mCells[Offset(x, y, z)] : 0;
+}
 
 void VoxModel::Set(int x, int y, int z, Rgb colour) {
     if (Inside(x, y, z)) {
@@ -80,7 +85,8 @@ void VoxModel::SetPaletteEntry(int index, Rgb colour) {
 }
 
 int VoxModel::CountFilled() const {
-    return static_cast<int>(std::count_if(mCells.begin(), mCells.end(), [](uint8_t c) { return c != 0; }));
+    return static_cast<int>(
+        std::count_if(mCells.begin(), mCells.end(), [](uint8_t c) { return c != 0; }));
 }
 
 }  // namespace voxgen

@@ -43,7 +43,8 @@ public:
 
 private:
     size_t Offset(int x, int y, int z) const {
-        return static_cast<size_t>(x) + static_cast<size_t>(y) * mSizeX + static_cast<size_t>(z) * mSizeX * mSizeY;
+        return static_cast<size_t>(x) + static_cast<size_t>(y) * mSizeX +
+               static_cast<size_t>(z) * mSizeX * mSizeY;
     }
 
     int mSizeX = 0;

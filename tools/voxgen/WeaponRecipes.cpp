@@ -73,16 +73,16 @@ VoxModel BuildDie(Element element) {
 
 int DepthOf(const WeaponEntry& entry) {
     switch (entry.mShape) {
-    case S::Orb:
-    case S::Stone:
-    case S::Eyeball:
-    case S::RiceBall:
-    case S::Skull:
-    case S::BunnyBall:
-    case S::Star:
-        return 4;
-    default:
-        return entry.mClass == C::Hammer ? 3 : 2;
+        case S::Orb:
+        case S::Stone:
+        case S::Eyeball:
+        case S::RiceBall:
+        case S::Skull:
+        case S::BunnyBall:
+        case S::Star:
+            return 4;
+        default:
+            return entry.mClass == C::Hammer ? 3 : 2;
     }
 }
 
@@ -90,7 +90,7 @@ int DepthOf(const WeaponEntry& entry) {
 
 const std::vector<WeaponEntry>& WeaponRecipes::Entries() {
     static const std::vector<WeaponEntry> entries = {
-        {"zero", E::Normal, C::Sword, S::Stone},
+        {"zero", E::Normal, C::Sword, S::Fist},  // bare hands
         {"longsword", E::Normal, C::Sword, S::Sword},
         {"flamberge", E::Fire, C::Sword, S::WavySword},
         {"aquasaber", E::Water, C::Sword, S::Saber},
@@ -259,13 +259,16 @@ VoxModel WeaponRecipes::Build(const WeaponEntry& entry) {
     if (entry.mShape == S::Dice) {
         return BuildDie(entry.mElement);
     }
-    if (std::string(entry.mName) == "zero") {
-        // Bare hands: a small fist.
-        return Extruder::Extrude({"CC", "CC"}, WeaponKey(Element::Normal), 2);
-    }
     Picture picture = WeaponArt::Draw(entry.mShape);
     if (entry.mShape == S::Card && entry.mElement == Element::Light) {
         picture = picture.Recoloured('W', 'G');
+    }
+    // Elemental bows and hammers take the element's colour for their wood or iron.
+    if (entry.mElement != Element::Normal && entry.mShape == S::Bow) {
+        picture = picture.Recoloured('T', 'E').Recoloured('H', 'e');
+    }
+    if (entry.mElement != Element::Normal && entry.mShape == S::Hammer) {
+        picture = picture.Recoloured('S', 'E').Recoloured('s', 'e');
     }
     return Extruder::Extrude(picture, WeaponKey(entry.mElement), DepthOf(entry));
 }

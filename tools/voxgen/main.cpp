@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "AssetCatalog.h"
@@ -12,7 +13,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: voxgen OUT_DIR            write every model and sprite under OUT_DIR\n"
-                 "       voxgen --preview DIR OUT.png   contact sheet of the .vox files in DIR\n"
+                 "       voxgen --preview DIR OUT.png [BASE.vox]\n"
+                 "                                      contact sheet of the .vox files in DIR,\n"
+                 "                                      each drawn over BASE if given\n"
                  "       voxgen --list                  print the paths the tool writes\n");
     return 2;
 }
@@ -52,9 +55,18 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        if (argc == 4 && std::string(argv[1]) == "--preview") {
+        if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--preview") {
             std::string error;
-            const voxgen::Image sheet = voxgen::ContactSheet::Build(argv[2], &error);
+            std::optional<voxgen::VoxModel> base;
+            if (argc == 5) {
+                base = voxgen::VoxFile::Read(argv[4], &error);
+                if (!base) {
+                    std::fprintf(stderr, "voxgen: %s: %s\n", argv[4], error.c_str());
+                    return 1;
+                }
+            }
+            const voxgen::Image sheet =
+                voxgen::ContactSheet::Build(argv[2], base ? &*base : nullptr, &error);
             if (sheet.Width() == 0) {
                 std::fprintf(stderr, "voxgen: %s\n", error.c_str());
                 return 1;

@@ -19,10 +19,8 @@ bool GlRenderer::Init(gl::ProcLoader loader, GlProfile profile, std::string& err
         error = "OpenGL function missing: " + missing;
         return false;
     }
-    if (!mGlyphs.Load(GlyphSource::DefaultFontPaths())) {
-        error = "no interface font found (install fonts-dotgothic16 or set GORVANE_FONT)";
-        return false;
-    }
+    // Without a font the game still runs; its texts just do not show.
+    mGlyphs.Load(GlyphSource::DefaultFontPaths());
     mVoxels = std::make_unique<VoxelRenderer>();
     mUi = std::make_unique<UiRenderer>(mGlyphs);
     return mVoxels->Init(profile, error) && mUi->Init(profile, error);

@@ -48,8 +48,13 @@ void SpriteAtlas::Blit(Page& page, const Sprite& sprite, int x, int y) {
             const int sx = std::clamp(col - kPadding, 0, sprite.mWidth - 1);
             const auto from = static_cast<size_t>((sy * sprite.mWidth + sx) * 4);
             const auto to = static_cast<size_t>(((y + row) * page.mSize + x + col) * 4);
-            std::copy_n(sprite.mPixels.begin() + static_cast<std::ptrdiff_t>(from), 4,
-                        page.mPixels.begin() + static_cast<std::ptrdiff_t>(to));
+            // Premultiplied, so filtering towards a clear texel fades instead of darkening.
+            const uint8_t* in = &sprite.mPixels[from];
+            uint8_t* out = &page.mPixels[to];
+            for (int c = 0; c < 3; ++c) {
+                out[c] = static_cast<uint8_t>((in[c] * in[3] + 127) / 255);
+            }
+            out[3] = in[3];
         }
     }
     page.mDirtyTop = std::min(page.mDirtyTop, y);

@@ -13,7 +13,7 @@ namespace engine {
 struct Sprite;
 
 // Interface pictures packed into a few large textures, so a screen of them
-// draws in one or two calls.
+// draws in one or two calls. Texels are kept with premultiplied alpha.
 class SpriteAtlas {
 public:
     struct Entry {

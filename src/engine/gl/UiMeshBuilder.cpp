@@ -25,8 +25,10 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 // True when the map only scales by the raster size and moves, so glyph
 // texels can land exactly on screen pixels.
 bool IsPixelAligned(const Affine2& m, float pixelsPerUnit) {
-    const auto near = [pixelsPerUnit](float v) { return std::abs(std::abs(v) - pixelsPerUnit) < pixelsPerUnit * 0.01f; };
-    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && near(m.a) && near(m.d);
+    const auto isRasterScale = [pixelsPerUnit](float v) {
+        return std::abs(std::abs(v) - pixelsPerUnit) < pixelsPerUnit * 0.01f;
+    };
+    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && isRasterScale(m.a) && isRasterScale(m.d);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ void main() {
 )";
 
 // Both textures are sampled on every fragment so the derivatives stay defined.
+// Pictures are stored with premultiplied alpha, so filtering never darkens
+// the edge of a cut-out; the output is premultiplied too.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -35,9 +37,9 @@ out vec4 oColor;
 void main() {
     vec4 picture = texture(uPicture, vUv);
     float glyph = texture(uGlyphs, vUv).r;
-    vec4 color = vColor;
+    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     if (vMode > 1.5) {
-        color.a *= glyph;
+        color *= glyph;
     } else if (vMode > 0.5) {
         color *= picture;
     }
@@ -104,20 +106,17 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
-    if (vertexBytes > mVertexCapacity) {
-        mVertexCapacity = std::max(vertexBytes, mVertexCapacity * 2);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    // Fresh stores each frame, so the driver need not wait for the last frame's draws.
+    mVertexCapacity = std::max(vertexBytes, mVertexCapacity);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
     const size_t indexBytes = indices.size() * sizeof(uint32_t);
-    if (indexBytes > mIndexCapacity) {
-        mIndexCapacity = std::max(indexBytes, mIndexCapacity * 2);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    mIndexCapacity = std::max(indexBytes, mIndexCapacity);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
 
     gl::Enable(GL_BLEND);
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::ActiveTexture(GL_TEXTURE1);
     gl::BindTexture(GL_TEXTURE_2D, mGlyphAtlas.GetTexture());
     gl::ActiveTexture(GL_TEXTURE0);

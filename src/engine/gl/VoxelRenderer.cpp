@@ -7,30 +7,36 @@
 #include "engine/RenderFrame.h"
 #include "engine/VoxMesher.h"
 #include "engine/VoxModel.h"
+#include "engine/gl/ViewFrustum.h"
 
 namespace engine {
 
 namespace {
 
+// First attribute of the per-instance data (four matrix columns, then the tint).
+constexpr GLuint kInstanceLocation = 4;
 // Meshes of models no frame has drawn for this long are let go.
 constexpr uint64_t kEvictAfterFrames = 600;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
+layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec3 aNormal;
-layout(location = 3) in vec4 aWorld0;
-layout(location = 4) in vec4 aWorld1;
-layout(location = 5) in vec4 aWorld2;
-layout(location = 6) in vec4 aWorld3;
-layout(location = 7) in vec4 aTint;
+layout(location = 3) in float aShade;
+layout(location = 4) in vec4 aWorld0;
+layout(location = 5) in vec4 aWorld1;
+layout(location = 6) in vec4 aWorld2;
+layout(location = 7) in vec4 aWorld3;
+layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
 uniform vec2 uFog;
-out vec4 vColor;
+uniform vec2 uAtlasSize;
+out vec2 vUv;
+out vec4 vLight;
 out float vFog;
 void main() {
     mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
@@ -38,7 +44,8 @@ void main() {
     vec3 normal = normalize(mat3(world) * aNormal);
     float diffuse = max(dot(normal, uToLight), 0.0);
     vec3 light = uAmbientColor + uLightColor * (0.75 * diffuse);
-    vColor = vec4(aColor.rgb * aColor.a * light * aTint.rgb, aTint.a);
+    vLight = vec4(aShade * light * aTint.rgb, aTint.a);
+    vUv = aUv / uAtlasSize;
     float distance = length(worldPosition.xyz - uCameraPosition);
     vFog = uFog.y > uFog.x ? clamp((distance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     gl_Position = uViewProjection * worldPosition;
@@ -46,12 +53,15 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
-in vec4 vColor;
+in vec2 vUv;
+in vec4 vLight;
 in float vFog;
+uniform sampler2D uAtlas;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
-    oColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
+    vec3 color = texture(uAtlas, vUv).rgb * vLight.rgb;
+    oColor = vec4(mix(color, uFogColor, vFog), vLight.a);
 }
 )";
 
@@ -64,6 +74,15 @@ float Determinant3(const Mat4& m) {
 Vec3 Normalized(Vec3 v) {
     const float length = v.Length();
     return length > 0.0f ? v * (1.0f / length) : Vec3{0.0f, 1.0f, 0.0f};
+}
+
+// The largest stretch a matrix gives any direction, for bounding spheres.
+float MaxScale(const Mat4& m) {
+    float largest = 0.0f;
+    for (int column = 0; column < 3; ++column) {
+        largest = std::max(largest, Vec3{m.At(0, column), m.At(1, column), m.At(2, column)}.Length());
+    }
+    return largest;
 }
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -85,6 +104,9 @@ bool VoxelRenderer::Init(GlProfile profile, std::string& error) {
         return false;
     }
     gl::GenBuffers(1, &mInstanceBuffer);
+    mProgram.Use();
+    gl::Uniform1i(mProgram.Uniform("uAtlas"), 0);
+    mAtlasSizeUniform = mProgram.Uniform("uAtlasSize");
     return true;
 }
 
@@ -108,6 +130,8 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
     mesh.mSize[2] = model.mSizeZ;
     mesh.mLastUsedFrame = mFrame;
     mesh.mIndexCount = static_cast<GLsizei>(built.mIndices.size());
+    mesh.mCenter = (built.mBoundsMin + built.mBoundsMax) * 0.5f;
+    mesh.mRadius = (built.mBoundsMax - built.mBoundsMin).Length() * 0.5f;
     if (!built.Empty()) {
         gl::GenVertexArrays(1, &mesh.mVertexArray);
         gl::BindVertexArray(mesh.mVertexArray);
@@ -119,10 +143,12 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         gl::EnableVertexAttribArray(0);
         gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(VoxVertex, mPosition)));
         gl::EnableVertexAttribArray(1);
-        gl::VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(VoxVertex, mColor)));
+        gl::VertexAttribPointer(1, 2, GL_UNSIGNED_SHORT, GL_FALSE, stride, Offset(offsetof(VoxVertex, mUv)));
         gl::EnableVertexAttribArray(2);
         gl::VertexAttribPointer(2, 3, GL_BYTE, GL_FALSE, stride, Offset(offsetof(VoxVertex, mNormal)));
-        for (GLuint location = 3; location <= 7; ++location) {
+        gl::EnableVertexAttribArray(3);
+        gl::VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(VoxVertex, mShade)));
+        for (GLuint location = kInstanceLocation; location < kInstanceLocation + 5; ++location) {
             gl::EnableVertexAttribArray(location);
             gl::VertexAttribDivisor(location, 1);
         }
@@ -131,6 +157,16 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.mIndices.size() * sizeof(uint32_t)),
                        built.mIndices.data(), GL_STATIC_DRAW);
         gl::BindVertexArray(0);
+        gl::GenTextures(1, &mesh.mAtlas);
+        gl::BindTexture(GL_TEXTURE_2D, mesh.mAtlas);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, built.mAtlasWidth, built.mAtlasHeight, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, built.mAtlas.data());
+        mesh.mAtlasSize[0] = static_cast<float>(built.mAtlasWidth);
+        mesh.mAtlasSize[1] = static_cast<float>(built.mAtlasHeight);
     }
     const Mesh& stored = mMeshes.emplace(&model, mesh).first->second;
     return stored.mIndexCount > 0 ? &stored : nullptr;
@@ -141,6 +177,7 @@ void VoxelRenderer::ReleaseMesh(Mesh& mesh) {
         gl::DeleteVertexArrays(1, &mesh.mVertexArray);
         gl::DeleteBuffers(1, &mesh.mVertexBuffer);
         gl::DeleteBuffers(1, &mesh.mIndexBuffer);
+        gl::DeleteTextures(1, &mesh.mAtlas);
     }
     mesh = Mesh{};
 }
@@ -172,33 +209,43 @@ void VoxelRenderer::AddInstance(const Mesh* mesh, const Mat4& world, const Color
     ++mBatches.back().mCount;
 }
 
-void VoxelRenderer::BuildBatches(const RenderFrame& frame) {
+void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection) {
     mInstances.clear();
     mBatches.clear();
+    const ViewFrustum frustum(viewProjection);
     struct Opaque {
         const Mesh* mMesh;
         bool mMirrored;
+        float mDepth;
         const ModelInstance* mSource;
     };
     std::vector<Opaque> opaque;
     std::vector<std::pair<const Mesh*, const ModelInstance*>> blended;
     for (const ModelInstance& model : frame.mModels) {
-        if (model.mModel == nullptr) {
+        if (model.mModel == nullptr || model.mTint.a <= 0.0f) {
             continue;
         }
         const Mesh* mesh = GetMesh(*model.mModel);
-        if (mesh == nullptr || model.mTint.a <= 0.0f) {
+        if (mesh == nullptr) {
+            continue;
+        }
+        const Vec3 center = model.mWorld.TransformPoint(mesh->mCenter);
+        if (!frustum.SeesSphere(center, mesh->mRadius * MaxScale(model.mWorld))) {
             continue;
         }
         if (model.mTint.a < 1.0f) {
             blended.emplace_back(mesh, &model);
         } else {
-            opaque.push_back({mesh, Determinant3(model.mWorld) < 0.0f, &model});
+            opaque.push_back({mesh, Determinant3(model.mWorld) < 0.0f, view.TransformPoint(center).z, &model});
         }
     }
-    // Order among opaque models does not show, so group them by mesh.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
-        return a.mMesh != b.mMesh ? a.mMesh < b.mMesh : a.mMirrored < b.mMirrored;
+    // Order among opaque models does not show, so group them by mesh; near
+    // ones first inside a group, so hidden pixels fail the depth test early.
+    std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.mMesh != b.mMesh) {
+            return a.mMesh < b.mMesh;
+        }
+        return a.mMirrored != b.mMirrored ? a.mMirrored < b.mMirrored : a.mDepth < b.mDepth;
     });
     for (const Opaque& o : opaque) {
         AddInstance(o.mMesh, o.mSource->mWorld, o.mSource->mTint, false);
@@ -208,10 +255,8 @@ void VoxelRenderer::BuildBatches(const RenderFrame& frame) {
     }
 }
 
-void VoxelRenderer::SetUniforms(const RenderFrame& frame, float aspect) {
+void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection) {
     const Camera& camera = *frame.mCamera;
-    const Mat4 view = camera.GetViewMatrix();
-    const Mat4 viewProjection = camera.GetProjectionMatrix(aspect) * view;
     const Vec3 eye = view.Inverse().TransformPoint({});
     const Vec3 toLight = Normalized(frame.mLighting.mDirection * -1.0f);
     const Lighting& l = frame.mLighting;
@@ -231,20 +276,21 @@ int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     if (frame.mCamera == nullptr || !mProgram.IsValid()) {
         return 0;
     }
-    BuildBatches(frame);
+    const Mat4 view = frame.mCamera->GetViewMatrix();
+    const Mat4 viewProjection = frame.mCamera->GetProjectionMatrix(aspect) * view;
+    BuildBatches(frame, view, viewProjection);
     if (mFrame % 64 == 0) {
         EvictUnused();
     }
     if (mBatches.empty()) {
         return 0;
     }
-    SetUniforms(frame, aspect);
+    SetUniforms(frame, view, viewProjection);
     gl::BindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     const size_t bytes = mInstances.size() * sizeof(Instance);
-    if (bytes > mInstanceCapacity) {
-        mInstanceCapacity = std::max(bytes, mInstanceCapacity * 2);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    mInstanceCapacity = std::max(bytes, mInstanceCapacity);
+    // A fresh store each frame, so the driver need not wait for the last frame's draws.
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mInstances.data());
     return DrawBatches();
 }
@@ -254,6 +300,7 @@ int VoxelRenderer::DrawBatches() {
     gl::DepthFunc(GL_LEQUAL);
     gl::Enable(GL_CULL_FACE);
     gl::CullFace(GL_BACK);
+    gl::ActiveTexture(GL_TEXTURE0);
     int calls = 0;
     bool blending = false;
     gl::Disable(GL_BLEND);
@@ -272,10 +319,13 @@ int VoxelRenderer::DrawBatches() {
         const size_t base = batch.mFirst * sizeof(Instance);
         const auto stride = static_cast<GLsizei>(sizeof(Instance));
         for (GLuint column = 0; column < 4; ++column) {
-            gl::VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            gl::VertexAttribPointer(kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
                                     Offset(base + offsetof(Instance, mWorld) + column * 4 * sizeof(float)));
         }
-        gl::VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, mTint)));
+        gl::VertexAttribPointer(kInstanceLocation + 4, 4, GL_FLOAT, GL_FALSE, stride,
+                                Offset(base + offsetof(Instance, mTint)));
+        gl::BindTexture(GL_TEXTURE_2D, batch.mMesh->mAtlas);
+        gl::Uniform2f(mAtlasSizeUniform, batch.mMesh->mAtlasSize[0], batch.mMesh->mAtlasSize[1]);
         gl::DrawElementsInstanced(GL_TRIANGLES, batch.mMesh->mIndexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.mCount));
         ++calls;

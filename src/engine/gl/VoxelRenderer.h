@@ -37,7 +37,11 @@ private:
         GLuint mVertexArray = 0;
         GLuint mVertexBuffer = 0;
         GLuint mIndexBuffer = 0;
+        GLuint mAtlas = 0;  // the faces' voxel colours
+        float mAtlasSize[2] = {1.0f, 1.0f};
         GLsizei mIndexCount = 0;
+        Vec3 mCenter;  // bounding sphere, model space
+        float mRadius = 0.0f;
         uint64_t mLastUsedFrame = 0;
     };
     struct Instance {
@@ -55,12 +59,13 @@ private:
     const Mesh* GetMesh(const VoxModel& model);
     void ReleaseMesh(Mesh& mesh);
     void EvictUnused();
-    void BuildBatches(const RenderFrame& frame);
+    void BuildBatches(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
     void AddInstance(const Mesh* mesh, const Mat4& world, const Color& tint, bool blended);
-    void SetUniforms(const RenderFrame& frame, float aspect);
+    void SetUniforms(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
     int DrawBatches();
 
     GlProgram mProgram;
+    GLint mAtlasSizeUniform = -1;
     GLuint mInstanceBuffer = 0;
     size_t mInstanceCapacity = 0;
     std::unordered_map<const VoxModel*, Mesh> mMeshes;

@@ -53,6 +53,10 @@ void SdlDevice::OpenUrl(const std::string& url) {
     }
 }
 
+void SdlDevice::CaptureScreen(const std::string& path) {
+    mCapturePath = !path.empty() && path.front() != '/' ? mDataPath + "/" + path : path;
+}
+
 void SdlDevice::Log(const std::string& line) { std::cerr << line << '\n'; }
 
 void SdlDevice::Quit() {

@@ -15,7 +15,8 @@ public:
     std::string GetDataPath() override { return mDataPath; }
     LocalTime GetLocalTime() override;
     void OpenUrl(const std::string& url) override;
-    void CaptureScreen(const std::string& path) override { mCapturePath = path; }
+    // A bare file name lands in the private data folder, as on a phone.
+    void CaptureScreen(const std::string& path) override;
     void Log(const std::string& line) override;
     void Quit() override;
     // The text and link go to the clipboard; the picture stays where it is.

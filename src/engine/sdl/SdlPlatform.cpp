@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/sdl/PngWriter.h"
@@ -15,12 +16,10 @@ void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride)
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width, int height)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
-    mOpen = OpenWindow();
+    mOpen = OpenWindow(width, height);
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
-    mLastFrame = SDL_GetPerformanceCounter();
-    mNextDeadline = mLastFrame;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -37,20 +36,29 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
-bool SdlPlatform::OpenWindow() {
+bool SdlPlatform::OpenWindow(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no video: " << SDL_GetError() << '\n';
         return false;
     }
     mVideoInitialised = true;
-    int width = DEFAULT_WIDTH;
-    int height = DEFAULT_HEIGHT;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
-        // Keep the portrait shape on short screens.
-        height = std::max(usable.h - 40, 320);
-        width = height * DEFAULT_WIDTH / DEFAULT_HEIGHT;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen && (asked == nullptr || std::string(asked) != "offscreen")) {
+        // SDL falls back to an invisible window when there is no display; a
+        // player would see nothing, so only take it when asked for.
+        std::cerr << "no display (SDL_VIDEODRIVER=offscreen draws without one)\n";
+        return false;
     }
+    SDL_Rect usable;
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
+        // Keep the portrait shape on short screens.
+        const int fitted = std::max(usable.h - 40, 320);
+        width = width * fitted / height;
+        height = fitted;
+    }
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -74,17 +82,25 @@ bool SdlPlatform::OpenWindow() {
         std::cerr << "renderer: " << error << '\n';
         return false;
     }
+    if (mRenderer->GetGlyphs().GetFontCount() == 0) {
+        mDevice.Log("no interface font found: install fonts-dotgothic16 or set GORVANE_FONT");
+    }
     // SDL starts with text input on; the engine turns it on for text fields only.
     SDL_StopTextInput();
     return true;
 }
 
+// Desktop OpenGL 3.3 core, else OpenGL ES 3.0; GORVANE_GL=es asks for ES
+// first, to check the phone and web path on a desktop.
 bool SdlPlatform::CreateContext(GlProfile& profile) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    mContext = SDL_GL_CreateContext(mWindow);
-    profile = GlProfile::DESKTOP_CORE_33;
+    const char* wanted = std::getenv("GORVANE_GL");
+    if (wanted == nullptr || std::string(wanted) != "es") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        mContext = SDL_GL_CreateContext(mWindow);
+        profile = GlProfile::DESKTOP_CORE_33;
+    }
     if (mContext == nullptr) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -143,6 +159,12 @@ void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
 float SdlPlatform::NextFrameDelta() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const int fps = std::max(mDevice.GetTargetFrameRate(), 1);
+    if (mLastFrame == 0) {
+        // The first frame stands for one frame, not for the start-up time.
+        mLastFrame = SDL_GetPerformanceCounter();
+        mNextDeadline = mLastFrame;
+        return 1.0f / static_cast<float>(fps);
+    }
     // With vsync the swap paces the frames; the limiter only keeps a very
     // fast display (or a driver that ignores the interval) near the target.
     const double period = (mVsync ? 0.9 : 1.0) / static_cast<double>(fps);
@@ -169,12 +191,6 @@ void SdlPlatform::SetTextInput(bool enabled) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
-    }
-}
-
-void SdlPlatform::SetWindowSize(int width, int height) {
-    if (mWindow != nullptr) {
-        SDL_SetWindowSize(mWindow, width, height);
     }
 }
 

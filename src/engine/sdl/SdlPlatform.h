@@ -23,7 +23,9 @@ public:
     static constexpr int DEFAULT_HEIGHT = 960;
 
     // Empty strings take the defaults: SDL's pref path, the system language.
-    SdlPlatform(std::string dataDirOverride, std::string languageOverride);
+    // The window size is in screen points (tests and benchmarks pick theirs).
+    SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width = DEFAULT_WIDTH,
+                int height = DEFAULT_HEIGHT);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -41,11 +43,9 @@ public:
     FileSystem& GetFiles() override { return mFiles; }
 
     GlRenderer& GetRenderer() { return *mRenderer; }
-    // Resizes the window (tests and benchmarks that want an exact size).
-    void SetWindowSize(int width, int height);
 
 private:
-    bool OpenWindow();
+    bool OpenWindow(int width, int height);
     bool CreateContext(GlProfile& profile);
     void SaveCapture(const std::string& path, int width, int height);
 

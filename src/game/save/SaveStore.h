@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "nrbf/Limits.h"
+
 namespace engine {
 class Device;
 class FileSystem;
@@ -17,8 +19,8 @@ class FileSystem;
 // backup. Failures are reported as text for the debug log, never thrown.
 class SaveStore {
 public:
-    // A save file is a few KiB; anything far larger is not one of ours.
-    static constexpr size_t MAX_FILE_BYTES = 256 * 1024;
+    // A save file is a few KiB; anything the reader would refuse is not read.
+    static constexpr size_t MAX_FILE_BYTES = nrbf::Limits{}.mMaxInputBytes;
 
     SaveStore(engine::FileSystem& files, engine::Device& device);
 

@@ -98,7 +98,7 @@ TEST_F(GlobalTest, EachSaveMovesThePreviousOneToTheBackup) {
 }
 
 std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
-    bytes.resize(bytes.size() - 3);
+    bytes.resize(bytes.size() / 2);
     return bytes;
 }
 std::vector<uint8_t> BitFlipped(std::vector<uint8_t> bytes) {

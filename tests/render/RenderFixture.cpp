@@ -1,0 +1,60 @@
+#include "RenderFixture.h"
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/Device.h"
+
+void RenderFixture::Open(int width, int height) {
+    // Off-screen unless whoever runs the tests asks for a visible window.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    mEngine.reset();
+    mPlatform.reset();
+    mPlatform = std::make_unique<engine::SdlPlatform>(::testing::TempDir(), "en", width, height);
+    if (!mPlatform->IsOpen()) {
+        GTEST_SKIP() << "no OpenGL window available";
+    }
+    mEngine = std::make_unique<engine::Engine>(*mPlatform);
+}
+
+std::string RenderFixture::Folder(const char* envName, const char* builtIn) {
+    const char* env = std::getenv(envName);
+    return env != nullptr && *env != '\0' ? env : builtIn;
+}
+
+void RenderFixture::TearDown() {
+    mEngine.reset();
+    mPlatform.reset();
+}
+
+void RenderFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        mEngine->Step(1.0f / 60.0f);
+    }
+}
+
+RenderFixture::Picture RenderFixture::Capture(const std::string& name) {
+    const std::string path = ::testing::TempDir() + "/gorvane_render_" + name + ".png";
+    std::remove(path.c_str());
+    mEngine->GetDevice().CaptureScreen(path);
+    Frames(1);
+    Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &picture.mWidth, &picture.mHeight, &channels, 4);
+    if (data != nullptr) {
+        picture.mRgba.assign(data, data + static_cast<size_t>(picture.mWidth * picture.mHeight * 4));
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+size_t RenderFixture::Picture::CountDistinctColours() const {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < mRgba.size(); i += 4) {
+        colours.insert(static_cast<uint32_t>(mRgba[i] | mRgba[i + 1] << 8 | mRgba[i + 2] << 16));
+    }
+    return colours.size();
+}

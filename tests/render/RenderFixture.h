@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/sdl/SdlPlatform.h"
+
+// A real window (off-screen under SDL_VIDEODRIVER=offscreen) and engine, and
+// the pictures captured from it.
+class RenderFixture : public ::testing::Test {
+protected:
+    struct Picture {
+        int mWidth = 0;
+        int mHeight = 0;
+        std::vector<uint8_t> mRgba;
+
+        const uint8_t* At(int x, int y) const { return &mRgba[static_cast<size_t>((y * mWidth + x) * 4)]; }
+        size_t CountDistinctColours() const;
+    };
+
+    void SetUp() override { Open(engine::SdlPlatform::DEFAULT_WIDTH, engine::SdlPlatform::DEFAULT_HEIGHT); }
+    void Open(int width, int height);
+    void TearDown() override;
+    void Frames(int n);
+    // Runs one frame with a capture and reads the PNG it wrote.
+    Picture Capture(const std::string& name);
+
+    // A folder from the environment, else the one this build was made with.
+    static std::string Folder(const char* envName, const char* builtIn);
+
+    std::unique_ptr<engine::SdlPlatform> mPlatform;
+    std::unique_ptr<engine::Engine> mEngine;
+};
