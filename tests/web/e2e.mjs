@@ -79,6 +79,10 @@ async function probe(server) {
       await open(page, `${server.url}/probe.html`);
       await title(page, 'loaded=1 saved=1');
     });
+    await check('probe: every model and sound loaded', async () => {
+      const missing = log.filter((line) => /^resource /.test(line));
+      expect(missing.length === 0, missing.join('; '));
+    });
   } finally {
     if (failed > 0) console.log(log.join('\n'));
     await browser.close();
