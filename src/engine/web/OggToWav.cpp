@@ -19,7 +19,9 @@ void Put(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
     }
 }
 
-void PutTag(std::vector<uint8_t>& out, size_t at, std::string_view tag) { std::memcpy(&out[at], tag.data(), 4); }
+void PutTag(std::vector<uint8_t>& out, size_t at, std::string_view tag) {
+    std::memcpy(&out[at], tag.data(), 4);
+}
 
 void WriteHeader(std::vector<uint8_t>& out, int channels, int rate, size_t dataBytes) {
     PutTag(out, 0, "RIFF");
@@ -39,12 +41,14 @@ void WriteHeader(std::vector<uint8_t>& out, int channels, int rate, size_t dataB
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> OggToWav::Convert(const std::vector<uint8_t>& ogg, size_t maxBytes) {
+std::optional<std::vector<uint8_t>> OggToWav::Convert(const std::vector<uint8_t>& ogg,
+                                                      size_t maxBytes) {
     if (ogg.empty() || ogg.size() > static_cast<size_t>(INT_MAX)) {
         return std::nullopt;
     }
     int error = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(ogg.data(), static_cast<int>(ogg.size()), &error, nullptr);
+    stb_vorbis* vorbis =
+        stb_vorbis_open_memory(ogg.data(), static_cast<int>(ogg.size()), &error, nullptr);
     if (vorbis == nullptr) {
         return std::nullopt;
     }
@@ -52,8 +56,9 @@ std::optional<std::vector<uint8_t>> OggToWav::Convert(const std::vector<uint8_t>
     const size_t frames = stb_vorbis_stream_length_in_samples(vorbis);
     const size_t channels = static_cast<size_t>(info.channels);
     // The length is checked before anything that size is made.
-    if (info.channels <= 0 || info.channels > kMaxChannels || info.sample_rate == 0 || frames == 0 ||
-        maxBytes < kHeaderBytes || frames > (maxBytes - kHeaderBytes) / (2 * channels)) {
+    if (info.channels <= 0 || info.channels > kMaxChannels || info.sample_rate == 0 ||
+        frames == 0 || maxBytes < kHeaderBytes ||
+        frames > (maxBytes - kHeaderBytes) / (2 * channels)) {
         stb_vorbis_close(vorbis);
         return std::nullopt;
     }
@@ -62,7 +67,8 @@ std::optional<std::vector<uint8_t>> OggToWav::Convert(const std::vector<uint8_t>
     size_t done = 0;
     while (done < frames) {
         const int got = stb_vorbis_get_samples_short_interleaved(
-            vorbis, info.channels, samples + done * channels, static_cast<int>((frames - done) * channels));
+            vorbis, info.channels, samples + done * channels,
+            static_cast<int>((frames - done) * channels));
         if (got <= 0) {
             break;
         }

@@ -11,7 +11,8 @@ namespace engine {
 class OggToWav {
 public:
     // Nothing when the stream is broken or its WAVE would pass `maxBytes`.
-    static std::optional<std::vector<uint8_t>> Convert(const std::vector<uint8_t>& ogg, size_t maxBytes);
+    static std::optional<std::vector<uint8_t>> Convert(const std::vector<uint8_t>& ogg,
+                                                       size_t maxBytes);
 };
 
 }  // namespace engine

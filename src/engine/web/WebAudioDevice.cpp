@@ -6,7 +6,8 @@
 
 extern "C" {
 void gorvane_audio_init();
-void gorvane_audio_create_buffer(int buffer, const int16_t* samples, int frames, int channels, int rate);
+void gorvane_audio_create_buffer(int buffer, const int16_t* samples, int frames, int channels,
+                                 int rate);
 void gorvane_audio_delete_buffer(int buffer);
 void gorvane_audio_create_voice(uint32_t voice);
 void gorvane_audio_delete_voice(uint32_t voice);
@@ -23,7 +24,9 @@ namespace {
 constexpr int kMaxChannels = 8;
 }  // namespace
 
-WebAudioDevice::WebAudioDevice() { gorvane_audio_init(); }
+WebAudioDevice::WebAudioDevice() {
+    gorvane_audio_init();
+}
 
 AudioDevice::VoiceId WebAudioDevice::CreateVoice() {
     const VoiceId id = mNextVoice++;
@@ -51,12 +54,14 @@ int WebAudioDevice::GetBuffer(const AudioClip* clip) {
         gorvane_audio_delete_buffer(it->second.mId);
         mBuffers.erase(it);
     }
-    const int frames = static_cast<int>(clip->mSamples.size() / static_cast<size_t>(clip->mChannels));
+    const int frames =
+        static_cast<int>(clip->mSamples.size() / static_cast<size_t>(clip->mChannels));
     if (frames <= 0) {
         return 0;
     }
     const int id = mNextBuffer++;
-    gorvane_audio_create_buffer(id, clip->mSamples.data(), frames, clip->mChannels, clip->mSampleRate);
+    gorvane_audio_create_buffer(id, clip->mSamples.data(), frames, clip->mChannels,
+                                clip->mSampleRate);
     mBuffers[clip] = {clip->mPath, clip->mSamples.size(), id};
     return id;
 }

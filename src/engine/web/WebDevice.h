@@ -22,7 +22,8 @@ public:
     // A page cannot close itself; the game stops and the page says so.
     void Quit() override { mQuitFlg = true; }
     // The browser's share sheet where there is one, else the clipboard.
-    std::string Share(const std::string& text, const std::string& url, const std::string& imagePath) override;
+    std::string Share(const std::string& text, const std::string& url,
+                      const std::string& imagePath) override;
     void SetTargetFrameRate(int fps) override;
 
     int GetTargetFrameRate() const { return mTargetFrameRate; }

@@ -80,7 +80,8 @@ KeyCode WebEventSource::MapKey(const char* key) {
 }
 
 void WebEventSource::Pointer(Type type, Vec2 cssPosition) {
-    mQueue.push_back({type, {cssPosition.x * mScale.x, cssPosition.y * mScale.y}, KeyCode::UNKNOWN, ""});
+    mQueue.push_back(
+        {type, {cssPosition.x * mScale.x, cssPosition.y * mScale.y}, KeyCode::UNKNOWN, ""});
 }
 
 EM_BOOL WebEventSource::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -100,7 +101,8 @@ EM_BOOL WebEventSource::OnTouch(int type, const EmscriptenTouchEvent* event, voi
                 source.Pointer(Type::POINTER_DOWN, position);
             }
         } else if (source.mFingerHeld && touch.identifier == source.mFinger) {
-            const bool ended = type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+            const bool ended =
+                type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
             source.mFingerHeld = !ended;
             source.Pointer(ended ? Type::POINTER_UP : Type::POINTER_MOVE, position);
         }
@@ -144,7 +146,8 @@ EM_BOOL WebEventSource::OnKey(int type, const EmscriptenKeyboardEvent* event, vo
     return source.mTextInputOn && printable ? EM_FALSE : EM_TRUE;
 }
 
-EM_BOOL WebEventSource::OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self) {
+EM_BOOL WebEventSource::OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event,
+                                     void* self) {
     (void)type;
     auto& source = *static_cast<WebEventSource*>(self);
     if (event->hidden == source.mHidden) {
@@ -192,7 +195,8 @@ void WebEventSource::Drain(std::vector<PlatformEvent>& out) {
     if (std::string text = WebPage::TakeCommittedText(); !text.empty()) {
         out.push_back({Type::TEXT, {}, KeyCode::UNKNOWN, std::move(text)});
     }
-    out.insert(out.end(), std::make_move_iterator(mQueue.begin()), std::make_move_iterator(mQueue.end()));
+    out.insert(out.end(), std::make_move_iterator(mQueue.begin()),
+               std::make_move_iterator(mQueue.end()));
     mQueue.clear();
 }
 

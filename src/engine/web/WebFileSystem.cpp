@@ -11,7 +11,8 @@ constexpr const char* kWav = ".wav";
 constexpr const char* kOgg = ".ogg";
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Writes the folder back once the file's contents are durable.
@@ -38,8 +39,9 @@ private:
 WebFileSystem::WebFileSystem(std::string persistentFolder) : mFolder(std::move(persistentFolder)) {}
 
 bool WebFileSystem::IsPersistent(const std::string& path) const {
-    return path == mFolder || (path.size() > mFolder.size() && path.compare(0, mFolder.size(), mFolder) == 0 &&
-                               path[mFolder.size()] == '/');
+    return path == mFolder ||
+           (path.size() > mFolder.size() && path.compare(0, mFolder.size(), mFolder) == 0 &&
+            path[mFolder.size()] == '/');
 }
 
 bool WebFileSystem::PersistIf(bool done, const std::string& path) {
@@ -49,7 +51,9 @@ bool WebFileSystem::PersistIf(bool done, const std::string& path) {
     return done;
 }
 
-bool WebFileSystem::Remove(const std::string& path) { return PersistIf(PosixFileSystem::Remove(path), path); }
+bool WebFileSystem::Remove(const std::string& path) {
+    return PersistIf(PosixFileSystem::Remove(path), path);
+}
 
 bool WebFileSystem::Rename(const std::string& from, const std::string& to) {
     return PersistIf(PosixFileSystem::Rename(from, to), to);

@@ -23,7 +23,8 @@ constexpr size_t kTextChunk = 1024;
 // The page answers -1 when it has nothing (more) to hand over.
 bool TakeText(int composition, std::string& text) {
     std::array<char, kTextChunk> buffer{};
-    const int length = gorvane_page_take_text(composition, buffer.data(), static_cast<int>(buffer.size()));
+    const int length =
+        gorvane_page_take_text(composition, buffer.data(), static_cast<int>(buffer.size()));
     if (length < 0) {
         return false;
     }
@@ -33,17 +34,29 @@ bool TakeText(int composition, std::string& text) {
 
 }  // namespace
 
-bool WebPage::PrefersJapanese() { return gorvane_page_prefers_japanese() != 0; }
+bool WebPage::PrefersJapanese() {
+    return gorvane_page_prefers_japanese() != 0;
+}
 
-void WebPage::OpenUrl(const std::string& url) { gorvane_page_open_url(url.c_str()); }
+void WebPage::OpenUrl(const std::string& url) {
+    gorvane_page_open_url(url.c_str());
+}
 
-void WebPage::Share(const std::string& text, const std::string& url) { gorvane_page_share(text.c_str(), url.c_str()); }
+void WebPage::Share(const std::string& text, const std::string& url) {
+    gorvane_page_share(text.c_str(), url.c_str());
+}
 
-void WebPage::Persist() { gorvane_page_persist(); }
+void WebPage::Persist() {
+    gorvane_page_persist();
+}
 
-int WebPage::TakeBackPresses() { return gorvane_page_take_back_presses(); }
+int WebPage::TakeBackPresses() {
+    return gorvane_page_take_back_presses();
+}
 
-void WebPage::SetTextInput(bool enabled) { gorvane_page_set_text_input(enabled ? 1 : 0); }
+void WebPage::SetTextInput(bool enabled) {
+    gorvane_page_set_text_input(enabled ? 1 : 0);
+}
 
 std::string WebPage::TakeCommittedText() {
     std::string text;
@@ -54,10 +67,16 @@ std::string WebPage::TakeCommittedText() {
     return text;
 }
 
-bool WebPage::TakeComposition(std::string& text) { return TakeText(1, text); }
+bool WebPage::TakeComposition(std::string& text) {
+    return TakeText(1, text);
+}
 
-void WebPage::SetSceneName(const std::string& name) { gorvane_page_set_scene_name(name.c_str()); }
+void WebPage::SetSceneName(const std::string& name) {
+    gorvane_page_set_scene_name(name.c_str());
+}
 
-void WebPage::ShowEnded() { gorvane_page_show_ended(); }
+void WebPage::ShowEnded() {
+    gorvane_page_show_ended();
+}
 
 }  // namespace engine

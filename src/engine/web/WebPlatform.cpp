@@ -17,7 +17,9 @@ namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDisplayRate = 60;
 
-void* LoadGlProc(const char* name) { return emscripten_webgl_get_proc_address(name); }
+void* LoadGlProc(const char* name) {
+    return emscripten_webgl_get_proc_address(name);
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ bool WebPlatform::OpenContext() {
     attributes.preserveDrawingBuffer = EM_TRUE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     mContext = emscripten_webgl_create_context(CANVAS, &attributes);
-    if (mContext <= 0 || emscripten_webgl_make_context_current(mContext) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (mContext <= 0 ||
+        emscripten_webgl_make_context_current(mContext) != EMSCRIPTEN_RESULT_SUCCESS) {
         return false;
     }
     auto renderer = std::make_unique<GlRenderer>();
@@ -114,19 +117,23 @@ float WebPlatform::NextFrameDelta() {
     return std::clamp(delta, 0.0f, kMaxFrameSeconds);
 }
 
-void WebPlatform::SetTextInput(bool enabled) { mEvents.SetTextInput(enabled); }
+void WebPlatform::SetTextInput(bool enabled) {
+    mEvents.SetTextInput(enabled);
+}
 
 void WebPlatform::Frame(void* enginePointer) {
     auto& engine = *static_cast<Engine*>(enginePointer);
     auto& platform = static_cast<WebPlatform&>(engine.GetPlatform());
     // Browsers draw at the display's rate; a lower target skips frames.
-    const int interval = std::max(1, kDisplayRate / std::max(platform.mDevice.GetTargetFrameRate(), 1));
+    const int interval =
+        std::max(1, kDisplayRate / std::max(platform.mDevice.GetTargetFrameRate(), 1));
     if (interval != platform.mFrameInterval) {
         platform.mFrameInterval = interval;
         emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
     }
     engine.Step(platform.NextFrameDelta());
-    if (const std::string& scene = engine.GetScenes().GetActiveSceneName(); scene != platform.mSceneName) {
+    if (const std::string& scene = engine.GetScenes().GetActiveSceneName();
+        scene != platform.mSceneName) {
         platform.mSceneName = scene;
         WebPage::SetSceneName(scene);
     }

@@ -28,7 +28,9 @@ constexpr size_t kMaxSaveBytes = 64;
 
 }  // namespace
 
-void WebProbeScene::Register(SceneManager& scenes) { scenes.Register(NAME, &WebProbeScene::Build); }
+void WebProbeScene::Register(SceneManager& scenes) {
+    scenes.Register(NAME, &WebProbeScene::Build);
+}
 
 void WebProbeScene::Build() {
     Resources& resources = Engine::Get().GetResources();
@@ -43,10 +45,12 @@ void WebProbeScene::Build() {
     SceneObject* floor = SceneObject::Create("Floor", root);
     floor->SetLocalPosition({0.0f, -6.0f, 0.0f});
     floor->SetLocalScale({2.0f, 0.5f, 2.0f});
-    floor->AddComponent<ModelRenderer>()->mModel = resources.LoadModel("Voxels/Blocks/forest_block");
+    floor->AddComponent<ModelRenderer>()->mModel =
+        resources.LoadModel("Voxels/Blocks/forest_block");
     probe->MODEL = SceneObject::Create("Model", root);
     probe->MODEL->SetLocalScale({1.2f, 1.2f, 1.2f});
-    probe->MODEL->AddComponent<ModelRenderer>()->mModel = resources.LoadModel("Voxels/Weapons/ancientsword");
+    probe->MODEL->AddComponent<ModelRenderer>()->mModel =
+        resources.LoadModel("Voxels/Weapons/ancientsword");
 
     probe->SE_TAP = root->AddComponent<AudioSource>();
     probe->SE_TAP->mClip = resources.LoadAudioClip("Sounds/se_button");
@@ -102,7 +106,9 @@ void WebProbeScene::OnApplicationPause(bool paused) {
     }
 }
 
-void WebProbeScene::PointerDown(const UiPointerEvent& e) { mDownPosition = e.mPosition; }
+void WebProbeScene::PointerDown(const UiPointerEvent& e) {
+    mDownPosition = e.mPosition;
+}
 
 void WebProbeScene::PointerUp(const UiPointerEvent& e) {
     const float dx = e.mPosition.x - mDownPosition.x;
@@ -117,7 +123,9 @@ void WebProbeScene::PointerUp(const UiPointerEvent& e) {
     SaveTaps();
 }
 
-void WebProbeScene::Turn(int quarters) { mFacing = ((mFacing + quarters) % 4 + 4) % 4; }
+void WebProbeScene::Turn(int quarters) {
+    mFacing = ((mFacing + quarters) % 4 + 4) % 4;
+}
 
 // The game's own protocol: a new file made durable, then renamed over the old.
 void WebProbeScene::SaveTaps() {
@@ -126,7 +134,8 @@ void WebProbeScene::SaveTaps() {
     const std::string temporary = path + ".tmp";
     const std::string text = std::to_string(mLoadedTaps + mTaps);
     auto file = files.Create(temporary);
-    const bool ok = file != nullptr && file->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
+    const bool ok = file != nullptr &&
+                    file->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()) &&
                     file->Sync() && file->Close() && files.Rename(temporary, path) &&
                     files.SyncFolder(Engine::Get().GetDevice().GetDataPath());
     mSaveFailedFlg = !ok;
@@ -154,18 +163,20 @@ void WebProbeScene::LoadTaps() {
 
 void WebProbeScene::ShowStatus() {
     char text[256];
-    std::snprintf(text, sizeof(text),
-                  "probe taps=%d swipes=%d facing=%d keys=%d back=%d pauses=%d loaded=%d saved=%d%s", mTaps,
-                  mSwipes, mFacing, mKeys, mBackPresses, mPauses, mLoadedTaps, mSavedTaps,
-                  mSaveFailedFlg ? " SAVE-FAILED" : "");
+    std::snprintf(
+        text, sizeof(text),
+        "probe taps=%d swipes=%d facing=%d keys=%d back=%d pauses=%d loaded=%d saved=%d%s", mTaps,
+        mSwipes, mFacing, mKeys, mBackPresses, mPauses, mLoadedTaps, mSavedTaps,
+        mSaveFailedFlg ? " SAVE-FAILED" : "");
     if (mShown == text) {
         return;
     }
     mShown = text;
     char shown[320];
     std::snprintf(shown, sizeof(shown),
-                  "TAP  %d\nSWIPE  %d\nFACING  %d\nKEYS  %d\nBACK  %d\nPAUSES  %d\nSAVED  %d%s", mTaps, mSwipes,
-                  mFacing, mKeys, mBackPresses, mPauses, mSavedTaps, mSaveFailedFlg ? "\nSAVE FAILED" : "");
+                  "TAP  %d\nSWIPE  %d\nFACING  %d\nKEYS  %d\nBACK  %d\nPAUSES  %d\nSAVED  %d%s",
+                  mTaps, mSwipes, mFacing, mKeys, mBackPresses, mPauses, mSavedTaps,
+                  mSaveFailedFlg ? "\nSAVE FAILED" : "");
     TXT_STATUS->SetText(shown);
     EM_ASM({ document.title = UTF8ToString($0); }, text);
 }
