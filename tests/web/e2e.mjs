@@ -65,6 +65,17 @@ async function probe(server) {
       await page.keyboard.press('ArrowLeft');
       await title(page, 'facing=3 keys=1');
     });
+    await check('probe: typing into a text field, a composition included', async () => {
+      await page.touchscreen.tap(PHONE.width / 2, PHONE.height - 90);
+      await page.waitForFunction(() => document.activeElement && document.activeElement.tagName === 'INPUT');
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Input.imeSetComposition', { text: 'ゆうしゃ', selectionStart: 4, selectionEnd: 4 });
+      await cdp.send('Input.insertText', { text: '勇者' });
+      await cdp.detach();
+      await page.keyboard.type('Ab');
+      await page.keyboard.press('Enter');
+      await title(page, 'name=勇者Ab$');
+    });
     await check('probe: the back gesture is Escape and stays on the page', async () => {
       await page.goBack();
       await title(page, 'back=1');

@@ -18,6 +18,7 @@
 #include "engine/UiPointerArea.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
+#include "engine/UiTextEntry.h"
 
 namespace engine {
 
@@ -68,6 +69,20 @@ void WebProbeScene::Build() {
     auto* pointer = area->AddComponent<UiPointerArea>();
     pointer->mOnDown = [probe](const UiPointerEvent& e) { probe->PointerDown(e); };
     pointer->mOnUp = [probe](const UiPointerEvent& e) { probe->PointerUp(e); };
+    SceneObject* field = SceneObject::Create("NameField", canvas);
+    auto* fieldRect = field->AddComponent<UiRect>();
+    fieldRect->SetFixed({0.5f, 0.0f}, {0.5f, 0.0f}, {560.0f, 90.0f});
+    fieldRect->SetAnchoredPosition({0.0f, 120.0f});
+    field->AddComponent<UiImage>()->mColor = {0.05f, 0.06f, 0.10f, 0.8f};
+    auto* entry = field->AddComponent<UiTextEntry>();
+    entry->mPlaceholder = "NAME";
+    entry->mCharacterLimit = 12;
+    entry->mOnEndEdit = [probe](const std::string& name) { probe->mName = name; };
+    SceneObject* fieldText = SceneObject::Create("Text", field);
+    fieldText->AddComponent<UiRect>()->SetStretch(16.0f, 0.0f, 16.0f, 0.0f);
+    entry->mDisplay = fieldText->AddComponent<UiText>();
+    entry->mDisplay->mFontSize = 44.0f;
+
     SceneObject* status = SceneObject::Create("Status", canvas);
     status->AddComponent<UiRect>()->SetStretch(40.0f, 700.0f, 40.0f, 80.0f);
     probe->TXT_STATUS = status->AddComponent<UiText>();
@@ -165,9 +180,9 @@ void WebProbeScene::ShowStatus() {
     char text[256];
     std::snprintf(
         text, sizeof(text),
-        "probe taps=%d swipes=%d facing=%d keys=%d back=%d pauses=%d loaded=%d saved=%d%s", mTaps,
-        mSwipes, mFacing, mKeys, mBackPresses, mPauses, mLoadedTaps, mSavedTaps,
-        mSaveFailedFlg ? " SAVE-FAILED" : "");
+        "probe taps=%d swipes=%d facing=%d keys=%d back=%d pauses=%d loaded=%d saved=%d name=%s%s",
+        mTaps, mSwipes, mFacing, mKeys, mBackPresses, mPauses, mLoadedTaps, mSavedTaps,
+        mName.c_str(), mSaveFailedFlg ? " SAVE-FAILED" : "");
     if (mShown == text) {
         return;
     }

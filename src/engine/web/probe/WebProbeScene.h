@@ -16,7 +16,8 @@ class UiText;
 // A small scene that exercises the browser backend end to end: a voxel model
 // drawn by WebGL2, taps (a sound, and a count kept in the data folder) and
 // swipes (turning the model) through the one pointer, arrow keys, the back
-// gesture, looping music and the pause when the page is hidden. What it saw
+// gesture, typing into a text field, looping music and the pause when the
+// page is hidden. What it saw
 // is shown on screen and in the page title for the browser test.
 class WebProbeScene : public Behaviour {
 public:
@@ -55,6 +56,7 @@ private:
     int mPauses = 0;
     int mFacing = 0;  // quarter turns
     bool mSaveFailedFlg = false;
+    std::string mName;  // typed into the name field
     std::string mShown;
 };
 
