@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContactSheetCommand.h"
 #include "app/Options.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     }
     if (!options->mDumpSave.empty()) {
         return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
+    }
+    if (!options->mContactSheetFolder.empty()) {
+        return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut, AssetFolders(*options));
     }
     auto platform = MakePlatform(*options);
     engine::Engine engine(*platform);
