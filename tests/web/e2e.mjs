@@ -51,9 +51,20 @@ async function probe(server) {
       expect(audio.state === 'running' && audio.started >= 1, `audio: ${JSON.stringify(audio)}`);
     });
     await check('probe: WebGL2 draws the scene', () => lookOk(page, 'probe.png'));
+    await check('probe: a turn to landscape keeps a portrait column at full density', async () => {
+      await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+      const column = Math.round(((PHONE.width * 3) / 4) * PHONE.scale);
+      await page.waitForFunction((w) => document.getElementById('canvas').width === w, column);
+      expect((await canvasLook(page)).height === PHONE.width * PHONE.scale, 'canvas does not fill the height');
+      await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+      await page.waitForFunction((w) => document.getElementById('canvas').width === w, PHONE.width * PHONE.scale);
+    });
     await check('probe: a tap plays and saves', async () => {
+      const sounds = () => page.evaluate(() => Module.gorvaneAudio.started);
+      const before = await sounds();
       await page.touchscreen.tap(centre.x, centre.y);
       await title(page, 'taps=1 .*saved=1');
+      expect((await sounds()) === before + 1, 'the tap sound did not start');
     });
     await check('probe: swipes turn', async () => {
       await swipe(page, { x: 80, y: centre.y }, { x: 300, y: centre.y });
