@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     guarded: false,
     syncing: false,
     syncAgain: false,
+    wantText: false,
     committed: '',
     composition: null,
     field: null,
@@ -41,6 +42,10 @@ mergeInto(LibraryManager.library, {
         if (!composing && !e.isComposing) commit();
       });
       document.body.appendChild(field);
+      // Phones open their keyboard only for a focus made inside a touch.
+      document.addEventListener('touchend', function () {
+        if (GorvanePage.wantText) field.focus();
+      }, true);
       GorvanePage.field = field;
       return field;
     },
@@ -107,6 +112,7 @@ mergeInto(LibraryManager.library, {
   gorvane_page_set_text_input__deps: ['$GorvanePage'],
   gorvane_page_set_text_input: function (enabled) {
     var field = GorvanePage.textField();
+    GorvanePage.wantText = !!enabled;
     if (enabled) {
       field.value = '';
       field.style.display = 'block';
