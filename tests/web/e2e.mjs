@@ -51,6 +51,16 @@ async function probe(server) {
       expect(audio.state === 'running' && audio.started >= 1, `audio: ${JSON.stringify(audio)}`);
     });
     await check('probe: WebGL2 draws the scene', () => lookOk(page, 'probe.png'));
+    await check('probe: draws again after the GPU is taken away and given back', async () => {
+      await page.evaluate(async () => {
+        const lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        lose.restoreContext();
+        await new Promise((resolve) => setTimeout(resolve, 500));
+      });
+      await lookOk(page, 'probe-restored.png');
+    });
     await check('probe: a turn to landscape keeps a portrait column at full density', async () => {
       await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
       const column = Math.round(((PHONE.width * 3) / 4) * PHONE.scale);

@@ -33,6 +33,8 @@ WebPlatform::WebPlatform(std::string languageOverride)
 }
 
 WebPlatform::~WebPlatform() {
+    emscripten_set_webglcontextlost_callback(CANVAS, nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextrestored_callback(CANVAS, nullptr, EM_TRUE, nullptr);
     mRenderer.reset();
     if (mContext > 0) {
         emscripten_webgl_destroy_context(mContext);
@@ -52,8 +54,16 @@ bool WebPlatform::OpenContext() {
     attributes.preserveDrawingBuffer = EM_TRUE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
     mContext = emscripten_webgl_create_context(CANVAS, &attributes);
-    if (mContext <= 0 ||
-        emscripten_webgl_make_context_current(mContext) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (mContext <= 0) {
+        return false;
+    }
+    emscripten_set_webglcontextlost_callback(CANVAS, this, EM_TRUE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(CANVAS, this, EM_TRUE, OnContextRestored);
+    return StartRenderer();
+}
+
+bool WebPlatform::StartRenderer() {
+    if (emscripten_webgl_make_context_current(mContext) != EMSCRIPTEN_RESULT_SUCCESS) {
         return false;
     }
     auto renderer = std::make_unique<GlRenderer>();
@@ -81,6 +91,23 @@ void WebPlatform::FitCanvas() {
     }
     mEvents.SetScale(cssWidth > 0.0 ? static_cast<float>(width / cssWidth) : 1.0f,
                      cssHeight > 0.0 ? static_cast<float>(height / cssHeight) : 1.0f);
+}
+
+EM_BOOL WebPlatform::OnContextLost(int type, const void* reserved, void* self) {
+    (void)type;
+    (void)reserved;
+    static_cast<WebPlatform*>(self)->mRenderer.reset();
+    return EM_TRUE;  // asks the browser for the context back
+}
+
+EM_BOOL WebPlatform::OnContextRestored(int type, const void* reserved, void* self) {
+    (void)type;
+    (void)reserved;
+    auto& platform = *static_cast<WebPlatform*>(self);
+    if (!platform.StartRenderer()) {
+        std::cerr << "WebGL2 came back unusable\n";
+    }
+    return EM_TRUE;
 }
 
 void WebPlatform::PollEvents(std::vector<PlatformEvent>& out) {

@@ -30,7 +30,7 @@ public:
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    // False when the browser gave no WebGL2 context.
+    // False while there is no usable WebGL2 context.
     bool IsOpen() const { return mRenderer != nullptr; }
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
@@ -48,7 +48,12 @@ public:
 
 private:
     static void Frame(void* engine);
+    // Phones take the GPU back from pages out of sight; everything drawn is
+    // made again when it returns.
+    static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
+    static EM_BOOL OnContextRestored(int type, const void* reserved, void* self);
     bool OpenContext();
+    bool StartRenderer();
     void FitCanvas();
     void SaveCapture(const std::string& path);
 
