@@ -111,8 +111,8 @@ async function probe(server) {
       await open(page, `${server.url}/probe.html`);
       await title(page, 'loaded=1 saved=1');
     });
-    await check('probe: every model and sound loaded', async () => {
-      const missing = log.filter((line) => /^resource /.test(line));
+    await check('probe: every model and sound loaded, every save stored', async () => {
+      const missing = log.filter((line) => /^resource |IndexedDB failed/.test(line));
       expect(missing.length === 0, missing.join('; '));
     });
   } finally {

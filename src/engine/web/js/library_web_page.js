@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
   $GorvanePage: {
     backPresses: 0,
     guarded: false,
+    scheduled: false,
     syncing: false,
     syncAgain: false,
     wantText: false,
@@ -18,6 +19,24 @@ mergeInto(LibraryManager.library, {
       if (GorvanePage.guarded) return;
       GorvanePage.guarded = true;
       history.pushState({ gorvane: true }, '');
+    },
+    sync: function () {
+      if (GorvanePage.syncing) {
+        GorvanePage.syncAgain = true;
+        return;
+      }
+      GorvanePage.syncing = true;
+      FS.syncfs(false, function (error) {
+        if (error) err('saving to IndexedDB failed: ' + error);
+        GorvanePage.syncing = false;
+        if (GorvanePage.syncAgain) {
+          GorvanePage.syncAgain = false;
+          GorvanePage.sync();
+        } else {
+          // Tells the browser test every save so far is stored.
+          Module['gorvanePersisted'] = (Module['gorvanePersisted'] || 0) + 1;
+        }
+      });
     },
     textField: function () {
       if (GorvanePage.field) return GorvanePage.field;
@@ -82,23 +101,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Runs once the save in progress has finished (a file written, synced and
+  // renamed over the old one): the folder is scanned when the sync starts.
   gorvane_page_persist__deps: ['$GorvanePage'],
   gorvane_page_persist: function () {
-    if (GorvanePage.syncing) {
-      GorvanePage.syncAgain = true;
-      return;
-    }
-    GorvanePage.syncing = true;
-    FS.syncfs(false, function (error) {
-      if (error) err('saving to IndexedDB failed: ' + error);
-      GorvanePage.syncing = false;
-      if (GorvanePage.syncAgain) {
-        GorvanePage.syncAgain = false;
-        _gorvane_page_persist();
-      } else {
-        // Tells the browser test every save so far is stored.
-        Module['gorvanePersisted'] = (Module['gorvanePersisted'] || 0) + 1;
-      }
+    if (GorvanePage.scheduled) return;
+    GorvanePage.scheduled = true;
+    queueMicrotask(function () {
+      GorvanePage.scheduled = false;
+      GorvanePage.sync();
     });
   },
 
