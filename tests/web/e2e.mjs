@@ -86,6 +86,13 @@ async function probe(server) {
       await page.keyboard.press('ArrowLeft');
       await title(page, 'facing=3 keys=1');
     });
+    await check('probe: the mouse is the same pointer', async () => {
+      await page.mouse.move(80, centre.y);
+      await page.mouse.down();
+      await page.mouse.move(300, centre.y, { steps: 6 });
+      await page.mouse.up();
+      await title(page, 'swipes=3 facing=0');
+    });
     await check('probe: typing into a text field, a composition included', async () => {
       await page.touchscreen.tap(PHONE.width / 2, PHONE.height - 90);
       await page.waitForFunction(() => document.activeElement && document.activeElement.tagName === 'INPUT');
