@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "game/ids/FloorTypeId.h"
 
 // Kind of one cell of a floor's block table.
 // The numbers are stored in save files: never renumber.
@@ -16,4 +19,8 @@ struct BlockId {
         WALLTHROUGH = 7,
         WALLEDGE = 8,
     };
+
+    // Model file name of a block in a floor type's look (under "Voxels/Blocks/");
+    // empty for ZERO and unknown blocks. Defined with the maze code.
+    static std::string GetFileName(FloorTypeId::ID field, ID block);
 };

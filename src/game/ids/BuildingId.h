@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "game/ids/DungeonId.h"
 
 // Buildings of the field, in carousel order.
 // The numbers are stored in save files: never renumber.
@@ -19,4 +22,11 @@ struct BuildingId {
         ENDLESS = 10,
         NUM = 11,
     };
+
+    // The dungeon a building leads into; ZERO for the castle and the blacksmith.
+    static DungeonId::ID ConvertBuilding2DungeonId(ID id);
+    // The first building (in ring order) leading into a dungeon; CASTLE when none does.
+    static ID ConvertDungeon2BuildingId(DungeonId::ID id);
+    // Model name under "Voxels/Buildings/"; "" for anything unknown.
+    static std::string GetBuildingFileName(ID id);
 };

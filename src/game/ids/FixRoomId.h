@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Fixed floor layouts.
 // The numbers are stored in save files: never renumber.
@@ -14,4 +15,9 @@ struct FixRoomId {
         LUCIFER_ROOM = 5,
         NUM = 6,
     };
+
+    // One quadrant's code of a fixed floor: index 0 left-top, 1 left-bottom,
+    // 2 right-bottom, 3 right-top. Layouts without data read COLOSSEUM.
+    // Defined with the maze code.
+    static std::string_view GetFixRoomData(ID id, int index);
 };

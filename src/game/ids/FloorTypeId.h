@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
 
 // Visual theme of a floor's blocks.
 // The numbers are stored in save files: never renumber.
@@ -16,4 +19,10 @@ struct FloorTypeId {
         LUCIFER = 7,
         NUM = 8,
     };
+
+    // The look's file name prefix; "plain" for ZERO and unknown values.
+    // Defined with the maze code, as is the background colour.
+    static std::string GetFloorTypeFileName(ID id);
+    // The camera's background colour while a floor of this type is shown.
+    static engine::Color GetBackgroundColor(ID id);
 };

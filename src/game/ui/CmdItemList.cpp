@@ -1,0 +1,106 @@
+#include "game/ui/CmdItemList.h"
+
+#include "game/maze/RoomManager.h"
+#include "game/save/Global.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/CmdWindow.h"
+#include "game/ui/ItemDetailPanel.h"
+#include "game/ui/ItemSelectPanel.h"
+#include "game/ui/UiLang.h"
+
+namespace {
+
+PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
+
+void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void SetButtonLabel(engine::UiButton* button, const char* label) {
+    if (button != nullptr) {
+        UiLang::SetText(button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true), label);
+    }
+}
+
+}  // namespace
+
+void CmdItemList::SubOpenProcess() {
+    ITEM_SELECT_PANEL->InitItemSelectPanel();
+    SetShown(ITEM_DETAIL_PANEL != nullptr ? ITEM_DETAIL_PANEL->GetSceneObject() : nullptr, false);
+    SetShown(ITEM_ACTION_PANEL, false);
+    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    SetButtonLabel(BTN_USE, UiLang::Pick("ＵＳＥ", "つかう"));
+    SetButtonLabel(BTN_DISCARD, UiLang::Pick("DISCARD", "すてる"));
+    mCurrentIndex = -1;
+    ITEM_SELECT_PANEL->SetCursorArrow(-1);
+    ITEM_SELECT_PANEL->SetCursorNew(Global::Instance().GetShareData().mTakeNewEquipIndex);
+}
+
+void CmdItemList::TapListBtn(int index) {
+    if (index == ItemSelectPanel::MAX_ITEM_CARRY_NUM && ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
+        PlaySe(SoundId::ID::SE_BUTTON);
+        CloseCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_ITEM_LIST);
+        return;
+    }
+    TapListButton(index, true);
+}
+
+void CmdItemList::TapListButton(int index, bool sound) {
+    if (!PlayerSD().IsExistCarryItem(index)) {
+        if (sound) {
+            PlaySe(SoundId::ID::SE_NG);
+        }
+        return;
+    }
+    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    mCurrentIndex = index;
+    if (sound) {
+        PlaySe(SoundId::ID::SE_BUTTON);
+    }
+    ITEM_DETAIL_PANEL->InitItemDetail(PlayerSD().GetCarryItem(index));
+    SetShown(ITEM_DETAIL_PANEL->GetSceneObject(), true);
+    SetShown(ITEM_ACTION_PANEL, true);
+    ITEM_SELECT_PANEL->SetCursorArrow(index);
+}
+
+void CmdItemList::RemoveCurrentItem() {
+    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    PlayerSD().EraseCarryItem(mCurrentIndex);
+    ITEM_SELECT_PANEL->InitItemSelectPanel();
+    SetShown(ITEM_DETAIL_PANEL->GetSceneObject(), false);
+    SetShown(ITEM_ACTION_PANEL, false);
+    mCurrentIndex = -1;
+    ITEM_SELECT_PANEL->SetCursorArrow(-1);
+    ITEM_SELECT_PANEL->SetCursorNew(-1);
+}
+
+void CmdItemList::TapUseBtn() {
+    const ItemId::ID id = PlayerSD().GetCarryItem(mCurrentIndex);
+    if (ROOM_MANAGER == nullptr || !PlayerSD().IsExistCarryItem(mCurrentIndex) || !ROOM_MANAGER->IsAbleUsePlayersItem(id)) {
+        PlaySe(SoundId::ID::SE_NG);
+        return;
+    }
+    RemoveCurrentItem();
+    ROOM_MANAGER->DoUsePlayersItem(id);
+}
+
+void CmdItemList::TapDiscardBtn() {
+    PlaySe(SoundId::ID::SE_BUTTON);
+    UiLang::SetText(TXT_CONFIRM_MESSAGE, UiLang::Format(UiLang::Pick("ＤＩＳＣＡＲＤ　{0}？", "{0}をすてますか？"),
+                                                        {ITEM_DETAIL_PANEL->GetItemName()}));
+    SetShown(ITEM_DISCARD_CONFIRM_PANEL, true);
+}
+
+void CmdItemList::TapDiscardConfirmOkBtn() {
+    PlaySe(SoundId::ID::SE_BUTTON);
+    RemoveCurrentItem();
+}
+
+void CmdItemList::TapDiscardConfirmCancelBtn() {
+    PlaySe(SoundId::ID::SE_BUTTON);
+    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+}

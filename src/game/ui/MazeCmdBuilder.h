@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+class CmdWindow;
+class ControllPanel;
+
+// The command-window switchboard and its menu, option, message, question and
+// monster-information windows (the list windows come from MazeListBuilder).
+class MazeCmdBuilder {
+public:
+    static CmdWindow* Build(engine::SceneObject* canvas, ControllPanel* controls);
+
+private:
+    static void BuildMenu(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
+    static void BuildOption(CmdWindow* window, engine::SceneObject* layer);
+    static void BuildOptInput(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
+    static void BuildOptVolume(CmdWindow* window, engine::SceneObject* layer);
+    static void BuildMessage(CmdWindow* window, engine::SceneObject* layer);
+    static void BuildSimpleConfirm(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
+    static void BuildInfo(CmdWindow* window, engine::SceneObject* layer);
+};

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/ids/BlockId.h"
+#include "game/ids/FloorTypeId.h"
+#include "game/maze/Effect.h"
+#include "game/maze/Marker.h"
+
+namespace {
+
+// Every model the maze loads by path exists among the generated assets.
+TEST(MazeAssetTest, EveryBlockEffectAndMarkerModelIsGenerated) {
+    const char* assets = std::getenv("GORVANE_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    std::vector<std::string> paths = {Marker::RED_CONE_MODEL_PATH, Marker::ATK_RANGE_MODEL_PATH};
+    for (int type = 1; type < static_cast<int>(FloorTypeId::ID::NUM); ++type) {
+        for (int block = 1; block <= static_cast<int>(BlockId::ID::WALLEDGE); ++block) {
+            paths.push_back("Voxels/Blocks/" +
+                            BlockId::GetFileName(static_cast<FloorTypeId::ID>(type),
+                                                 static_cast<BlockId::ID>(block)));
+        }
+    }
+    for (int frame = 0; frame < Effect::EFFECT_NUM * Effect::FRAME_NUM; ++frame) {
+        paths.push_back(Effect::GetFramePath(frame));
+    }
+    EXPECT_EQ(paths.size(), 2u + 7u * 8u + 108u);
+    for (const std::string& path : paths) {
+        const std::string file = std::string(assets) + "/" + path + ".vox";
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    }
+}
+
+}  // namespace
