@@ -101,8 +101,21 @@ export async function canvasLook(page) {
       colours.add(((data[i] >> 3) << 10) | ((data[i + 1] >> 3) << 5) | (data[i + 2] >> 3));
       if (data[i] + data[i + 1] + data[i + 2] > 40) lit++;
     }
-    return { colours: colours.size, lit: lit / (width * height), width: canvas.width, height: canvas.height };
+    return {
+      colours: colours.size,
+      lit: lit / (width * height),
+      width: canvas.width,
+      height: canvas.height,
+      pixels: Array.from(data),
+    };
   });
+}
+
+// How much two looks at the canvas differ: the mean colour change, 0..255.
+export function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.pixels.length; ++i) sum += Math.abs(a.pixels[i] - b.pixels[i]);
+  return sum / a.pixels.length;
 }
 
 // The page going out of sight and back, as a phone switching apps does.

@@ -2,7 +2,7 @@
 // the backend check page, then the game itself. Usage: node e2e.mjs SITE_DIR
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, canvasLook, hideAndShow, launch, open, serve, swipe } from './Browser.mjs';
+import { PHONE, canvasLook, difference, hideAndShow, launch, open, serve, swipe } from './Browser.mjs';
 
 const site = process.argv[2];
 const shots = join(import.meta.dirname, 'out');
@@ -32,7 +32,8 @@ async function lookOk(page, shot) {
   const look = await canvasLook(page);
   expect(look.width === PHONE.width * PHONE.scale && look.height === PHONE.height * PHONE.scale,
     `canvas is ${look.width}x${look.height}, not the screen at its pixel density`);
-  expect(look.colours >= 8 && look.lit > 0.05, `canvas looks blank: ${JSON.stringify(look)}`);
+  expect(look.colours >= 8 && look.lit > 0.05, `canvas looks blank: ${look.colours} colours, ${look.lit} lit`);
+  return look;
 }
 
 const title = (page, pattern) => page.waitForFunction((p) => new RegExp(p).test(document.title), pattern, { timeout: 10000 });
@@ -155,21 +156,38 @@ async function game(server) {
       await lookOk(page, 'dungeon.png');
     });
     await check('game: swipes turn and taps walk and fight', async () => {
-      for (let i = 0; i < 4; ++i) {
+      const still = await canvasLook(page);
+      await swipe(page, { x: 330, y: centre.y }, { x: 60, y: centre.y });
+      await page.waitForTimeout(800);
+      const turned = await canvasLook(page);
+      expect(difference(still, turned) > 8, `a swipe did not turn the view (${difference(still, turned)})`);
+      for (let i = 0; i < 3; ++i) {
         await swipe(page, { x: 60, y: centre.y }, { x: 330, y: centre.y });
         await page.waitForTimeout(400);
         await page.touchscreen.tap(centre.x, centre.y);
         await page.waitForTimeout(600);
       }
+      // A long press charges the stronger attack.
+      const cdp = await page.context().newCDPSession(page);
+      const point = [{ x: centre.x, y: centre.y, id: 1 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+      await page.waitForTimeout(1200);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await cdp.detach();
+      await page.waitForTimeout(600);
       await lookOk(page, 'dungeon-moved.png');
+      expect(await page.evaluate(() => Module.gorvaneScene) === 'MazeScene', 'the dive ended');
     });
     await check('game: a reload keeps the save', async () => {
       await hideAndShow(page);
       await page.waitForFunction(() => Module.gorvanePersisted >= 1, null, { timeout: 10000 });
-      const before = await page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort());
+      const saves = () => page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort()
+        .map((name) => `${name}:${FS.stat('/data/' + name).size}`));
+      const before = await saves();
       expect(before.length > 0, 'nothing was saved');
-      await open(page, `${server.url}/`);
-      const after = await page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort());
+      await page.reload();
+      await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
+      const after = await saves();
       expect(JSON.stringify(after) === JSON.stringify(before), `saved ${before}, found ${after}`);
     });
   } finally {
