@@ -34,7 +34,7 @@ export async function serve(site) {
   return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
 }
 
-export async function launch() {
+export async function launch(scale = PHONE.scale) {
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   const profile = mkdtempSync(join(tmpdir(), 'gorvane-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -48,7 +48,7 @@ export async function launch() {
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     ],
     viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.scale,
+    deviceScaleFactor: scale,
     isMobile: true,
     hasTouch: true,
   });

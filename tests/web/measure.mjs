@@ -22,7 +22,7 @@ for (const name of DOWNLOAD) {
 console.log(`${'download'.padEnd(16)} ${mb(raw).padStart(10)}  gzip ${mb(zipped).padStart(10)}`);
 
 // Frames the engine ran and the time each took, over a few seconds.
-async function frames(page, label) {
+async function frames(page, label, scale) {
   const result = await page.evaluate(async (seconds) => {
     const work = [];
     let begun = 0;
@@ -41,13 +41,26 @@ async function frames(page, label) {
     };
   }, MEASURE_SECONDS);
   console.log(`${label.padEnd(16)} ${result.fps.toFixed(1)} fps, engine ${result.median.toFixed(2)} ms a frame ` +
-    `(95% under ${result.p95.toFixed(2)} ms) at ${PHONE.width * PHONE.scale}x${PHONE.height * PHONE.scale} on SwiftShader`);
+    `(95% under ${result.p95.toFixed(2)} ms) at ${PHONE.width * scale}x${PHONE.height * scale} on SwiftShader`);
 }
 
+// Software rendering bounds the rate at full phone density; at one pixel per
+// point the same frames show how much of that is the drawing.
 const server = await serve(site);
-const browser = await launch();
 try {
-  const { page } = browser;
+  for (const scale of [PHONE.scale, 1]) {
+    const browser = await launch(scale);
+    try {
+      await measure(browser.page, scale);
+    } finally {
+      await browser.close();
+    }
+  }
+} finally {
+  server.close();
+}
+
+async function measure(page, scale) {
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   await page.goto(`${server.url}/`);
@@ -56,19 +69,16 @@ try {
   if (log.some((line) => line.includes('unknown scene'))) {
     await open(page, `${server.url}/probe.html`);
     await page.waitForTimeout(1000);
-    await frames(page, 'probe scene');
-  } else {
-    await open(page, `${server.url}/`);
-    await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
-    await page.waitForTimeout(1500);
-    await frames(page, 'title');
-    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.6);
-    await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
-    await page.waitForTimeout(1500);
-    await swipe(page, { x: 60, y: 500 }, { x: 330, y: 500 });
-    await frames(page, 'dungeon');
+    await frames(page, 'probe scene', scale);
+    return;
   }
-} finally {
-  await browser.close();
-  server.close();
+  await open(page, `${server.url}/`);
+  await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
+  await page.waitForTimeout(1500);
+  await frames(page, 'title', scale);
+  await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.6);
+  await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
+  await page.waitForTimeout(1500);
+  await swipe(page, { x: 60, y: 500 }, { x: 330, y: 500 });
+  await frames(page, 'dungeon', scale);
 }
