@@ -31,7 +31,7 @@ void WebDevice::Log(const std::string& line) {
 
 std::string WebDevice::Share(const std::string& text, const std::string& url,
                              const std::string& imagePath) {
-    WebPage::Share(text, url);
+    WebPage::Share(text, url, imagePath);
     return imagePath;
 }
 

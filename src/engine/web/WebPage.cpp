@@ -5,7 +5,7 @@
 extern "C" {
 int gorvane_page_prefers_japanese();
 void gorvane_page_open_url(const char* url);
-void gorvane_page_share(const char* text, const char* url);
+void gorvane_page_share(const char* text, const char* url, const char* image);
 void gorvane_page_persist();
 int gorvane_page_take_back_presses();
 void gorvane_page_set_text_input(int enabled);
@@ -42,8 +42,8 @@ void WebPage::OpenUrl(const std::string& url) {
     gorvane_page_open_url(url.c_str());
 }
 
-void WebPage::Share(const std::string& text, const std::string& url) {
-    gorvane_page_share(text.c_str(), url.c_str());
+void WebPage::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
+    gorvane_page_share(text.c_str(), url.c_str(), imagePath.c_str());
 }
 
 void WebPage::Persist() {

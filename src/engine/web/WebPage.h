@@ -10,7 +10,10 @@ class WebPage {
 public:
     static bool PrefersJapanese();
     static void OpenUrl(const std::string& url);
-    static void Share(const std::string& text, const std::string& url);
+    // The browser's share sheet (with the picture where it takes files), or
+    // else the clipboard.
+    static void Share(const std::string& text, const std::string& url,
+                      const std::string& imagePath);
     // Writes the data folder back to IndexedDB; writes asked for while one
     // runs are folded into one more.
     static void Persist();

@@ -92,8 +92,18 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
-  gorvane_page_share: function (text, url) {
+  gorvane_page_share: function (text, url, image) {
     var data = { text: UTF8ToString(text), url: UTF8ToString(url) };
+    var imagePath = UTF8ToString(image);
+    try {
+      if (imagePath && FS.analyzePath(imagePath).exists) {
+        var name = imagePath.substring(imagePath.lastIndexOf('/') + 1);
+        var files = [new File([FS.readFile(imagePath)], name, { type: 'image/png' })];
+        if (navigator.canShare && navigator.canShare({ files: files })) data.files = files;
+      }
+    } catch (e) {
+      err('share picture unreadable: ' + e);
+    }
     if (navigator.share) {
       navigator.share(data).catch(function () {});
     } else if (navigator.clipboard) {
