@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
         // Captured from the last frame drawn.
         engine.mAfterFrame = [&engine, &options, frames, count = 0L]() mutable {
             if (++count == std::max(frames - 1, 1L)) {
-                engine.GetDevice().CaptureScreen(options->mScreenshot);
+                // The device writes bare names into the data folder; the player means this folder.
+                engine.GetDevice().CaptureScreen(std::filesystem::absolute(options->mScreenshot).string());
             }
         };
     }

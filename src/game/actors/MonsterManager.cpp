@@ -1,6 +1,7 @@
 #include "game/actors/MonsterManager.h"
 
 #include "engine/SceneObject.h"
+#include "game/actors/ActorModelUtil.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterAi.h"
 #include "game/frame/GameConst.h"
@@ -34,20 +35,11 @@ void MonsterManager::DisableAllMonsters() {
 }
 
 Monster* MonsterManager::CreateMonster() {
-    if (MONSTER_TEMPLATE == nullptr) {
-        return nullptr;
+    Monster* monster = ActorModelUtil::CopyTemplate<Monster>(MONSTER_TEMPLATE, GetSceneObject());
+    if (monster != nullptr) {
+        monster->SetMonsterEnableFlg(false);
+        mAllMonsterList.push_back(monster);
     }
-    engine::SceneObject* object =
-        engine::SceneObject::Instantiate(*MONSTER_TEMPLATE, GetSceneObject());
-    object->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    Monster* monster = object->GetComponent<Monster>();
-    if (monster == nullptr) {
-        engine::SceneObject::Destroy(object);
-        return nullptr;
-    }
-    monster->SetMonsterEnableFlg(false);
-    mAllMonsterList.push_back(monster);
     return monster;
 }
 

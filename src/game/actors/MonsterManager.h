@@ -32,7 +32,8 @@ public:
                       int floorNum, int level, int monsterNum, int seed);
     void InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level, int posX,
                          int posZ, DirectionId::ID dir);
-    // One more monster on the current floor, from the first free pool member.
+    // One more monster on the current floor, from the first free pool member;
+    // the caller picks the cell (developer tools and tests).
     Monster* PutMonster(MonsterId::ID id, int level, bool bossFlg, int posX, int posZ,
                         DirectionId::ID dir);
     void UpdateMonsters(float deltaTime, const RoomData& roomData, bool pause);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "game/actors/ActorModelUtil.h"
 #include "game/actors/Trap.h"
 #include "game/data/DungeonParamData.h"
 #include "game/frame/GameConst.h"
@@ -54,20 +55,11 @@ Trap* TrapManager::GetFirstDisabledTrap() const {
 }
 
 Trap* TrapManager::CreateFreeTrap() {
-    if (TRAP_TEMPLATE == nullptr) {
-        return nullptr;
+    Trap* trap = ActorModelUtil::CopyTemplate<Trap>(TRAP_TEMPLATE, GetSceneObject());
+    if (trap != nullptr) {
+        trap->SetTrapEnableFlg(false);
+        mAllTrapList.push_back(trap);
     }
-    engine::SceneObject* object =
-        engine::SceneObject::Instantiate(*TRAP_TEMPLATE, GetSceneObject());
-    object->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    Trap* trap = object->GetComponent<Trap>();
-    if (trap == nullptr) {
-        engine::SceneObject::Destroy(object);
-        return nullptr;
-    }
-    trap->SetTrapEnableFlg(false);
-    mAllTrapList.push_back(trap);
     return trap;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 class UiText;
 class UiTextEntry;
-}
+}  // namespace engine
 class BuildingInterior;
 class Mob;
 class Player;

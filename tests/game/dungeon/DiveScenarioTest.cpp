@@ -296,3 +296,34 @@ TEST_F(MazeSceneFixture, HoldingForwardChargesAndTheReleaseStrikes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MazeSceneFixture, ItemsAreUsedFromTheList) {
+    SetEnglish(true);
+    Save().SetCarryItem(0, ItemId::ID::HERB);
+    Save().SetCarryItem(1, ItemId::ID::LADDER);
+    EnterMaze();
+    ClearMonsters();
+    Save().mStatusHpNow = 10;
+    const std::string items = "CmdWindow/CmdItemList/Panel/";
+    Click("CmdWindow/CmdMenu/BtnItem");
+    Click(items + "BtnList0");
+    EXPECT_EQ(Text(items + "ItemActionPanel/BtnUse"), "ＵＳＥ");
+    Click(items + "ItemActionPanel/BtnUse");
+    EXPECT_GT(Save().mStatusHpNow, 10);
+    EXPECT_EQ(Save().GetCarryItem(0), ItemId::ID::LADDER);  // the list packs
+    // The ladder goes down a floor.
+    if (!Cmd().IsOpen(W::CMD_WND_ITEM_LIST)) {
+        Click("CmdWindow/CmdMenu/BtnItem");
+    }
+    Click(items + "BtnList0");
+    Click(items + "ItemActionPanel/BtnUse");
+    EXPECT_EQ(mManager->GetState(), MazeSceneManager::STATE::GO_NEXT_FLOOR);
+    EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_ITEM_LIST));
+    Seconds(1.2f);
+    EXPECT_EQ(Save().mDungeonFloorNum, 2);
+    EXPECT_FALSE(Save().IsExistCarryItem(0));
+}
+
+}  // namespace

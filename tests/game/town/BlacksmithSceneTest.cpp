@@ -17,7 +17,9 @@ constexpr auto SWORD = static_cast<WeaponId::ID>(1);
 constexpr auto AXE = static_cast<WeaponId::ID>(5);
 constexpr auto ROBE = static_cast<ArmorId::ID>(2);
 
-std::string WeaponName(WeaponId::ID id) { return WeaponParamMaster::GetParam(id).mNameEng; }
+std::string WeaponName(WeaponId::ID id) {
+    return WeaponParamMaster::GetParam(id).mNameEng;
+}
 
 class BlacksmithSceneTest : public TownFixture {
 protected:
@@ -125,8 +127,9 @@ TEST_F(BlacksmithSceneTest, SellingACarriedArmourGivesItsLevelInCoins) {
     EXPECT_EQ(Menu()->GetAction2Type(), ACTION::BOX_IN);
     ASSERT_TRUE(IsShown("BtnSell"));
     Click("BtnSell");
-    EXPECT_EQ(TextOf("TxtBsSellConfirmLabel"),
-              std::string("ＳＥＬＬ　") + ArmorParamMaster::GetParam(ROBE).mNameEng + "　？　１２Ｇ");
+    EXPECT_EQ(
+        TextOf("TxtBsSellConfirmLabel"),
+        std::string("ＳＥＬＬ　") + ArmorParamMaster::GetParam(ROBE).mNameEng + "　？　１２Ｇ");
     Click("BtnSellYes");
     EXPECT_EQ(Psd().mMoney, 22);
     EXPECT_FALSE(Psd().IsExistCarryArmor(1));

@@ -135,7 +135,8 @@ TEST_F(CastleSceneTest, TheKingTalksWhileTypingAndTheSpeechCanBeSkipped) {
     Click("BtnKingsSerif");
     Frames(4);
     const std::string shown = TextOf("TxtKingsSerif");
-    EXPECT_EQ(shown.substr(shown.size() - std::string("ｓｕｃｃｅｓｓ．").size()), "ｓｕｃｃｅｓｓ．");
+    EXPECT_EQ(shown.substr(shown.size() - std::string("ｓｕｃｃｅｓｓ．").size()),
+              "ｓｕｃｃｅｓｓ．");
     EXPECT_TRUE(Pages()[0].empty());
     EXPECT_EQ(Plays(SoundId::ID::SE_BUTTON), buttons + 1);
 }

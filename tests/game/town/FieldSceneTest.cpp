@@ -55,12 +55,25 @@ TEST_F(FieldSceneTest, NewGameShowsCastleBlacksmithAndTutorialOnly) {
     EXPECT_EQ(Plays(SoundId::ID::SE_NG), 2);
 }
 
+TEST_F(FieldSceneTest, RealTapsOnTheScreenTurnAndEnter) {
+    Enter("FieldScene");
+    TapOnScreen("BtnRight");
+    EXPECT_EQ(Faced(), BuildingId::ID::BLACKSMITH);
+    Frame(0.25f);
+    TapOnScreen("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "BlacksmithScene");
+    TapOnScreen("BtnWeapon");
+    EXPECT_TRUE(IsShown("BsSelectPanel"));
+}
+
 TEST_F(FieldSceneTest, TurningAnimatesTheRingOverAFifthOfASecond) {
     Enter("FieldScene");
     Click("BtnRight");
     EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), -BuildingManager::ROTATION_TIME);
     Frame(0.1f);
-    EXPECT_NEAR(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y, -0.5f * Ring()->GetDegreeInterval(), 1e-3f);
+    EXPECT_NEAR(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y,
+                -0.5f * Ring()->GetDegreeInterval(), 1e-3f);
     Frame(0.15f);
     EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), 0.0f);
     EXPECT_FLOAT_EQ(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y, 0.0f);

@@ -13,7 +13,8 @@ TEST(KingsHelpMasterTest, TwentyEightTipsEachEndingAPage) {
         const std::string& tip = KingsHelpMaster::GetHelpStr(i);
         EXPECT_EQ(tip.substr(tip.size() - 3), "▼") << i;
     }
-    EXPECT_NE(KingsHelpMaster::GetHelpStr(23).find(GameSettings::DEVELOPER_ACCOUNT), std::string::npos);
+    EXPECT_NE(KingsHelpMaster::GetHelpStr(23).find(GameSettings::DEVELOPER_ACCOUNT),
+              std::string::npos);
 }
 
 TEST(KingsHelpMasterTest, IndexOutsideGivesTheFirstTip) {
@@ -33,9 +34,11 @@ TEST_P(UpgradePriceTest, PriceFollowsTheTwoLeadingDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, UpgradePriceTest,
-                         ::testing::Values(PriceCase{50, 5}, PriceCase{95, 5}, PriceCase{100, 10}, PriceCase{299, 10},
-                                           PriceCase{300, 20}, PriceCase{499, 20}, PriceCase{500, 50},
-                                           PriceCase{999, 50}, PriceCase{1000, 100}, PriceCase{0, 1},
-                                           PriceCase{29, 1}, PriceCase{4800, 200}, PriceCase{10000, 1000}));
+                         ::testing::Values(PriceCase{50, 5}, PriceCase{95, 5}, PriceCase{100, 10},
+                                           PriceCase{299, 10}, PriceCase{300, 20},
+                                           PriceCase{499, 20}, PriceCase{500, 50},
+                                           PriceCase{999, 50}, PriceCase{1000, 100},
+                                           PriceCase{0, 1}, PriceCase{29, 1}, PriceCase{4800, 200},
+                                           PriceCase{10000, 1000}));
 
 }  // namespace

@@ -86,8 +86,9 @@ protected:
         ASSERT_NE(object, nullptr) << name;
         Frames(1);  // lays the interface out for the current screen
         const engine::UiPlacement place = engine::UiLayout::Place(*object);
-        const engine::Vec2 middle = place.mToCanvas.Apply(
-            {(place.mRect.mMin.x + place.mRect.mMax.x) / 2.0f, (place.mRect.mMin.y + place.mRect.mMax.y) / 2.0f});
+        const engine::Vec2 middle =
+            place.mToCanvas.Apply({(place.mRect.mMin.x + place.mRect.mMax.x) / 2.0f,
+                                   (place.mRect.mMin.y + place.mRect.mMax.y) / 2.0f});
         const engine::Vec2 screen = engine::UiLayout::FindCanvas(*object)->CanvasToScreen(middle);
         mPlatform->PushPointerDown(screen);
         mPlatform->PushPointerUp(screen);
@@ -95,12 +96,15 @@ protected:
     }
 
     int Plays(SoundId::ID id) const {
-        return mPlatform->GetRecordingAudio().Count(Kind::PLAY_ONE_SHOT, SoundId::GetResourcePath(id));
+        return mPlatform->GetRecordingAudio().Count(Kind::PLAY_ONE_SHOT,
+                                                    SoundId::GetResourcePath(id));
     }
     void ClearSounds() { mPlatform->GetRecordingAudio().ClearCalls(); }
 
     PlayerSaveData& Psd() { return Global::Instance().GetPlayerSD(); }
     SystemSaveData& Ssd() { return Global::Instance().GetSystemSD(); }
     ShareData& Share() { return Global::Instance().GetShareData(); }
-    bool FileExists(const std::string& name) const { return std::filesystem::exists(mDataDir / name); }
+    bool FileExists(const std::string& name) const {
+        return std::filesystem::exists(mDataDir / name);
+    }
 };
