@@ -87,6 +87,12 @@ async function probe(server) {
       await page.keyboard.press('ArrowLeft');
       await title(page, 'facing=3 keys=1');
     });
+    await check('probe: a screen capture lands in the data folder as a PNG', async () => {
+      await page.keyboard.press('F12');
+      await page.waitForFunction(() => FS.analyzePath('/data/probe.png').exists);
+      const signature = await page.evaluate(() => Array.from(FS.readFile('/data/probe.png').subarray(1, 4)));
+      expect(String.fromCharCode(...signature) === 'PNG', `not a PNG: ${signature}`);
+    });
     await check('probe: the mouse is the same pointer', async () => {
       await page.mouse.move(80, centre.y);
       await page.mouse.down();

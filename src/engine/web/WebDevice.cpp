@@ -13,6 +13,10 @@ WebDevice::WebDevice(std::string dataPath, std::string languageOverride)
       mLanguage(languageOverride.empty() ? (WebPage::PrefersJapanese() ? "ja" : "en")
                                          : std::move(languageOverride)) {}
 
+std::string WebDevice::InDataFolder(const std::string& path) const {
+    return !path.empty() && path.front() != '/' ? mDataPath + "/" + path : path;
+}
+
 LocalTime WebDevice::GetLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -31,7 +35,7 @@ void WebDevice::Log(const std::string& line) {
 
 std::string WebDevice::Share(const std::string& text, const std::string& url,
                              const std::string& imagePath) {
-    WebPage::Share(text, url, imagePath);
+    WebPage::Share(text, url, InDataFolder(imagePath));
     return imagePath;
 }
 

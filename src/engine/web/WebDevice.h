@@ -17,7 +17,8 @@ public:
     LocalTime GetLocalTime() override;
     // In a new tab, so the game keeps its state.
     void OpenUrl(const std::string& url) override;
-    void CaptureScreen(const std::string& path) override { mCapturePath = path; }
+    // A bare name lands in the data folder.
+    void CaptureScreen(const std::string& path) override { mCapturePath = InDataFolder(path); }
     void Log(const std::string& line) override;
     // A page cannot close itself; the game stops and the page says so.
     void Quit() override { mQuitFlg = true; }
@@ -32,6 +33,8 @@ public:
     std::string TakeCapturePath() { return std::move(mCapturePath); }
 
 private:
+    std::string InDataFolder(const std::string& path) const;
+
     std::string mDataPath;
     std::string mLanguage;
     std::string mCapturePath;

@@ -111,6 +111,9 @@ void WebProbeScene::Update(float deltaTime) {
     if (input.GetKeyDown(KeyCode::ESCAPE)) {
         ++mBackPresses;
     }
+    if (input.GetKeyDown(KeyCode::F12)) {
+        Engine::Get().GetDevice().CaptureScreen(CAPTURE_FILE);
+    }
     MODEL->SetLocalEulerAngles({0.0f, static_cast<float>(mFacing * 90), 0.0f});
     ShowStatus();
 }

@@ -16,15 +16,16 @@ class UiText;
 // A small scene that exercises the browser backend end to end: a voxel model
 // drawn by WebGL2, taps (a sound, and a count kept in the data folder) and
 // swipes (turning the model) through the one pointer, arrow keys, the back
-// gesture, typing into a text field, looping music and the pause when the
-// page is hidden. What it saw
-// is shown on screen and in the page title for the browser test.
+// gesture, typing into a text field, a screen capture, looping music and the
+// pause when the page is hidden. What it saw is shown on screen and in the
+// page title for the browser test.
 class WebProbeScene : public Behaviour {
 public:
     ENGINE_CLONEABLE(WebProbeScene)
 
     static constexpr const char* NAME = "WebProbeScene";
     static constexpr const char* SAVE_FILE = "/probe.bytes";
+    static constexpr const char* CAPTURE_FILE = "probe.png";  // F12, into the data folder
     static void Register(SceneManager& scenes);
 
     SceneObject* MODEL = nullptr;
