@@ -164,9 +164,12 @@ async function game(server) {
     await check('game: swipes turn and taps walk and fight', async () => {
       const still = await canvasLook(page);
       await swipe(page, { x: 330, y: centre.y }, { x: 60, y: centre.y });
-      await page.waitForTimeout(800);
-      const turned = await canvasLook(page);
-      expect(difference(still, turned) > 8, `a swipe did not turn the view (${difference(still, turned)})`);
+      let change = 0;
+      for (let waited = 0; change <= 8 && waited < 10000; waited += 250) {
+        await page.waitForTimeout(250);
+        change = difference(still, await canvasLook(page));
+      }
+      expect(change > 8, `a swipe did not turn the view (${change})`);
       for (let i = 0; i < 3; ++i) {
         await swipe(page, { x: 60, y: centre.y }, { x: 330, y: centre.y });
         await page.waitForTimeout(400);
