@@ -16,6 +16,9 @@
 #ifdef GORVANE_HAVE_SDL
 #include "engine/sdl/SdlPlatform.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebPlatform.h"
+#endif
 
 namespace {
 
@@ -37,6 +40,9 @@ std::vector<std::string> AssetFolders(const Options& options) {
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<engine::WebPlatform>(options.mLanguage);
+#endif
 #ifdef GORVANE_HAVE_SDL
     if (!options.mHeadless) {
         auto sdl = std::make_unique<engine::SdlPlatform>(options.mDataDir, options.mLanguage);
@@ -94,6 +100,10 @@ int main(int argc, char** argv) {
             }
         };
     }
+#ifdef __EMSCRIPTEN__
+    engine::WebPlatform::RunMainLoop(engine);
+#else
     engine.Run(frames);
+#endif
     return 0;
 }

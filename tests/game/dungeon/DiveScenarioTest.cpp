@@ -83,6 +83,9 @@ TEST_F(MazeSceneFixture, DesktopKeysTurnWalkAndStepBack) {
 
 TEST_F(MazeSceneFixture, FightingAMonsterShowsItsInformation) {
     SetEnglish(true);
+    // The fight is about the window: the hero must outlive the slime's answer.
+    Save().mStatusHpMax = 999;
+    Save().mStatusHpNow = 999;
     EnterMaze();
     ClearMonsters();
     ASSERT_TRUE(FaceFreeCell());
