@@ -76,6 +76,15 @@ TEST_F(MonsterTest, StatusScalesWithLevelAndABossHasTripleHp) {
     EXPECT_EQ(named.mDropWeaponName, WeaponParamMaster::GetParam(row.mDropWeapon).mNameJpn);
 }
 
+TEST_F(MonsterTest, ADamagedHugeLevelStillMakesALivingMonster) {
+    MonsterStatusData status;
+    status.InitMonsterStatusData(PlainKind(), 2147483647, true);
+    EXPECT_GT(status.mHpMax, 0);
+    EXPECT_EQ(status.mHpNow, status.mHpMax);
+    EXPECT_GT(status.mPhysical, 0);
+    EXPECT_GT(status.mMagic, 0);
+}
+
 TEST_F(MonsterTest, AKillingBlowStopsItAtOnceButTheBodyLingersForItsDeath) {
     const int hp = mMonster->GetData().mHpNow;
     EXPECT_FALSE(mMonster->AddDamage(hp - 1));
