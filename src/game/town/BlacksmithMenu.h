@@ -129,7 +129,6 @@ public:
     ACTION_TYPE GetAction2Type() const { return mAction2Type; }
     SERIF_TYPE GetSerifType() const { return mSerifType; }
     int GetCurrentSelectIndex() const { return mCurrentSelectIndex; }
-    int GetBoxTargetIndex() const { return mBoxTargetIndex; }
     int GetBoxPageIndex() const { return mBoxPageIndex; }
     int GetEquipLevel() const { return mEquipLevel; }
     const std::string& GetEquipName() const { return mEquipName; }
