@@ -38,27 +38,27 @@ bool ParseBorder(const std::vector<uint8_t>& bytes, Sprite& sprite) {
 
 Resources::Resources(FileSystem& files, Device& device) : mFiles(files), mDevice(device) {}
 
-std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
-                                                         size_t maxBytes) {
+std::optional<std::string> Resources::FindAsset(const std::string& path, const std::string& extension) {
     if (path.find("..") != std::string::npos) {
         return std::nullopt;
     }
     for (const auto& folder : mFolders) {
-        const std::string full = folder + "/" + path + extension;
+        std::string full = folder + "/" + path + extension;
         if (mFiles.Exists(full)) {
-            return mFiles.Read(full, maxBytes);
+            return full;
         }
     }
     return std::nullopt;
 }
 
+std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
+                                                         size_t maxBytes) {
+    const std::optional<std::string> full = FindAsset(path, extension);
+    return full ? mFiles.Read(*full, maxBytes) : std::nullopt;
+}
+
 bool Resources::Exists(const std::string& path, const std::string& extension) {
-    for (const auto& folder : mFolders) {
-        if (mFiles.Exists(folder + "/" + path + extension)) {
-            return true;
-        }
-    }
-    return false;
+    return FindAsset(path, extension).has_value();
 }
 
 void Resources::LogMissing(const std::string& what, const std::string& path, const std::string& why) {

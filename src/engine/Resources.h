@@ -34,6 +34,8 @@ public:
     void Clear();
 
 private:
+    // The first search folder's file for an asset; none for a path climbing out with "..".
+    std::optional<std::string> FindAsset(const std::string& path, const std::string& extension);
     std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path, const std::string& extension,
                                                   size_t maxBytes);
     void LogMissing(const std::string& what, const std::string& path, const std::string& why);
