@@ -1,6 +1,5 @@
 #include "game/rules/ArmorGachaMaster.h"
 
-#include "game/frame/RandomManager.h"
 #include "game/rules/FloorGacha.h"
 
 namespace {
@@ -56,12 +55,7 @@ constinit const std::array<std::span<const ArmorId::ID>, ArmorGachaMaster::GACHA
     ArmorGachaMaster::PARAM_MAP = {ZERO, NORMAL, FIRE, WATER, EARTH, LIGHT, DARK, LUCIFER};
 
 ArmorId::ID ArmorGachaMaster::GetGachaArmor(ArmorGachaId::ID id, int seed) {
-    const auto index = static_cast<size_t>(id);
-    if (index >= PARAM_MAP.size()) {
-        return A::HEROARMOR;
-    }
-    const std::span<const A> list = PARAM_MAP[index];
-    return list[RandomManager::Instance().GetIntRandBySeed(0, static_cast<int>(list.size()), seed)];
+    return FloorGacha::Draw(PARAM_MAP, static_cast<int>(id), A::HEROARMOR, seed);
 }
 
 ArmorId::ID ArmorGachaMaster::GetGachaArmorByFloorType(FloorTypeId::ID floorType, int seed) {

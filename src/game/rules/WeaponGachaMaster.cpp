@@ -1,6 +1,5 @@
 #include "game/rules/WeaponGachaMaster.h"
 
-#include "game/frame/RandomManager.h"
 #include "game/rules/FloorGacha.h"
 
 namespace {
@@ -73,12 +72,7 @@ constinit const std::array<std::span<const WeaponId::ID>, WeaponGachaMaster::GAC
     WeaponGachaMaster::PARAM_MAP = {ZERO, NORMAL, FIRE, WATER, EARTH, LIGHT, DARK, LUCIFER};
 
 WeaponId::ID WeaponGachaMaster::GetGachaWeapon(WeaponGachaId::ID id, int seed) {
-    const auto index = static_cast<size_t>(id);
-    if (index >= PARAM_MAP.size()) {
-        return W::LONGSWORD;
-    }
-    const std::span<const W> list = PARAM_MAP[index];
-    return list[RandomManager::Instance().GetIntRandBySeed(0, static_cast<int>(list.size()), seed)];
+    return FloorGacha::Draw(PARAM_MAP, static_cast<int>(id), W::LONGSWORD, seed);
 }
 
 WeaponId::ID WeaponGachaMaster::GetGachaWeaponByFloorType(FloorTypeId::ID floorType, int seed) {
