@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -83,7 +84,8 @@ public:
     void InputKey(DirectionId::ID dir);
     void InputPreTap();
     bool DoPlayerTapAction(bool reverse);
-    bool UsePlayersStamina(int value);
+    // Widened: a damaged level from the save can make the cost any size.
+    bool UsePlayersStamina(int64_t value);
     void RecoveryPlayerHp(int value, bool print);
     void RecoveryPlayerStamina(int value, bool print);
     void FloorMoveProcess();

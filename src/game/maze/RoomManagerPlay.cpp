@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/SceneObject.h"
 #include "game/actors/Monster.h"
@@ -183,7 +185,7 @@ void RoomManager::HandleInput(DirectionId::ID dir) {
                 mPlayersAtkReserveDelayCount =
                     PLAYER->DoAttack(true, IsTired(), status.mChargeAttackParam->mMagicMotionFlg);
                 mPlayersAtkReserveChargeFlg = true;
-                UsePlayersStamina(status.mWeaponLevel * 2);
+                UsePlayersStamina(int64_t{status.mWeaponLevel} * 2);
                 ShowTutorial(HudPanel::TUTORIAL_ITEM::CHARGE);
                 acted = true;
             } else {
@@ -213,9 +215,12 @@ void RoomManager::ShowTutorial(HudPanel::TUTORIAL_ITEM item) {
 
 int RoomManager::PoisonDamage() const {
     const PlayerStatusData& status = PLAYER->GetData();
-    const int damage =
-        2 * FloorLevel() - status.mArmorLevel - status.mRingData.mPoisonGuard;
-    return std::max(damage, 1);
+    // Widened: the added level and the armour level come from the save file.
+    const int64_t depth =
+        int64_t{mDungeonParam->mBaseLevel} + PlayerSD().mDungeonAddLevel + mFloorNum;
+    const int64_t damage =
+        2 * depth - 2 - status.mArmorLevel - status.mRingData.mPoisonGuard;
+    return static_cast<int>(std::clamp<int64_t>(damage, 1, std::numeric_limits<int32_t>::max()));
 }
 
 void RoomManager::ApplyGroundEffects(int prevX, int prevZ) {
@@ -228,7 +233,8 @@ void RoomManager::ApplyGroundEffects(int prevX, int prevZ) {
     }
     if (mRoomData.GetBlock(prevX, prevZ) == BlockId::ID::WILDERNESS) {
         const PlayerStatusData& status = PLAYER->GetData();
-        UsePlayersStamina(std::max(status.mArmorLevel - status.mRingData.mWildernessGuard, 1));
+        UsePlayersStamina(
+            std::max<int64_t>(int64_t{status.mArmorLevel} - status.mRingData.mWildernessGuard, 1));
         PlaySe(SoundId::ID::SE_HUNGRY);
         PLAYER->DoStepSlowDown();
     }
@@ -335,13 +341,14 @@ void RoomManager::HideCmdWindow() {
     }
 }
 
-bool RoomManager::UsePlayersStamina(int value) {
+bool RoomManager::UsePlayersStamina(int64_t value) {
     PlayerSaveData& save = PlayerSD();
     if (save.mStatusStaminaNow <= 0) {
         return false;
     }
     const int before = save.mStatusStaminaNow;
-    save.mStatusStaminaNow -= value;
+    save.mStatusStaminaNow = static_cast<int>(std::clamp<int64_t>(
+        before - value, 0, std::numeric_limits<int32_t>::max()));
     if (save.mStatusStaminaNow <= 0) {
         save.mStatusStaminaNow = 0;
         PlaySe(SoundId::ID::SE_HUNGRY);

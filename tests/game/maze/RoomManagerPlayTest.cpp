@@ -184,6 +184,19 @@ TEST_F(RoomManagerPlayTest, PoisonDamageGrowsWithTheFloorAndNeverDropsBelowOne) 
     EXPECT_EQ(Hp(), hp - 6) << "heavy armour still takes 1";
 }
 
+TEST_F(RoomManagerPlayTest, DamagedHugeLevelsCannotWrapStaminaOrPoisonAround) {
+    const int stamina = Stamina();
+    EXPECT_TRUE(mRoom->UsePlayersStamina(int64_t{2147483647} * 2));
+    EXPECT_EQ(Stamina(), 0) << "a vast cost empties the bar instead of filling it";
+    Save().mStatusStaminaNow = stamina;
+
+    mRoom->GetRoomData().SetBlock(7, 8, B::POISON);
+    Save().SetCarryArmor(0, ArmorId::ID::HEROARMOR, -2147483647 - 1, 0);
+    Hero().ChangeArmorByCarryIndex(0);
+    Input(D::UP);
+    EXPECT_EQ(Hp(), 0) << "a negative armour level makes poison stronger, never harmless";
+}
+
 TEST_F(RoomManagerPlayTest, LeavingWildGroundCostsStaminaAndSlowsTheStep) {
     mRoom->GetRoomData().SetBlock(7, 8, B::WILDERNESS);
     mRoom->GetRoomData().SetBlock(8, 8, B::WILDERNESS);
