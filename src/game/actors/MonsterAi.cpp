@@ -20,10 +20,7 @@ const Player* MonsterAi::GetPlayer() const {
     return ROOM_MANAGER->GetPlayer();
 }
 
-bool MonsterAi::CheckFrontMove(const Monster& target, DirectionId::ID dir) const {
-    const GridPositionData& pos = target.GetGridPosition();
-    const int x = pos.GetNextPosX(dir, 1);
-    const int z = pos.GetNextPosZ(dir, 1);
+bool MonsterAi::IsCellFree(int x, int z) const {
     const RoomData& room = ROOM_MANAGER->GetRoomData();
     if (!room.IsAbleRideOnBlock(x, z) || room.IsStairsBlock(x, z)) {
         return false;
@@ -33,6 +30,11 @@ bool MonsterAi::CheckFrontMove(const Monster& target, DirectionId::ID dir) const
     }
     const GridPositionData& hero = GetPlayer()->GetGridPosition();
     return hero.mPosX != x || hero.mPosZ != z;
+}
+
+bool MonsterAi::CheckFrontMove(const Monster& target, DirectionId::ID dir) const {
+    const GridPositionData& pos = target.GetGridPosition();
+    return IsCellFree(pos.GetNextPosX(dir, 1), pos.GetNextPosZ(dir, 1));
 }
 
 bool MonsterAi::CheckFrontPlayer(const Monster& target, DirectionId::ID dir, int stepNum) const {
@@ -95,16 +97,7 @@ bool MonsterAi::DoWarp(Monster& target, int addX, int addZ, BlockId::ID targetBl
 }
 
 bool MonsterAi::DoWarpByPos(Monster& target, int x, int z, BlockId::ID targetBlock) const {
-    const RoomData& room = ROOM_MANAGER->GetRoomData();
-    if (room.GetBlock(x, z) != targetBlock || !room.IsAbleRideOnBlock(x, z) ||
-        room.IsStairsBlock(x, z)) {
-        return false;
-    }
-    if (ROOM_MANAGER->GetMonsterManager()->GetMonsterByGridPos(x, z) != nullptr) {
-        return false;
-    }
-    const GridPositionData& hero = GetPlayer()->GetGridPosition();
-    if (hero.mPosX == x && hero.mPosZ == z) {
+    if (ROOM_MANAGER->GetRoomData().GetBlock(x, z) != targetBlock || !IsCellFree(x, z)) {
         return false;
     }
     target.SetGridPos(x, 0, z);

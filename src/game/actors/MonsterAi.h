@@ -45,6 +45,8 @@ public:
     void DoLuciferTurnAction(Monster& target) const;
 
 private:
+    // A cell a monster may enter: walkable, not the stairs, nobody on it.
+    bool IsCellFree(int x, int z) const;
     const Player* GetPlayer() const;
     bool IsHeroAhead(const Monster& target, int stepNum) const;
     void Attack(Monster& target) const;
