@@ -10,11 +10,9 @@ constexpr const char* WHAT = "box save data";
 }
 
 void BoxManager::LoadBoxData() {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
     BoxSaveData record;
-    if (store && SaveRecordFile::LoadWithBackup(
-                     *store, BoxSaveData::Codec(), store->GetDataPath() + BOX_SAVE_PATH,
-                     store->GetDataPath() + BOX_SAVE_BK_PATH, WHAT, record)) {
+    if (SaveRecordFile::LoadFromDataFolder(BoxSaveData::Codec(), BOX_SAVE_PATH, BOX_SAVE_BK_PATH,
+                                           WHAT, record)) {
         record.CopySaveData2ManagerData(*this);
     } else {
         InitBoxData();
@@ -23,15 +21,13 @@ void BoxManager::LoadBoxData() {
 }
 
 void BoxManager::SaveBoxData() {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    if (!mLoadFlg || !store) {
+    if (!mLoadFlg) {
         return;
     }
     BoxSaveData record;
     record.CopyManagerData2SaveData(*this);
-    const std::string folder = store->GetDataPath();
-    SaveRecordFile::SaveWithBackup(*store, BoxSaveData::Codec(), folder + BOX_SAVE_PATH,
-                                   folder + BOX_SAVE_BK_PATH, WHAT, record);
+    SaveRecordFile::SaveToDataFolder(BoxSaveData::Codec(), BOX_SAVE_PATH, BOX_SAVE_BK_PATH, WHAT,
+                                     record);
 }
 
 void BoxManager::InitBoxData() {

@@ -24,14 +24,8 @@ bool SaveFile(const std::string& path, const Record& record) {
 
 template <class Record>
 void LoadWithBackup(const char* mainName, const char* backupName, const char* what, Record& out) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    if (!store) {
-        return;
-    }
-    const std::string folder = store->GetDataPath();
     Record loaded;
-    if (SaveRecordFile::LoadWithBackup(*store, Record::Codec(), folder + mainName,
-                                       folder + backupName, what, loaded)) {
+    if (SaveRecordFile::LoadFromDataFolder(Record::Codec(), mainName, backupName, what, loaded)) {
         out = std::move(loaded);
     }
 }
@@ -39,13 +33,7 @@ void LoadWithBackup(const char* mainName, const char* backupName, const char* wh
 template <class Record>
 void SaveWithBackup(const char* mainName, const char* backupName, const char* what,
                     const Record& record) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    if (!store) {
-        return;
-    }
-    const std::string folder = store->GetDataPath();
-    SaveRecordFile::SaveWithBackup(*store, Record::Codec(), folder + mainName, folder + backupName,
-                                   what, record);
+    SaveRecordFile::SaveToDataFolder(Record::Codec(), mainName, backupName, what, record);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -73,5 +74,29 @@ public:
         }
         store.Log(std::string("ketl save success : ") + what);
         return true;
+    }
+
+    // The same two, for a main and a backup file named inside the running
+    // engine's data folder; false without an engine.
+    template <class Record>
+    static bool LoadFromDataFolder(const SaveCodec<Record>& codec, const char* mainName,
+                                   const char* backupName, const char* what, Record& out) {
+        const std::optional<SaveStore> store = SaveStore::FromEngine();
+        if (!store) {
+            return false;
+        }
+        const std::string folder = store->GetDataPath();
+        return LoadWithBackup(*store, codec, folder + mainName, folder + backupName, what, out);
+    }
+
+    template <class Record>
+    static bool SaveToDataFolder(const SaveCodec<Record>& codec, const char* mainName,
+                                 const char* backupName, const char* what, const Record& record) {
+        const std::optional<SaveStore> store = SaveStore::FromEngine();
+        if (!store) {
+            return false;
+        }
+        const std::string folder = store->GetDataPath();
+        return SaveWithBackup(*store, codec, folder + mainName, folder + backupName, what, record);
     }
 };
