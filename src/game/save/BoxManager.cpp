@@ -3,7 +3,6 @@
 #include "game/frame/GameConst.h"
 #include "game/save/BoxSaveData.h"
 #include "game/save/SaveRecordFile.h"
-#include "game/save/SaveStore.h"
 
 namespace {
 constexpr const char* WHAT = "box save data";
@@ -75,9 +74,8 @@ bool BoxManager::AddArmorData(ArmorId::ID armor, int level, int eigenvalue) {
 }
 
 bool BoxManager::LoadBoxSaveData(const std::string& filePath) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
     BoxSaveData record;
-    if (!store || !SaveRecordFile::Load(*store, BoxSaveData::Codec(), filePath, record)) {
+    if (!SaveRecordFile::LoadFromEngine(BoxSaveData::Codec(), filePath, record)) {
         return false;
     }
     record.CopySaveData2ManagerData(*this);
@@ -85,11 +83,7 @@ bool BoxManager::LoadBoxSaveData(const std::string& filePath) {
 }
 
 bool BoxManager::SaveBoxSaveData(const std::string& filePath) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    if (!store) {
-        return false;
-    }
     BoxSaveData record;
     record.CopyManagerData2SaveData(*this);
-    return SaveRecordFile::Save(*store, BoxSaveData::Codec(), filePath, record);
+    return SaveRecordFile::SaveFromEngine(BoxSaveData::Codec(), filePath, record);
 }

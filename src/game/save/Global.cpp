@@ -3,24 +3,11 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "game/save/SaveRecordFile.h"
-#include "game/save/SaveStore.h"
 
 namespace {
 
 constexpr const char* SYSTEM_WHAT = "system save data";
 constexpr const char* PLAYER_WHAT = "player save data";
-
-template <class Record>
-bool LoadFile(const std::string& path, Record& out) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    return store && SaveRecordFile::Load(*store, Record::Codec(), path, out);
-}
-
-template <class Record>
-bool SaveFile(const std::string& path, const Record& record) {
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    return store && SaveRecordFile::Save(*store, Record::Codec(), path, record);
-}
 
 template <class Record>
 void LoadWithBackup(const char* mainName, const char* backupName, const char* what, Record& out) {
@@ -78,17 +65,17 @@ void Global::SavePlayerSD() {
 }
 
 bool Global::LoadSystemSaveData(const std::string& filePath) {
-    return LoadFile(filePath, mSystemSaveData);
+    return SaveRecordFile::LoadFromEngine(SystemSaveData::Codec(), filePath, mSystemSaveData);
 }
 
 bool Global::LoadPlayerSaveData(const std::string& filePath) {
-    return LoadFile(filePath, mPlayerSaveData);
+    return SaveRecordFile::LoadFromEngine(PlayerSaveData::Codec(), filePath, mPlayerSaveData);
 }
 
 bool Global::SaveSystemSaveData(const std::string& filePath) {
-    return SaveFile(filePath, mSystemSaveData);
+    return SaveRecordFile::SaveFromEngine(SystemSaveData::Codec(), filePath, mSystemSaveData);
 }
 
 bool Global::SavePlayerSaveData(const std::string& filePath) {
-    return SaveFile(filePath, mPlayerSaveData);
+    return SaveRecordFile::SaveFromEngine(PlayerSaveData::Codec(), filePath, mPlayerSaveData);
 }

@@ -76,8 +76,23 @@ public:
         return true;
     }
 
-    // The same two, for a main and a backup file named inside the running
-    // engine's data folder; false without an engine.
+    // Through the running engine's files; false without an engine.
+    template <class Record>
+    static bool LoadFromEngine(const SaveCodec<Record>& codec, const std::string& path,
+                               Record& out) {
+        const std::optional<SaveStore> store = SaveStore::FromEngine();
+        return store && Load(*store, codec, path, out);
+    }
+
+    template <class Record>
+    static bool SaveFromEngine(const SaveCodec<Record>& codec, const std::string& path,
+                               const Record& record) {
+        const std::optional<SaveStore> store = SaveStore::FromEngine();
+        return store && Save(*store, codec, path, record);
+    }
+
+    // A main and a backup file named inside the running engine's data folder;
+    // false without an engine.
     template <class Record>
     static bool LoadFromDataFolder(const SaveCodec<Record>& codec, const char* mainName,
                                    const char* backupName, const char* what, Record& out) {
