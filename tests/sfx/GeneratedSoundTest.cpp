@@ -26,8 +26,8 @@ namespace {
 using sfxgen::Buffer;
 using sfxgen::Catalog;
 using sfxgen::Loudness;
-using sfxgen::SoundKind;
 using sfxgen::SoundEntry;
+using sfxgen::SoundKind;
 
 std::string SoundPath(const SoundEntry& sound) {
     const char* assets = std::getenv("GORVANE_ASSETS");
@@ -145,7 +145,8 @@ std::string SoundName(const testing::TestParamInfo<SoundEntry>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, GeneratedSoundTest,
-                         testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()), SoundName);
+                         testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()),
+                         SoundName);
 INSTANTIATE_TEST_SUITE_P(OneShots, OneShotSoundTest, testing::ValuesIn(Sounds(false)), SoundName);
 INSTANTIATE_TEST_SUITE_P(Loops, LoopSoundTest, testing::ValuesIn(Sounds(true)), SoundName);
 

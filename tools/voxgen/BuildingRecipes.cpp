@@ -324,16 +324,16 @@ VoxModel Endless() {
 
 // In ring order.
 constexpr NamedRecipe RECIPES[] = {{"castle", Castle},
-                              {"blacksmith", Blacksmith},
-                              {"tutorial", Tutorial},
-                              {"plain", Plain},
-                              {"forest", Forest},
-                              {"cave", Cave},
-                              {"waterway", Waterway},
-                              {"temple", Temple},
-                              {"volcano", Volcano},
-                              {"lucifer_palace", LuciferPalace},
-                              {"endless", Endless}};
+                                   {"blacksmith", Blacksmith},
+                                   {"tutorial", Tutorial},
+                                   {"plain", Plain},
+                                   {"forest", Forest},
+                                   {"cave", Cave},
+                                   {"waterway", Waterway},
+                                   {"temple", Temple},
+                                   {"volcano", Volcano},
+                                   {"lucifer_palace", LuciferPalace},
+                                   {"endless", Endless}};
 
 }  // namespace
 

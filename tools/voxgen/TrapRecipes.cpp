@@ -170,14 +170,14 @@ VoxModel SingleCoin() {
 
 // "zero" is what an unknown kind shows: a pebble.
 constexpr NamedRecipe RECIPES[] = {{"zero", Pebble},
-                              {"coin", SingleCoin},
-                              {"coins", Coins},
-                              {"meat", Meat},
-                              {"cake", Cake},
-                              {"weapon", Weapon},
-                              {"armor", Armor},
-                              {"ring", Ring},
-                              {"item", Item}};
+                                   {"coin", SingleCoin},
+                                   {"coins", Coins},
+                                   {"meat", Meat},
+                                   {"cake", Cake},
+                                   {"weapon", Weapon},
+                                   {"armor", Armor},
+                                   {"ring", Ring},
+                                   {"item", Item}};
 
 }  // namespace
 

@@ -104,7 +104,8 @@ std::optional<VoxModel> VoxFile::Decode(const std::vector<uint8_t>& bytes, std::
     for (int k = 1; k < 256; ++k) {
         const uint32_t c = parsed.mPalette[static_cast<size_t>(k)];
         model.SetPaletteEntry(
-            k, {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16)});
+            k,
+            {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16)});
     }
     return model;
 }

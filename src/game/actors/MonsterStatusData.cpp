@@ -42,8 +42,8 @@ void MonsterStatusData::InitStatus(MonsterId::ID id, int level, bool isBoss) {
     mPhysical = ScaleByLevel(level, mParam->mStatusPhysical, POWER_RATIO);
     mMagic = ScaleByLevel(level, mParam->mStatusMagic, POWER_RATIO);
     if (isBoss) {
-        mHpMax = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(mHpMax) * BOSS_HP_MULTIPLIER,
-                                                    std::numeric_limits<int>::max()));
+        mHpMax = static_cast<int>(std::min<int64_t>(
+            static_cast<int64_t>(mHpMax) * BOSS_HP_MULTIPLIER, std::numeric_limits<int>::max()));
     }
     mHpNow = mHpMax;
 }

@@ -218,8 +218,7 @@ int RoomManager::PoisonDamage() const {
     // Widened: the added level and the armour level come from the save file.
     const int64_t depth =
         int64_t{mDungeonParam->mBaseLevel} + PlayerSD().mDungeonAddLevel + mFloorNum;
-    const int64_t damage =
-        2 * depth - 2 - status.mArmorLevel - status.mRingData.mPoisonGuard;
+    const int64_t damage = 2 * depth - 2 - status.mArmorLevel - status.mRingData.mPoisonGuard;
     return static_cast<int>(std::clamp<int64_t>(damage, 1, std::numeric_limits<int32_t>::max()));
 }
 
@@ -347,8 +346,8 @@ bool RoomManager::UsePlayersStamina(int64_t value) {
         return false;
     }
     const int before = save.mStatusStaminaNow;
-    save.mStatusStaminaNow = static_cast<int>(std::clamp<int64_t>(
-        before - value, 0, std::numeric_limits<int32_t>::max()));
+    save.mStatusStaminaNow = static_cast<int>(
+        std::clamp<int64_t>(before - value, 0, std::numeric_limits<int32_t>::max()));
     if (save.mStatusStaminaNow <= 0) {
         save.mStatusStaminaNow = 0;
         PlaySe(SoundId::ID::SE_HUNGRY);
