@@ -3,8 +3,10 @@
 #include "engine/SceneManager.h"
 #include "game/actors/TestSceneManager.h"
 #include "game/maze/MazeSceneBuilder.h"
+#include "game/town/TownScenes.h"
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(TestSceneManager::SCENE_NAME, [] { TestSceneManager::BuildScene(); });
     scenes.Register("MazeScene", [] { MazeSceneBuilder::Build(); });
+    TownScenes::RegisterAll(scenes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/ids/DungeonId.h"
 
@@ -26,4 +27,6 @@ struct BuildingId {
     static DungeonId::ID ConvertBuilding2DungeonId(ID id);
     // The first building (in ring order) leading into a dungeon; CASTLE when none does.
     static ID ConvertDungeon2BuildingId(DungeonId::ID id);
+    // Model name under "Voxels/Buildings/"; "" for anything unknown.
+    static std::string GetBuildingFileName(ID id);
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "game/ids/BuildingId.h"
+
+namespace engine {
+class SceneObject;
+}
+class Building;
+class Player;
+
+// The ring of buildings around the hero: which are unlocked, which one is
+// faced, and the short turn between two of them.
+class BuildingManager : public engine::Behaviour {
+public:
+    static constexpr float ROTATION_TIME = 0.2f;
+    static constexpr float BUILDING_RADIUS = 16.0f;
+
+    engine::SceneObject* BUILDING_TEMPLATE = nullptr;
+    Player* PLAYER = nullptr;
+    engine::SceneObject* BUILDING_GROUP = nullptr;
+
+    void InitBuildings();
+    void UpdateBuildingManager(float deltaTime);
+    BuildingId::ID GetCurrentBuildingId() const;
+    bool SetCurrentBuildingId(BuildingId::ID id);
+    bool SetCurrentIndex(int index);
+    bool ChangePrevBuilding();
+    bool ChangeNextBuilding();
+    float GetTargetBuildingDegree(int index) const { return static_cast<float>(index) * mDegreeInterval; }
+
+    const std::vector<Building*>& GetAllBuildingList() const { return mAllBuildingList; }
+    int GetCurrentIndex() const { return mCurrentIndex; }
+    float GetRotationCount() const { return mRotationCount; }
+    float GetDegreeInterval() const { return mDegreeInterval; }
+
+private:
+    bool ChangeBuilding(int index, float rotationCount);
+
+    std::vector<Building*> mAllBuildingList;
+    float mDegreeInterval = 1.0f;
+    int mCurrentIndex = 0;
+    float mRotationCount = 0.0f;
+};

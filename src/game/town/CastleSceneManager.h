@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "game/frame/BaseSceneManager.h"
+#include "game/ids/DungeonId.h"
+#include "game/town/SerifTyper.h"
+
+namespace engine {
+class SceneObject;
+class UiText;
+class UiTextEntry;
+}
+class BuildingInterior;
+class Mob;
+class Player;
+
+// The castle: the king's speech by why the hero came, renaming the hero,
+// HP and stamina upgrades for coins, and the retry after a death.
+class CastleSceneManager : public BaseSceneManager {
+public:
+    static constexpr const char* SCENE_NAME = "CastleScene";
+    static constexpr float SERIF_INTERVAL = SerifTyper::SERIF_INTERVAL;
+    // The hero's name: up to 10 characters, any printable ones (kana and kanji included).
+    static constexpr int NAME_CHARACTER_LIMIT = 10;
+
+    BuildingInterior* BUILDING_INTERIOR = nullptr;
+    Player* PLAYER = nullptr;
+    Mob* KING = nullptr;
+    engine::UiTextEntry* INPUT_FIELD_NAME = nullptr;
+    engine::UiText* TXT_KINGS_SERIF = nullptr;
+    engine::UiText* TXT_STATUS = nullptr;
+    engine::SceneObject* BTN_CONTINUE = nullptr;
+    engine::SceneObject* BTN_UPGRADE_HP = nullptr;
+    engine::SceneObject* BTN_UPGRADE_ST = nullptr;
+    engine::SceneObject* BTN_CENTER = nullptr;
+    engine::UiText* TXT_CONTINUE_LABEL = nullptr;
+    engine::UiText* TXT_UPGRADE_HP_LABEL = nullptr;
+    engine::UiText* TXT_UPGRADE_ST_LABEL = nullptr;
+    engine::UiText* TXT_CENTER_LABEL = nullptr;
+
+    static void BuildScene();
+    static bool IsNameCharacter(char32_t codePoint);
+
+    void TapPanel() { mKingsSerif.Tap(); }
+    void TapContinue();
+    void TapUpgradeHp();
+    void TapUpgradeStamina();
+    void TapGoField();
+    void NameChange(const std::string& str);
+    void UpdateKingsSerif();
+    void UpdateStatus();
+    void GoContinueDungeon(DungeonId::ID id, int addLevel);
+    void UpdateUpgradeHpButtonLabel();
+    void UpdateUpgradeStButtonLabel();
+    static int CalcHpStUpgradeCost(int nowValue);
+    void AddDeathSerif(bool eng);
+    void AddEnterSerif(bool eng);
+    void AddClearSerif(bool eng);
+    void AddFirstClearSerif(DungeonId::ID id, bool eng);
+
+    const SerifTyper& GetKingsSerif() const { return mKingsSerif; }
+    DungeonId::ID GetContinueDungeon() const { return mContinueDungeon; }
+
+protected:
+    void SubStart() override;
+    void SubUpdate(float deltaTime) override;
+
+private:
+    void AddTips();
+    bool BuyUpgrade(int& maxValue);
+
+    DungeonId::ID mContinueDungeon = DungeonId::ID::ZERO;
+    int mContinueDungeonAddLevel = 0;
+    SerifTyper mKingsSerif;
+};

@@ -1,0 +1,190 @@
+#include "game/town/FieldSceneManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/UiText.h"
+#include "game/data/DungeonParamMaster.h"
+#include "game/rules/EncountMaster.h"
+#include "game/save/Global.h"
+#include "game/services/AdMobManager.h"
+#include "game/services/AudioManager.h"
+#include "game/town/BlacksmithSceneManager.h"
+#include "game/town/BuildingManager.h"
+#include "game/town/CastleSceneManager.h"
+#include "game/town/TitleSceneManager.h"
+#include "game/town/TownLayout.h"
+#include "game/ui/StringConverter.h"
+
+namespace {
+
+std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+
+void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+
+void SetText(engine::UiText* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+}  // namespace
+
+void FieldSceneManager::SubStart() {
+    const bool eng = Global::Instance().IsEnglish();
+    SetText(TXT_GO_TITLE_LABEL, eng ? "ＴＩＴＬＥ　" : "タイトルに戻る");
+    SetText(TXT_CENTER_LABEL, eng ? "ＥＮＴＥＲ" : "中に入る");
+    ShareData& share = Global::Instance().GetShareData();
+    if (BUILDING_MANAGER != nullptr) {
+        BUILDING_MANAGER->InitBuildings();
+        if (!BUILDING_MANAGER->SetCurrentBuildingId(share.mFieldStartPosition)) {
+            BUILDING_MANAGER->SetCurrentBuildingId(BuildingId::ID::CASTLE);
+        }
+    }
+    share.mFieldStartPosition = BuildingId::ID::CASTLE;
+    UpdateBuildingInfoPanel(BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId()
+                                                        : BuildingId::ID::CASTLE,
+                            true);
+    Global::Instance().GetPlayerSD().ChangeDungeonId(DungeonId::ID::ZERO, 0);
+    Global::Instance().SavePlayerSD();
+    AudioManager::Instance().PlayBgm(SoundId::ID::BGM_FIELD);
+    AdMobManager& ads = AdMobManager::Instance();
+    if (ads.IsLoadedInterstitial()) {
+        ads.ShowInterstitial();
+    } else {
+        ads.LoadInterstitial(1);
+    }
+}
+
+void FieldSceneManager::SubUpdate(float deltaTime) {
+    if (BUILDING_MANAGER != nullptr) {
+        BUILDING_MANAGER->UpdateBuildingManager(deltaTime);
+    }
+}
+
+void FieldSceneManager::SetInfo(const std::string& name, const std::string& record, const std::string& level) {
+    SetText(TXT_INFO_NAME, name);
+    SetText(TXT_INFO_RECORD, record);
+    SetText(TXT_INFO_LEVEL, level);
+}
+
+void FieldSceneManager::SetLevelButtons(bool down, bool up) {
+    TownLayout::SetShown(BTN_LEVEL_DOWN, down);
+    TownLayout::SetShown(BTN_LEVEL_UP, up);
+}
+
+void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBuilding) {
+    const bool eng = Global::Instance().IsEnglish();
+    if (id == BuildingId::ID::CASTLE) {
+        SetInfo(eng ? "ＣＡＳＴＬＥ" : "お城", eng ? "ＴＩＰＳ ＆ ＳＴＡＴＵＳ ＵＰ" : "王様とお話、プレーヤー強化", "");
+        SetLevelButtons(false, false);
+    } else if (id == BuildingId::ID::BLACKSMITH) {
+        SetInfo(eng ? "ＢＬＡＣＫＳＭＩＴＨ" : "鍛冶屋",
+                eng ? "ＷＥＡＰＯＮ ＆ ＡＲＭＯＲ ＬＥＶＥＬＵＰ" : "装備強化、装備品預かり", "");
+        SetLevelButtons(false, false);
+    } else if (BuildingId::ConvertBuilding2DungeonId(id) != DungeonId::ID::ZERO) {
+        UpdateDungeonInfo(id, changeBuilding);
+    } else {
+        SetInfo("???", "????", "?????");
+        SetLevelButtons(false, false);
+    }
+    // Off and on again, so the board's appearance effect replays.
+    TownLayout::SetShown(INFO_DETAIL_BOARD, false);
+    TownLayout::SetShown(INFO_DETAIL_BOARD, true);
+}
+
+void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding) {
+    const bool eng = Global::Instance().IsEnglish();
+    PlayerSaveData& psd = Global::Instance().GetPlayerSD();
+    const DungeonId::ID dungeon = BuildingId::ConvertBuilding2DungeonId(id);
+    const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
+    const int base = param.mBaseLevel;
+    const int record = psd.GetClearRecord(dungeon);
+    const bool cleared = psd.CheckClearDungeonFlg(dungeon);
+    const bool levelled = cleared && id != BuildingId::ID::TUTORIAL;
+
+    std::string recordLine;
+    if (cleared) {
+        recordLine = "Ｌｖ" + Num(record + base) + (eng ? "ＣＬＥＡＲ" : "クリア");
+    } else if (record <= 0) {
+        recordLine = "ＮＥＷ！！";
+    } else {
+        recordLine = eng ? "ＲＥＣＯＲＤ：Ｂ" + Num(record) : "最高到達：地下" + Num(record) + "階";
+    }
+    mMaxAddLevel = levelled ? psd.mMaxClearFloorLevel - base - EncountMaster::GetLastFloorNum(dungeon) +
+                                  ADD_LEVEL_ALLOWANCE
+                            : 0;
+    if (changeBuilding) {
+        mAddLevel = levelled ? std::max(0, record + 1) : 0;
+    }
+    SetInfo(eng ? param.mNameEng : param.mNameJpn, recordLine, "Ｌｖ" + Num(mAddLevel + base));
+    SetLevelButtons(mAddLevel > 0, mAddLevel < mMaxAddLevel);
+}
+
+void FieldSceneManager::TurnBuilding(bool next) {
+    if (BUILDING_MANAGER == nullptr) {
+        return;
+    }
+    const BuildingId::ID before = BUILDING_MANAGER->GetCurrentBuildingId();
+    const bool turned = next ? BUILDING_MANAGER->ChangeNextBuilding() : BUILDING_MANAGER->ChangePrevBuilding();
+    if (!turned) {
+        PlaySe(SoundId::ID::SE_NG);
+        return;
+    }
+    PlaySe(SoundId::ID::SE_STEP);
+    const BuildingId::ID after = BUILDING_MANAGER->GetCurrentBuildingId();
+    UpdateBuildingInfoPanel(after, after != before);
+}
+
+void FieldSceneManager::TapLeftButton() { TurnBuilding(false); }
+void FieldSceneManager::TapRightButton() { TurnBuilding(true); }
+
+void FieldSceneManager::TapLevelDownButton() {
+    if (mAddLevel <= 0) {
+        PlaySe(SoundId::ID::SE_NG);
+        return;
+    }
+    --mAddLevel;
+    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    PlaySe(SoundId::ID::SE_BUTTON);
+}
+
+void FieldSceneManager::TapLevelUpButton() {
+    if (mAddLevel >= mMaxAddLevel) {
+        PlaySe(SoundId::ID::SE_NG);
+        return;
+    }
+    ++mAddLevel;
+    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    PlaySe(SoundId::ID::SE_BUTTON);
+}
+
+void FieldSceneManager::TapCenterButton() {
+    if (BUILDING_MANAGER == nullptr) {
+        return;
+    }
+    const BuildingId::ID id = BUILDING_MANAGER->GetCurrentBuildingId();
+    auto& scenes = engine::Engine::Get().GetScenes();
+    if (id == BuildingId::ID::BLACKSMITH) {
+        PlaySe(SoundId::ID::SE_BUTTON);
+        scenes.LoadScene(BlacksmithSceneManager::SCENE_NAME);
+    } else if (id == BuildingId::ID::CASTLE) {
+        PlaySe(SoundId::ID::SE_BUTTON);
+        Global::Instance().GetShareData().mGoCastleReason = ShareData::GO_CASTLE_REASON::ENTER;
+        scenes.LoadScene(CastleSceneManager::SCENE_NAME);
+    } else {
+        EntryDungeon(BuildingId::ConvertBuilding2DungeonId(id));
+    }
+}
+
+void FieldSceneManager::EntryDungeon(DungeonId::ID id) {
+    Global::Instance().GetPlayerSD().ChangeDungeonId(id, mAddLevel);
+    engine::Engine::Get().GetScenes().LoadScene("MazeScene");
+}
+
+void FieldSceneManager::TapTitleButton() {
+    PlaySe(SoundId::ID::SE_BUTTON);
+    engine::Engine::Get().GetScenes().LoadScene(TitleSceneManager::SCENE_NAME);
+}
