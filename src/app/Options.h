@@ -14,6 +14,9 @@ struct Options {
     std::optional<int> mSeed;
     std::string mScreenshot;
     bool mAutoplay = false;
+    long mDives = 0;        // autoplay: stop after this many dives
+    double mMinutes = 0.0;  // autoplay: stop after this many game minutes
+    std::string mReport;    // autoplay: JSON report file ("" = standard output)
     std::string mDumpSave;
     std::string mAssetDir;
     bool mHelp = false;

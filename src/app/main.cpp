@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -88,6 +89,19 @@ int main(int argc, char** argv) {
             }
         };
     }
+    std::unique_ptr<autoplay::AutoplayBot> bot;
+    if (options->mAutoplay) {
+        autoplay::AutoplayConfig config;
+        config.mDives = static_cast<int>(options->mDives);
+        config.mMinutes = options->mMinutes;
+        config.mSeed = static_cast<uint32_t>(options->mSeed.value_or(1));
+        config.mReportPath = options->mReport;
+        bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
+        bot->Attach();
+    }
     engine.Run(frames);
+    if (bot != nullptr && !bot->IsFinished()) {
+        bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
+    }
     return 0;
 }
