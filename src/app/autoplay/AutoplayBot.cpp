@@ -90,6 +90,12 @@ void AutoplayBot::OnFrame() {
         return;
     }
     mProbe.Refresh();
+    // An advert over the scene: close it once it lets itself be closed.
+    if (const auto close = mProbe.FindTappable("BtnClose", "HouseAdCard")) {
+        mTouch.Tap(*close);
+        ++mStats.mAdsClosed;
+        return;
+    }
     ActInScene(scene);
 }
 

@@ -33,6 +33,7 @@ void AutoplayStats::WriteJson(std::ostream& out) const {
     field("itemsDiscarded", mItemsDiscarded);
     field("castleUpgrades", mCastleUpgrades);
     field("blacksmithUpgrades", mBlacksmithUpgrades);
+    field("adsClosed", mAdsClosed);
     field("stalls", mStalls);
     field("money", mMoney);
     field("hpMax", mHpMax);

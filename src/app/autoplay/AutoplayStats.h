@@ -23,6 +23,7 @@ struct AutoplayStats {
     int mEquipSold = 0;
     int mCastleUpgrades = 0;
     int mBlacksmithUpgrades = 0;
+    int mAdsClosed = 0;
     int mStalls = 0;  // floors given up on after walking about too long
     int mMoney = 0;
     int mHpMax = 0;

@@ -36,9 +36,18 @@ constexpr int WILDERNESS_COST = 3;
 // A monster is worth a walk of this many steps more than treasure.
 constexpr int MONSTER_DETOUR = 3;
 constexpr int LOW_HP_PERCENT = 35;
+// Below this the hero goes round monsters instead of looking for them.
+constexpr int HUNT_HP_PERCENT = 60;
+// Extra steps a cell next to a monster is worth avoiding when not hunting.
+constexpr int MONSTER_NEAR_COST = 6;
 constexpr int HEAL_HP_PERCENT = 40;
-constexpr int LOW_STAMINA_PERCENT = 15;
-constexpr int CHARGE_STAMINA_PERCENT = 50;
+constexpr int LOW_STAMINA_PERCENT = 25;
+// A tired hero takes double damage: below this it stops looking for fights.
+constexpr int TIRED_STAMINA_PERCENT = 45;
+constexpr int CHARGE_STAMINA_PERCENT = 70;
+// Food is worth a detour of this many steps when the hero needs it.
+constexpr int FOOD_PULL = 8;
+constexpr int FOOD_WANTED_PERCENT = 60;
 constexpr float CHARGE_CHANCE = 0.35f;
 // Frames the finger stays down for a full charge (0.75 s at 60 frames a second, and a margin).
 constexpr int CHARGE_HOLD_FRAMES = 52;
@@ -57,6 +66,9 @@ constexpr ItemUse ITEM_USES[] = {
     {ItemId::ID::HERB, 50, 0},       {ItemId::ID::ENERGY_DRINK, 30, 30}, {ItemId::ID::ST_POTION, 0, 100},
     {ItemId::ID::LUNCH_BOX, 0, 50},
 };
+
+// Only a monster the floor itself would find on its cell can be fought.
+bool IsFightable(const Monster& monster) { return monster.IsEnableMonster() && monster.IsLiveMonstger(); }
 
 int Percent(int now, int max) { return max > 0 ? now * 100 / max : 0; }
 
@@ -167,6 +179,12 @@ void MazePilot::ChargeAttack() {
 
 void MazePilot::Observe(MazeSceneManager& maze, float deltaTime) {
     PlayerSaveData& psd = PlayerSD();
+    if (psd.mDungeonFloorNum != mLastFloor) {
+        for (auto& row : mGoalTries) {
+            row.fill(0);
+        }
+        mLastGoal.reset();
+    }
     if (psd.mDungeonFloorNum > mLastFloor) {
         mStats.mFloors += psd.mDungeonFloorNum - mLastFloor;
         mFloorSeconds = 0.0f;
@@ -185,15 +203,6 @@ void MazePilot::Observe(MazeSceneManager& maze, float deltaTime) {
 
 void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
     Observe(maze, deltaTime);
-    static int dbg = 0;
-    if (++dbg % 30 == 0 && maze.ROOM_MANAGER) {
-        const auto& p = maze.ROOM_MANAGER->PLAYER->GetGridPosition();
-        fprintf(stderr, "DBG state=%d popup=%d cmdopen=%d confirm=%d floor=%d pos=%d,%d dir=%d able=%d act=%d hp=%d st=%d\n",
-                (int)maze.GetState(), maze.POPUP_WINDOW->IsOpen(), maze.CMD_WINDOW->IsCmdWindowOpen(),
-                (int)maze.CMD_WINDOW->GetSimpleConfirmType(), PlayerSD().mDungeonFloorNum, p.mPosX, p.mPosZ,
-                (int)p.mDirection, maze.ROOM_MANAGER->PLAYER->IsAbleControl(), maze.ROOM_MANAGER->PLAYER->IsActioning(),
-                PlayerSD().mStatusHpNow, PlayerSD().mStatusStaminaNow);
-    }
     RoomManager* room = maze.ROOM_MANAGER;
     CmdWindow* cmd = maze.CMD_WINDOW;
     if (room == nullptr || cmd == nullptr || maze.POPUP_WINDOW == nullptr || room->PLAYER == nullptr) {
@@ -441,11 +450,37 @@ void MazePilot::Measure(RoomManager& room, Grid& cost) const {
             cost[x][z] = c;
         }
     }
+    if (!IsCautious(room)) {
+        return;
+    }
+    constexpr int DX[] = {1, -1, 0, 0};
+    constexpr int DZ[] = {0, 0, 1, -1};
+    for (const Monster* monster : monsters->GetEnableMonsterList()) {
+        if (!IsFightable(*monster)) {
+            continue;
+        }
+        const GridPositionData& m = monster->GetGridPosition();
+        for (int k = 0; k < 4; ++k) {
+            const int x = m.mPosX + DX[k];
+            const int z = m.mPosZ + DZ[k];
+            if (x >= 0 && z >= 0 && x < SIDE && z < SIDE && cost[x][z] < UNREACHED) {
+                cost[x][z] += MONSTER_NEAR_COST;
+            }
+        }
+    }
+}
+
+// Weak, or on the boss floor where the stairs end the dive: keep away from fights.
+bool MazePilot::IsCautious(const RoomManager& room) {
+    const PlayerSaveData& psd = PlayerSD();
+    return Percent(psd.mStatusHpNow, psd.mStatusHpMax) < HUNT_HP_PERCENT ||
+           Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < TIRED_STAMINA_PERCENT || room.IsRoomLastFloor();
 }
 
 std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Grid& cost, Grid& distance,
                                                      Grid& parent) const {
     const GridPositionData& pos = room.PLAYER->GetGridPosition();
+    const PlayerSaveData& psd = PlayerSD();
     for (auto& row : distance) {
         row.fill(UNREACHED);
     }
@@ -481,12 +516,14 @@ std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Gr
         }
     }
 
-    const PlayerSaveData& psd = PlayerSD();
     const bool weak = Percent(psd.mStatusHpNow, psd.mStatusHpMax) < LOW_HP_PERCENT;
     std::optional<Cell> goal;
     int goalScore = UNREACHED;
     const auto consider = [&](int x, int z, int bias) {
         if (x < 0 || z < 0 || x >= SIDE || z >= SIDE || distance[x][z] >= UNREACHED) {
+            return;
+        }
+        if (mGoalTries[x][z] >= GOAL_TRIES) {
             return;
         }
         const int score = distance[x][z] + bias;
@@ -498,12 +535,16 @@ std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Gr
     for (const Trap* trap : room.TRAP_MANAGER->GetEnableTrapList()) {
         if (trap->IsEnableTrap() && !trap->IsTaked()) {
             const GridPositionData& t = trap->GetGridPosition();
-            consider(t.mPosX, t.mPosZ, 0);
+            const bool food = (trap->GetTrapId() == TrapId::ID::MEAT &&
+                               Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < FOOD_WANTED_PERCENT) ||
+                              (trap->GetTrapId() == TrapId::ID::CAKE &&
+                               Percent(psd.mStatusHpNow, psd.mStatusHpMax) < FOOD_WANTED_PERCENT);
+            consider(t.mPosX, t.mPosZ, food ? -FOOD_PULL : 0);
         }
     }
-    if (!weak || goal == std::nullopt) {
+    if (!IsCautious(room)) {
         for (const Monster* monster : room.GetMonsterManager()->GetEnableMonsterList()) {
-            if (!monster->IsLiveMonstger()) {
+            if (!IsFightable(*monster)) {
                 continue;
             }
             const GridPositionData& m = monster->GetGridPosition();
@@ -512,12 +553,15 @@ std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Gr
             }
         }
     }
-    if (goal == std::nullopt || weak) {
+    // Not hunting, the stairs win over treasure further than a short detour.
+    const bool hunting = !IsCautious(room);
+    constexpr int STAIRS_PULL = 6;
+    if (goal == std::nullopt || !hunting) {
         const RoomData& data = room.GetRoomData();
         for (int x = 0; x < SIDE; ++x) {
             for (int z = 0; z < SIDE; ++z) {
                 if (data.IsStairsBlock(x, z)) {
-                    consider(x, z, weak ? -UNREACHED / 2 : 0);
+                    consider(x, z, weak || room.IsRoomLastFloor() ? -UNREACHED / 2 : (hunting ? 0 : -STAIRS_PULL));
                 }
             }
         }
@@ -543,6 +587,10 @@ void MazePilot::Explore(RoomManager& room) {
     if (mStillDecisions > STUCK_DECISIONS && mWanderSteps == 0) {
         mWanderSteps = WANDER_STEPS;
         mStillDecisions = 0;
+    }
+    if (mLastGoal && mLastGoal->mX == pos.mPosX && mLastGoal->mZ == pos.mPosZ) {
+        ++mGoalTries[pos.mPosX][pos.mPosZ];
+        mLastGoal.reset();
     }
     if (mWanderSteps > 0) {
         --mWanderSteps;
@@ -579,7 +627,7 @@ void MazePilot::Explore(RoomManager& room) {
         Wander(room);
         return;
     }
-    fprintf(stderr, "DBG2 pos=%d,%d dir=%d goal=%d,%d still=%d\n", pos.mPosX, pos.mPosZ, (int)pos.mDirection, goal->mX, goal->mZ, mStillDecisions);
+    mLastGoal = goal;
     Cell step = *goal;
     const int start = pos.mPosX * SIDE + pos.mPosZ;
     while (parent[step.mX][step.mZ] >= 0 && parent[step.mX][step.mZ] != start) {

@@ -44,6 +44,8 @@ private:
     static constexpr int STUCK_DECISIONS = 12;
     // Game seconds on one floor before it counts as a stall and the bot wanders.
     static constexpr float FLOOR_PATIENCE = 240.0f;
+    // Arrivals at a goal that did not make it go away before the bot stops wanting it.
+    static constexpr int GOAL_TRIES = 3;
 
     struct Cell {
         int mX = 0;
@@ -73,6 +75,7 @@ private:
     void ChargeAttack();
 
     static PlayerSaveData& PlayerSD();
+    static bool IsCautious(const RoomManager& room);
     static int ItemWanted(const PlayerSaveData& psd);
 
     UiProbe& mProbe;
@@ -89,6 +92,8 @@ private:
     int mLastPosZ = -1;
     DirectionId::ID mLastDirection = DirectionId::ID::ZERO;
     int mWanderSteps = 0;
+    Grid mGoalTries{};
+    std::optional<Cell> mLastGoal;
     int mItemToUse = -1;
     int mListDecisions = 0;
     bool mStallCountedFlg = false;

@@ -21,11 +21,11 @@ using Menu = BlacksmithMenu;
 
 // The dungeons in the order a player takes them on.
 constexpr DungeonId::ID DUNGEON_ORDER[] = {
-    DungeonId::ID::PLAIN,  DungeonId::ID::FOREST,  DungeonId::ID::CAVE,           DungeonId::ID::WATERWAY,
+    DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN,  DungeonId::ID::FOREST,  DungeonId::ID::CAVE,           DungeonId::ID::WATERWAY,
     DungeonId::ID::TEMPLE, DungeonId::ID::VOLCANO, DungeonId::ID::LUCIFER_PALACE,
 };
-// Coins kept back at the castle so the blacksmith gets some too.
-constexpr int CASTLE_SHARE_PERCENT = 60;
+// Upgrades of each piece the castle leaves coins for.
+constexpr int SMITH_RESERVE_UPGRADES = 3;
 
 PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
 
@@ -84,7 +84,10 @@ void TownPilot::ActCastle(CastleSceneManager& castle) {
     }
     const int hpCost = CastleSceneManager::CalcHpStUpgradeCost(psd.mStatusHpMax);
     const int stCost = CastleSceneManager::CalcHpStUpgradeCost(psd.mStatusStaminaMax);
-    const int budget = psd.mMoney * CASTLE_SHARE_PERCENT / 100;
+    // The blacksmith's upgrades cost their level in coins, far less than the king's:
+    // keep enough back for a few of them unless the gear is at its limit.
+    const int smithReserve = mSmithCappedFlg ? 0 : SMITH_RESERVE_UPGRADES * (EquippedLevel(true) + EquippedLevel(false));
+    const int budget = std::max(psd.mMoney - smithReserve, 0);
     if (mSceneDecisions < SCENE_PATIENCE && std::min(hpCost, stCost) <= budget) {
         const bool hp = hpCost <= stCost;
         if (TapWidget(hp ? "BtnUpgradeHp" : "BtnUpgradeSt")) {
@@ -127,8 +130,7 @@ BuildingId::ID TownPilot::ChooseBuilding(FieldSceneManager& field) const {
     // The furthest dungeon open so far.
     BuildingId::ID best = BuildingId::ID::CASTLE;
     for (const Building* b : ring.GetAllBuildingList()) {
-        if (BuildingId::ConvertBuilding2DungeonId(b->GetBuildingId()) != DungeonId::ID::ZERO &&
-            b->GetBuildingId() != BuildingId::ID::TUTORIAL) {
+        if (BuildingId::ConvertBuilding2DungeonId(b->GetBuildingId()) != DungeonId::ID::ZERO) {
             best = std::max(best, b->GetBuildingId());
         }
     }
@@ -180,6 +182,9 @@ void TownPilot::ActBlacksmith(BlacksmithSceneManager& smith) {
     const PlayerSaveData& psd = PlayerSD();
     const bool refused = menu->GetSerifType() == Menu::SERIF_TYPE::NO_MONEY ||
                          menu->GetSerifType() == Menu::SERIF_TYPE::CANT_UPGRADE;
+    if (menu->GetSerifType() == Menu::SERIF_TYPE::CANT_UPGRADE) {
+        mSmithCappedFlg = true;
+    }
     const bool done = ++mSceneDecisions > SCENE_PATIENCE || mSmithUpgrades >= SMITH_UPGRADES_PER_VISIT;
     switch (menu->GetSelectType()) {
         case Menu::SELECT_TYPE::NONE: {

@@ -50,6 +50,7 @@ private:
     int mLastWeaponLevel = 0;
     int mLastArmorLevel = 0;
     bool mSmithDueFlg = true;
+    bool mSmithCappedFlg = false;  // the gear in hand is at its upgrade limit
     bool mListenedFlg = false;
 };
 
