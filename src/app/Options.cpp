@@ -23,6 +23,7 @@ const char* Options::Usage() {
            "  --dives N           autoplay: stop after N dives\n"
            "  --minutes M         autoplay: stop after M game minutes\n"
            "  --report FILE       autoplay: write the JSON report to FILE\n"
+           "  --measure-startup   print the time to the first title frame and exit\n"
            "  --assets DIR        read assets from DIR first\n"
            "  --dump-save FILE    print a save file as JSON and exit\n";
 }
@@ -44,6 +45,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mHeadless = true;
         } else if (a == "--autoplay") {
             o.mAutoplay = true;
+        } else if (a == "--measure-startup") {
+            o.mMeasureStartup = true;
         } else if (a == "--help" || a == "-h") {
             o.mHelp = true;
         } else if (a == "--frames") {

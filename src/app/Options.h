@@ -17,6 +17,7 @@ struct Options {
     long mDives = 0;        // autoplay: stop after this many dives
     double mMinutes = 0.0;  // autoplay: stop after this many game minutes
     std::string mReport;    // autoplay: JSON report file ("" = standard output)
+    bool mMeasureStartup = false;
     std::string mDumpSave;
     std::string mAssetDir;
     bool mHelp = false;

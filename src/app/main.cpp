@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/StartupMeter.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -54,6 +55,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    autoplay::StartupMeter startup;
     std::string error;
     const auto options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
                 engine.GetDevice().CaptureScreen(options->mScreenshot);
             }
         };
+    }
+    if (options->mMeasureStartup) {
+        startup.Attach(engine);
     }
     std::unique_ptr<autoplay::AutoplayBot> bot;
     if (options->mAutoplay) {
