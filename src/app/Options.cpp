@@ -21,6 +21,7 @@ const char* Options::Usage() {
            "  --screenshot FILE   write the last frame to a PNG\n"
            "  --autoplay          let the bot play (until the plain is cleared)\n"
            "  --dives N           autoplay: stop after N dives\n"
+           "  --floors N          autoplay: stop after N floors walked down\n"
            "  --minutes M         autoplay: stop after M game minutes\n"
            "  --report FILE       autoplay: write the JSON report to FILE\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
@@ -57,6 +58,11 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (a == "--dives") {
             if (!value(v) || !ParseLong(v, o.mDives) || o.mDives < 0) {
                 error = "--dives needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--floors") {
+            if (!value(v) || !ParseLong(v, o.mFloors) || o.mFloors < 0) {
+                error = "--floors needs a whole number";
                 return std::nullopt;
             }
         } else if (a == "--minutes") {

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
+#include "app/autoplay/VirtualClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -100,7 +101,13 @@ int main(int argc, char** argv) {
         config.mDives = static_cast<int>(options->mDives);
         config.mMinutes = options->mMinutes;
         config.mSeed = static_cast<uint32_t>(options->mSeed.value_or(1));
+        config.mFloors = static_cast<int>(options->mFloors);
         config.mReportPath = options->mReport;
+        if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(platform.get())) {
+            config.mClock = [headless](double seconds) {
+                headless->GetHeadlessDevice().SetFixedTime(autoplay::VirtualClock::At(seconds));
+            };
+        }
         bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
         bot->Attach();
     }

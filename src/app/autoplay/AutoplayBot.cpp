@@ -78,12 +78,15 @@ void AutoplayBot::OnFrame() {
     }
     const std::string& scene = mEngine.GetScenes().GetActiveSceneName();
     if (IsGoalReached()) {
-        Finish(mConfig.mDives > 0 || mConfig.mMinutes > 0.0 ? "goal" : "plain cleared");
+        Finish(mConfig.mDives > 0 || mConfig.mFloors > 0 || mConfig.mMinutes > 0.0 ? "goal" : "plain cleared");
         return;
     }
     if (mEngine.GetTime().mTime >= mConfig.mSafetyMinutes * 60.0) {
         Finish("safety limit");
         return;
+    }
+    if (mConfig.mClock) {
+        mConfig.mClock(mEngine.GetTime().mTime);
     }
     mTouch.Pump(mEngine);
     if (mTouch.IsBusy()) {
@@ -165,10 +168,13 @@ bool AutoplayBot::IsGoalReached() const {
     if (mConfig.mDives > 0 && mDivesEnded >= mConfig.mDives) {
         return true;
     }
+    if (mConfig.mFloors > 0 && mStats.mFloors >= mConfig.mFloors) {
+        return true;
+    }
     if (mConfig.mMinutes > 0.0) {
         return mEngine.GetTime().mTime >= mConfig.mMinutes * 60.0;
     }
-    return mConfig.mDives <= 0 && mStats.HasCleared("PLAIN") && mSceneName != "MazeScene";
+    return mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mStats.HasCleared("PLAIN") && mSceneName != "MazeScene";
 }
 
 void AutoplayBot::FillTotals() {

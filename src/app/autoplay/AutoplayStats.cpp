@@ -35,6 +35,7 @@ void AutoplayStats::WriteJson(std::ostream& out) const {
     field("blacksmithUpgrades", mBlacksmithUpgrades);
     field("adsClosed", mAdsClosed);
     field("stalls", mStalls);
+    field("giveUps", mGiveUps);
     field("money", mMoney);
     field("hpMax", mHpMax);
     field("staminaMax", mStaminaMax);

@@ -24,7 +24,8 @@ struct AutoplayStats {
     int mCastleUpgrades = 0;
     int mBlacksmithUpgrades = 0;
     int mAdsClosed = 0;
-    int mStalls = 0;  // floors given up on after walking about too long
+    int mStalls = 0;  // floors the bot was lost on far too long
+    int mGiveUps = 0;
     int mMoney = 0;
     int mHpMax = 0;
     int mStaminaMax = 0;

@@ -138,6 +138,7 @@ void MazePilot::BeginDive() {
     mItemToUse = -1;
     mListDecisions = 0;
     mStallCountedFlg = false;
+    mGivingUpFlg = false;
     ++mStats.mDives;
 }
 
@@ -215,6 +216,10 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
     if (maze.GetState() != MazeSceneManager::STATE::PLAY) {
         return;
     }
+    if (mGivingUpFlg) {
+        GiveUp(*cmd);
+        return;
+    }
     if (cmd->IsOpen(W::CMD_WND_SIMPLE_CONFIRM) && AnswerConfirm(*cmd)) {
         return;
     }
@@ -239,6 +244,25 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
         return;
     }
     Explore(*room);
+}
+
+// Menu, option window, give up, yes.
+void MazePilot::GiveUp(CmdWindow& cmd) {
+    if (cmd.GetSimpleConfirmType() == CmdSimpleConfirm::TYPE::GIVEUP) {
+        if (TapWidget("BtnOk", "CmdSimpleConfirm")) {
+            ++mStats.mGiveUps;
+            mGivingUpFlg = false;
+        }
+        return;
+    }
+    if (cmd.IsOpen(W::CMD_WND_OPTION)) {
+        TapWidget("BtnGiveup", "CmdOption");
+        return;
+    }
+    if (cmd.IsCmdWindowOpen() && CloseWindows(cmd)) {
+        return;
+    }
+    TapWidget("BtnOption", "CmdMenu");
 }
 
 bool MazePilot::AnswerPopup(PopupWindow& popup) {
@@ -391,7 +415,7 @@ bool MazePilot::HandleItemList() {
 }
 
 bool MazePilot::CloseWindows(CmdWindow& cmd) {
-    for (const char* window : {"CmdEquip", "CmdOption", "CmdOptInput", "CmdOptVolume", "CmdInfo"}) {
+    for (const char* window : {"CmdEquip", "CmdEquipList", "CmdItemList", "CmdOption", "CmdOptInput", "CmdOptVolume", "CmdInfo"}) {
         if (TapWidget("BtnClose", window)) {
             return true;
         }
@@ -581,8 +605,11 @@ void MazePilot::Explore(RoomManager& room) {
     mLastPosZ = pos.mPosZ;
     mLastDirection = pos.mDirection;
     if (mFloorSeconds > FLOOR_PATIENCE && !mStallCountedFlg) {
+        // Lost on this floor far too long: do what a person would, give up the dive.
         mStallCountedFlg = true;
+        mGivingUpFlg = true;
         ++mStats.mStalls;
+        return;
     }
     if (mStillDecisions > STUCK_DECISIONS && mWanderSteps == 0) {
         mWanderSteps = WANDER_STEPS;

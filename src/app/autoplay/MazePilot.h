@@ -59,6 +59,7 @@ private:
     bool HandleEquipList(CmdEquipList& list);
     bool HandleItemList();
     bool CloseWindows(CmdWindow& cmd);
+    void GiveUp(CmdWindow& cmd);
     bool UseItemIfNeeded(RoomManager& room);
     void Explore(RoomManager& room);
     void Attack(RoomManager& room);
@@ -97,6 +98,7 @@ private:
     int mItemToUse = -1;
     int mListDecisions = 0;
     bool mStallCountedFlg = false;
+    bool mGivingUpFlg = false;
 };
 
 }  // namespace autoplay
