@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayBot.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -32,6 +33,17 @@ int64_t PeakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+// Resident memory now, from the kernel's page count (0 where there is none).
+int64_t CurrentRssKb() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t size = 0;
+    int64_t resident = 0;
+    if (!(statm >> size >> resident)) {
+        return 0;
+    }
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 int CarryLevel(bool weapon) {
@@ -121,16 +133,14 @@ void AutoplayBot::ActInScene(const std::string& scene) {
         if (maze != nullptr) {
             mMaze.Act(*maze, mEngine.GetTime().mDeltaTime);
             if (mDiveOpenFlg && mMaze.IsDiveOver()) {
-                mDiveOpenFlg = false;
-                ++mDivesEnded;
+                EndDive();
             }
         }
         return;
     }
     if (mDiveOpenFlg) {
         // Left the dive another way (given up, back to the title).
-        mDiveOpenFlg = false;
-        ++mDivesEnded;
+        EndDive();
     }
     if (scene == TitleSceneManager::SCENE_NAME) {
         if (begin(FindManager<TitleSceneManager>(mEngine, "TitleSceneManager"))) {
@@ -164,6 +174,13 @@ void AutoplayBot::ActInScene(const std::string& scene) {
     }
 }
 
+void AutoplayBot::EndDive() {
+    mDiveOpenFlg = false;
+    if (++mDivesEnded == WARM_DIVES) {
+        mStats.mRssWarmKb = CurrentRssKb();
+    }
+}
+
 bool AutoplayBot::IsGoalReached() const {
     if (mConfig.mDives > 0 && mDivesEnded >= mConfig.mDives) {
         return true;
@@ -192,6 +209,7 @@ void AutoplayBot::FillTotals() {
     mStats.mFrameP99Us = mTimer.PercentileMicros(0.99);
     mStats.mFrameMaxUs = mTimer.MaxMicros();
     mStats.mPeakRssKb = PeakRssKb();
+    mStats.mRssEndKb = CurrentRssKb();
 }
 
 void AutoplayBot::Finish(const std::string& reason) {

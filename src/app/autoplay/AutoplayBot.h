@@ -34,7 +34,11 @@ public:
     const AutoplayStats& GetStats() const { return mStats; }
 
 private:
+    // Dives after which every pool and cache has had its first fill.
+    static constexpr int WARM_DIVES = 5;
+
     void OnFrame();
+    void EndDive();
     void ActInScene(const std::string& scene);
     bool IsGoalReached() const;
     void FillTotals();

@@ -48,6 +48,8 @@ void AutoplayStats::WriteJson(std::ostream& out) const {
     field("frameP99Us", mFrameP99Us);
     field("frameMaxUs", mFrameMaxUs);
     field("peakRssKb", mPeakRssKb);
+    field("rssWarmKb", mRssWarmKb);
+    field("rssEndKb", mRssEndKb);
     out << "  \"endReason\": \"" << mEndReason << "\"\n}\n";
 }
 

@@ -39,6 +39,8 @@ struct AutoplayStats {
     double mFrameP99Us = 0.0;
     double mFrameMaxUs = 0.0;
     int64_t mPeakRssKb = 0;
+    int64_t mRssWarmKb = 0;  // resident memory after the first few dives
+    int64_t mRssEndKb = 0;
     std::string mEndReason;
 
     bool HasCleared(const std::string& dungeon) const;
