@@ -35,7 +35,8 @@ std::shared_ptr<const engine::VoxModel> SpeckledBlock(int height, uint8_t base) 
     });
 }
 
-void Place(const std::shared_ptr<const engine::VoxModel>& model, Vec3 position, float scale, float yaw = 0.0f) {
+void Place(const std::shared_ptr<const engine::VoxModel>& model, Vec3 position, float scale,
+           float yaw = 0.0f) {
     SceneObject* o = SceneObject::Create("Model");
     o->SetLocalPosition(position);
     o->SetLocalEulerAngles({0, yaw, 0});
@@ -44,12 +45,19 @@ void Place(const std::shared_ptr<const engine::VoxModel>& model, Vec3 position, 
 }
 
 void AddHud(SceneObject* canvas) {
-    const char* labels[] = {"ＨＰ　１２３／４５６", "ＳＴ　９９／９９", "Ｂ１２Ｆ", "ＬＶ　４２",
-                            "ゴブリン", "１２３４", "ＭＥＮＵ", "ＩＴＥＭ"};
+    const char* labels[] = {"ＨＰ　１２３／４５６",
+                            "ＳＴ　９９／９９",
+                            "Ｂ１２Ｆ",
+                            "ＬＶ　４２",
+                            "ゴブリン",
+                            "１２３４",
+                            "ＭＥＮＵ",
+                            "ＩＴＥＭ"};
     for (int i = 0; i < 8; ++i) {
         SceneObject* panel = SceneObject::Create("Panel", canvas);
         panel->AddComponent<engine::UiRect>()->SetFixed({0, 0}, {0.5f, 0.5f}, {300, 60});
-        panel->SetLocalPosition({i % 2 == 0 ? 170.0f : 550.0f, 1240.0f - 70.0f * static_cast<float>(i / 2), 0});
+        panel->SetLocalPosition(
+            {i % 2 == 0 ? 170.0f : 550.0f, 1240.0f - 70.0f * static_cast<float>(i / 2), 0});
         panel->AddComponent<engine::UiImage>()->mColor = {0, 0, 0, 0.5f};
         SceneObject* label = SceneObject::Create("Label", panel);
         auto* text = label->AddComponent<engine::UiText>();
@@ -72,12 +80,15 @@ struct DungeonModels {
     float mFloorDrop = 1.0f;  // how far the floor block sinks below the cell
 };
 
-DungeonModels SpeckledModels() { return {SpeckledBlock(4, TestModels::STONE), SpeckledBlock(25, TestModels::STONE),
-                                         SpeckledBlock(25, TestModels::STONE_DARK), 1.0f}; }
+DungeonModels SpeckledModels() {
+    return {SpeckledBlock(4, TestModels::STONE), SpeckledBlock(25, TestModels::STONE),
+            SpeckledBlock(25, TestModels::STONE_DARK), 1.0f};
+}
 
 // The generated art's cave blocks, when the asset folder has them.
 DungeonModels GeneratedModels(engine::Resources& resources) {
-    return {resources.LoadModel("Voxels/Blocks/cave_block"), resources.LoadModel("Voxels/Blocks/cave_wallfull"),
+    return {resources.LoadModel("Voxels/Blocks/cave_block"),
+            resources.LoadModel("Voxels/Blocks/cave_wallfull"),
             resources.LoadModel("Voxels/Blocks/cave_walledge"), kCell};
 }
 
@@ -102,7 +113,9 @@ void BuildDungeon(const DungeonModels& models) {
     const auto figure = TestModels::Figure();
     Place(figure, {9 * kCell, 0, 6 * kCell}, 0.35f, 180);
     for (int i = 0; i < 4; ++i) {
-        Place(figure, {(7.0f + static_cast<float>(i)) * kCell, 0, (9.0f + static_cast<float>(i % 2) * 2) * kCell},
+        Place(figure,
+              {(7.0f + static_cast<float>(i)) * kCell, 0,
+               (9.0f + static_cast<float>(i % 2) * 2) * kCell},
               0.4f, 90.0f * static_cast<float>(i));
     }
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -121,7 +134,8 @@ void RunDungeon(benchmark::State& state, bool generatedArt) {
     engine::Engine engine(platform);
     const char* assets = std::getenv("GORVANE_ASSETS");
     engine.GetResources().SetSearchFolders({assets != nullptr ? assets : GORVANE_ASSET_DIR});
-    const DungeonModels models = generatedArt ? GeneratedModels(engine.GetResources()) : SpeckledModels();
+    const DungeonModels models =
+        generatedArt ? GeneratedModels(engine.GetResources()) : SpeckledModels();
     if (models.mFloor->Empty() || models.mWall->Empty() || models.mPillar->Empty()) {
         state.SkipWithError("generated art not built (ninja gorvane_assets)");
         return;
@@ -139,15 +153,20 @@ void RunDungeon(benchmark::State& state, bool generatedArt) {
         engine.Step(1.0f / 60.0f);
         platform.GetRenderer().Finish();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = platform.GetRenderer().GetLastDrawCalls();
 }
 // A floor of speckled stone blocks, figures and a heads-up display at 720 x 1280.
-void BM_DungeonFrame(benchmark::State& state) { RunDungeon(state, false); }
+void BM_DungeonFrame(benchmark::State& state) {
+    RunDungeon(state, false);
+}
 BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same floor built from the generated cave blocks.
-void BM_DungeonFrameGeneratedArt(benchmark::State& state) { RunDungeon(state, true); }
+void BM_DungeonFrameGeneratedArt(benchmark::State& state) {
+    RunDungeon(state, true);
+}
 BENCHMARK(BM_DungeonFrameGeneratedArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -26,7 +26,9 @@ const char* Options::Usage() {
            "  --report FILE       autoplay: write the JSON report to FILE\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
            "  --assets DIR        read assets from DIR first\n"
-           "  --dump-save FILE    print a save file as JSON and exit\n";
+           "  --dump-save FILE    print a save file as JSON and exit\n"
+           "  --contact-sheet DIR OUT.png\n"
+           "                      draw every model of a resource folder and exit\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -102,6 +104,11 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             }
         } else if (a == "--dump-save") {
             if (!value(o.mDumpSave)) {
+                return std::nullopt;
+            }
+        } else if (a == "--contact-sheet") {
+            if (!value(o.mContactSheetFolder) || !value(o.mContactSheetOut)) {
+                error = "--contact-sheet needs a folder and a PNG file";
                 return std::nullopt;
             }
         } else if (a == "--assets") {

@@ -21,6 +21,8 @@ struct Options {
     bool mMeasureStartup = false;
     std::string mDumpSave;
     std::string mAssetDir;
+    std::string mContactSheetFolder;
+    std::string mContactSheetOut;
     bool mHelp = false;
 
     // Parses argv; on a bad argument returns nothing and explains in `error`.

@@ -1,9 +1,11 @@
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ContactSheetCommand.h"
 #include "app/Options.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
@@ -16,6 +18,9 @@
 #include "game/save/SaveDump.h"
 #ifdef GORVANE_HAVE_SDL
 #include "engine/sdl/SdlPlatform.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include "engine/web/WebPlatform.h"
 #endif
 
 namespace {
@@ -38,6 +43,9 @@ std::vector<std::string> AssetFolders(const Options& options) {
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<engine::WebPlatform>(options.mLanguage);
+#endif
 #ifdef GORVANE_HAVE_SDL
     if (!options.mHeadless) {
         auto sdl = std::make_unique<engine::SdlPlatform>(options.mDataDir, options.mLanguage);
@@ -70,6 +78,9 @@ int main(int argc, char** argv) {
     if (!options->mDumpSave.empty()) {
         return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
     }
+    if (!options->mContactSheetFolder.empty()) {
+        return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut, AssetFolders(*options));
+    }
     auto platform = MakePlatform(*options);
     engine::Engine engine(*platform);
     engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
@@ -88,7 +99,8 @@ int main(int argc, char** argv) {
         // Captured from the last frame drawn.
         engine.mAfterFrame = [&engine, &options, frames, count = 0L]() mutable {
             if (++count == std::max(frames - 1, 1L)) {
-                engine.GetDevice().CaptureScreen(options->mScreenshot);
+                // The device writes bare names into the data folder; the player means this folder.
+                engine.GetDevice().CaptureScreen(std::filesystem::absolute(options->mScreenshot).string());
             }
         };
     }
@@ -111,7 +123,11 @@ int main(int argc, char** argv) {
         bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
         bot->Attach();
     }
+#ifdef __EMSCRIPTEN__
+    engine::WebPlatform::RunMainLoop(engine);
+#else
     engine.Run(frames);
+#endif
     if (bot != nullptr && !bot->IsFinished()) {
         bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
     }

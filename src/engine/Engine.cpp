@@ -200,6 +200,7 @@ void Engine::UpdateBehaviours(float deltaTime) {
 }
 
 void Engine::EndOfFrame() {
+    mUi.ForgetDestroyed();
     mWorld.FlushDestroyed();
     const std::string pending = mScenes.TakePending();
     if (!pending.empty()) {

@@ -75,7 +75,12 @@ std::optional<std::vector<uint8_t>> PosixFileSystem::Read(const std::string& pat
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n <= 0) {
+        if (n < 0) {
+            // A failed read must not pass for a short file.
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
             break;
         }
         done += static_cast<size_t>(n);

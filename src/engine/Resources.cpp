@@ -2,6 +2,10 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "engine/Device.h"
 #include "engine/FileSystem.h"
 
@@ -11,31 +15,50 @@ namespace {
 constexpr size_t kMaxModelBytes = 16u * 1024u * 1024u;
 constexpr size_t kMaxSpriteBytes = 16u * 1024u * 1024u;
 constexpr size_t kMaxClipBytes = 64u * 1024u * 1024u;
+constexpr size_t kMaxBorderBytes = 256;
+
+// "left bottom right top" in pixels; false when the text is not four
+// numbers that fit the picture.
+bool ParseBorder(const std::vector<uint8_t>& bytes, Sprite& sprite) {
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    float border[4];
+    for (float& b : border) {
+        if (!(in >> b) || !(b >= 0.0f)) {
+            return false;
+        }
+    }
+    if (border[0] + border[2] > static_cast<float>(sprite.mWidth) ||
+        border[1] + border[3] > static_cast<float>(sprite.mHeight)) {
+        return false;
+    }
+    std::copy(std::begin(border), std::end(border), sprite.mBorder);
+    return true;
+}
 }  // namespace
 
 Resources::Resources(FileSystem& files, Device& device) : mFiles(files), mDevice(device) {}
 
-std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
-                                                         size_t maxBytes) {
+std::optional<std::string> Resources::FindAsset(const std::string& path, const std::string& extension) {
     if (path.find("..") != std::string::npos) {
         return std::nullopt;
     }
     for (const auto& folder : mFolders) {
-        const std::string full = folder + "/" + path + extension;
+        std::string full = folder + "/" + path + extension;
         if (mFiles.Exists(full)) {
-            return mFiles.Read(full, maxBytes);
+            return full;
         }
     }
     return std::nullopt;
 }
 
+std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
+                                                         size_t maxBytes) {
+    const std::optional<std::string> full = FindAsset(path, extension);
+    return full ? mFiles.Read(*full, maxBytes) : std::nullopt;
+}
+
 bool Resources::Exists(const std::string& path, const std::string& extension) {
-    for (const auto& folder : mFolders) {
-        if (mFiles.Exists(folder + "/" + path + extension)) {
-            return true;
-        }
-    }
-    return false;
+    return FindAsset(path, extension).has_value();
 }
 
 void Resources::LogMissing(const std::string& what, const std::string& path, const std::string& why) {
@@ -75,6 +98,10 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
             sprite->mWidth = w;
             sprite->mHeight = h;
             sprite->mPixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+            // A nine-slice picture brings its border beside it, as "<name>.border".
+            if (auto border = ReadAsset(path, ".border", kMaxBorderBytes); border && !ParseBorder(*border, *sprite)) {
+                LogMissing("sprite border", path, "not four pixel insets that fit");
+            }
         } else {
             LogMissing("sprite", path, "not a picture");
         }

@@ -18,7 +18,8 @@ class Device;
 // Models ("Voxels/..." + .vox), sprites (+ .png) and sounds (+ .wav) by
 // resource path. Folders are searched in order, so an override folder put
 // first replaces generated assets file by file. Loaded once and shared; a
-// missing or broken resource is an empty one and a log line.
+// missing or broken resource is an empty one and a log line. A nine-slice
+// sprite's border comes from "<path>.border": "left bottom right top" pixels.
 class Resources {
 public:
     Resources(FileSystem& files, Device& device);
@@ -33,6 +34,8 @@ public:
     void Clear();
 
 private:
+    // The first search folder's file for an asset; none for a path climbing out with "..".
+    std::optional<std::string> FindAsset(const std::string& path, const std::string& extension);
     std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path, const std::string& extension,
                                                   size_t maxBytes);
     void LogMissing(const std::string& what, const std::string& path, const std::string& why);

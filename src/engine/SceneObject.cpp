@@ -114,30 +114,6 @@ SceneObject* SceneObject::GetChild(size_t index) const {
     return index < mChildren.size() ? mChildren[index].get() : nullptr;
 }
 
-int SceneObject::GetSiblingIndex() const {
-    if (mParent == nullptr) {
-        return 0;
-    }
-    for (size_t i = 0; i < mParent->mChildren.size(); ++i) {
-        if (mParent->mChildren[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
-}
-
-void SceneObject::SetAsLastSibling() {
-    if (mParent == nullptr) {
-        return;
-    }
-    auto& siblings = mParent->mChildren;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& c) { return c.get() == this; });
-    if (it != siblings.end()) {
-        std::rotate(it, it + 1, siblings.end());
-    }
-}
-
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* current = this;
     while (!path.empty() && current != nullptr) {

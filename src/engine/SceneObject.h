@@ -38,8 +38,6 @@ public:
     size_t GetChildCount() const { return mChildren.size(); }
     SceneObject* GetChild(size_t index) const;
     const std::vector<std::unique_ptr<SceneObject>>& GetChildren() const { return mChildren; }
-    int GetSiblingIndex() const;
-    void SetAsLastSibling();
 
     // A direct child by name, or a path of child names joined by '/'.
     SceneObject* Find(std::string_view path) const;

@@ -213,6 +213,15 @@ void UiSystem::Return() {
     }
 }
 
+void UiSystem::ForgetDestroyed() {
+    if (mPressed.mObject != nullptr && mPressed.mObject->IsDestroyed()) {
+        mPressed = {};
+    }
+    if (mFocused != nullptr && mFocused->GetSceneObject()->IsDestroyed()) {
+        mFocused = nullptr;
+    }
+}
+
 void UiSystem::Reset() {
     mPressed = {};
     mPointerHeld = false;

@@ -53,6 +53,9 @@ public:
     bool IsPointerHeld() const { return mPointerHeld; }
     // Drops references into a scene that is going away.
     void Reset();
+    // Drops the pressed widget and the focus when their objects are queued
+    // for destruction; called while those objects still exist.
+    void ForgetDestroyed();
 
 private:
     struct Handler {

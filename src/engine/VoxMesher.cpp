@@ -35,11 +35,13 @@ struct PendingQuad {
     int mWidth = 0;  // cells along u
     int mHeight = 0;
     std::vector<uint32_t> mColors;  // mWidth * mHeight, u fastest
-    int mAtlasX = 0;  // of the first colour, inside the padding
+    int mAtlasX = 0;                // of the first colour, inside the padding
     int mAtlasY = 0;
 };
 
-bool Solid(const VoxModel& model, const Cell& c) { return model.At(c[0], c[1], c[2]) != 0; }
+bool Solid(const VoxModel& model, const Cell& c) {
+    return model.At(c[0], c[1], c[2]) != 0;
+}
 
 int OcclusionLevel(bool side1, bool side2, bool corner) {
     if (side1 && side2) {
@@ -48,15 +50,23 @@ int OcclusionLevel(bool side1, bool side2, bool corner) {
     return 3 - (static_cast<int>(side1) + static_cast<int>(side2) + static_cast<int>(corner));
 }
 
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec3 Cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // The faces of one slice across an axis, looking one way along it.
 class SliceMesher {
 public:
     SliceMesher(const VoxModel& model, int axis, int sign)
-        : mModel(model), mAxis(static_cast<size_t>(axis)), mU((mAxis + 1) % 3), mV((mAxis + 2) % 3), mSign(sign) {
+        : mModel(model),
+          mAxis(static_cast<size_t>(axis)),
+          mU((mAxis + 1) % 3),
+          mV((mAxis + 2) % 3),
+          mSign(sign) {
         const std::array<int, 3> size{model.mSizeX, model.mSizeY, model.mSizeZ};
         mSliceCount = size[mAxis];
         mWidth = size[mU];
@@ -99,8 +109,8 @@ public:
                 }
                 PendingQuad quad;
                 const float plane = static_cast<float>(slice + (mSign > 0 ? 1 : 0));
-                quad.mCorners = {Corner(plane, j, k), Corner(plane, j + w, k), Corner(plane, j + w, k + h),
-                                 Corner(plane, j, k + h)};
+                quad.mCorners = {Corner(plane, j, k), Corner(plane, j + w, k),
+                                 Corner(plane, j + w, k + h), Corner(plane, j, k + h)};
                 quad.mAxis = static_cast<int>(mAxis);
                 quad.mSign = mSign;
                 quad.mOcclusion = key.mOcclusion;
@@ -147,8 +157,8 @@ private:
             side2[mV] += kCorners[c][1];
             Cell corner = side1;
             corner[mV] += kCorners[c][1];
-            key.mOcclusion[c] =
-                static_cast<uint8_t>(OcclusionLevel(Solid(mModel, side1), Solid(mModel, side2), Solid(mModel, corner)));
+            key.mOcclusion[c] = static_cast<uint8_t>(
+                OcclusionLevel(Solid(mModel, side1), Solid(mModel, side2), Solid(mModel, corner)));
         }
         return key;
     }
@@ -214,7 +224,8 @@ void PackAtlas(std::vector<PendingQuad>& quads, VoxMesh& mesh) {
             const int sy = std::clamp(ty, 0, q.mHeight - 1);
             for (int tx = -kPadding; tx < q.mWidth + kPadding; ++tx) {
                 const int sx = std::clamp(tx, 0, q.mWidth - 1);
-                mesh.mAtlas[static_cast<size_t>((q.mAtlasY + ty) * mesh.mAtlasWidth + q.mAtlasX + tx)] =
+                mesh.mAtlas[static_cast<size_t>((q.mAtlasY + ty) * mesh.mAtlasWidth + q.mAtlasX +
+                                                tx)] =
                     q.mColors[static_cast<size_t>(sy * q.mWidth + sx)];
             }
         }
@@ -231,16 +242,17 @@ public:
         fileNormal[static_cast<size_t>(quad.mAxis)] = quad.mSign;
         const Vec3 normal{static_cast<float>(fileNormal[0]), static_cast<float>(fileNormal[2]),
                           static_cast<float>(fileNormal[1])};
-        const std::array<std::array<int, 2>, 4> uv{{{quad.mAtlasX, quad.mAtlasY},
-                                                     {quad.mAtlasX + quad.mWidth, quad.mAtlasY},
-                                                     {quad.mAtlasX + quad.mWidth, quad.mAtlasY + quad.mHeight},
-                                                     {quad.mAtlasX, quad.mAtlasY + quad.mHeight}}};
+        const std::array<std::array<int, 2>, 4> uv{
+            {{quad.mAtlasX, quad.mAtlasY},
+             {quad.mAtlasX + quad.mWidth, quad.mAtlasY},
+             {quad.mAtlasX + quad.mWidth, quad.mAtlasY + quad.mHeight},
+             {quad.mAtlasX, quad.mAtlasY + quad.mHeight}}};
         const auto base = static_cast<uint32_t>(mMesh.mVertices.size());
         std::array<Vec3, 4> world{};
         for (size_t i = 0; i < 4; ++i) {
             world[i] = ToWorld(quad.mCorners[i]);
-            const float shade =
-                VoxMesher::FaceShade(direction) * VoxMesher::OcclusionBrightness(quad.mOcclusion[i]);
+            const float shade = VoxMesher::FaceShade(direction) *
+                                VoxMesher::OcclusionBrightness(quad.mOcclusion[i]);
             VoxVertex v{};
             v.mPosition[0] = world[i].x;
             v.mPosition[1] = world[i].y;
@@ -256,9 +268,11 @@ public:
         }
         // Split along the diagonal that keeps a dark corner in one triangle.
         const auto& ao = quad.mOcclusion;
-        std::array<uint32_t, 6> order = ao[0] + ao[2] > ao[1] + ao[3] ? std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}
-                                                                    : std::array<uint32_t, 6>{1, 2, 3, 1, 3, 0};
-        const Vec3 facing = Cross(world[order[1]] - world[order[0]], world[order[2]] - world[order[0]]);
+        std::array<uint32_t, 6> order = ao[0] + ao[2] > ao[1] + ao[3]
+                                            ? std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}
+                                            : std::array<uint32_t, 6>{1, 2, 3, 1, 3, 0};
+        const Vec3 facing =
+            Cross(world[order[1]] - world[order[0]], world[order[2]] - world[order[0]]);
         if (Dot(facing, normal) < 0.0f) {
             std::swap(order[1], order[2]);
             std::swap(order[4], order[5]);
@@ -296,7 +310,9 @@ float VoxMesher::OcclusionBrightness(int level) {
     return kOcclusionBrightness[static_cast<size_t>(std::clamp(level, 0, 3))];
 }
 
-float VoxMesher::FaceShade(int direction) { return kFaceShade[static_cast<size_t>(std::clamp(direction, 0, 5))]; }
+float VoxMesher::FaceShade(int direction) {
+    return kFaceShade[static_cast<size_t>(std::clamp(direction, 0, 5))];
+}
 
 VoxMesh VoxMesher::Build(const VoxModel& model) {
     VoxMesh mesh;

@@ -30,7 +30,9 @@ struct VoxMesh {
     Vec3 mBoundsMax;
 
     bool Empty() const { return mIndices.empty(); }
-    uint32_t AtlasAt(int x, int y) const { return mAtlas[static_cast<size_t>(y * mAtlasWidth + x)]; }
+    uint32_t AtlasAt(int x, int y) const {
+        return mAtlas[static_cast<size_t>(y * mAtlasWidth + x)];
+    }
 };
 
 // Turns a voxel model into as few quads as possible: faces between solid and

@@ -134,10 +134,11 @@ VoxModel VoxModel::Parse(const std::vector<uint8_t>& bytes, std::string* error) 
                 const int y = static_cast<int>((v >> 8) & 0xFF);
                 const int z = static_cast<int>((v >> 16) & 0xFF);
                 const auto index = static_cast<uint8_t>(v >> 24);
-                if (x < model.mSizeX && y < model.mSizeY && z < model.mSizeZ) {
-                    model.mVoxels[static_cast<size_t>(x + y * model.mSizeX + z * model.mSizeX * model.mSizeY)] =
-                        index;
+                // A voxel past the declared size means the file is corrupt.
+                if (x >= model.mSizeX || y >= model.mSizeY || z >= model.mSizeZ) {
+                    return Fail(error, "voxel outside the model");
                 }
+                model.mVoxels[static_cast<size_t>(x + y * model.mSizeX + z * model.mSizeX * model.mSizeY)] = index;
             }
             haveVoxels = true;
         } else if (std::strcmp(tag, "RGBA") == 0) {

@@ -25,15 +25,6 @@ bool ByteReader::ReadInt32(int32_t& out) {
     return true;
 }
 
-bool ByteReader::ReadString(std::string& out, size_t maxBytes, bool& tooLong, bool& badUtf8) {
-    std::string_view view;
-    if (!ReadStringView(view, maxBytes, tooLong, badUtf8)) {
-        return false;
-    }
-    out.assign(view);
-    return true;
-}
-
 bool ByteReader::ReadStringView(std::string_view& out, size_t maxBytes, bool& tooLong,
                                 bool& badUtf8) {
     tooLong = false;

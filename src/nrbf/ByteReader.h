@@ -17,10 +17,9 @@ public:
 
     bool ReadByte(uint8_t& out);
     bool ReadInt32(int32_t& out);
-    // A length-prefixed UTF-8 string of at most maxBytes bytes. Sets
-    // `tooLong` or `badUtf8` to tell why it failed when it was not truncation.
-    bool ReadString(std::string& out, size_t maxBytes, bool& tooLong, bool& badUtf8);
-    // The same, as a view into the input.
+    // A length-prefixed UTF-8 string of at most maxBytes bytes, as a view into
+    // the input. Sets `tooLong` or `badUtf8` to tell why it failed when it was
+    // not truncation.
     bool ReadStringView(std::string_view& out, size_t maxBytes, bool& tooLong, bool& badUtf8);
     bool ReadInt32Array(std::vector<int32_t>& out, size_t count);
     // The next `count` bytes as a view into the input.

@@ -13,8 +13,6 @@ struct ClassRecord {
     std::string mClassName;
     std::string mLibraryName;
     std::vector<Member> mMembers;
-
-    const Member* FindMember(const std::string& name) const;
 };
 
 }  // namespace nrbf

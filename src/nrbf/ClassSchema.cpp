@@ -25,20 +25,20 @@ bool ClassSchema::MatchLayout(std::string_view className, std::span<const std::s
     }
     order.assign(mMembers.size(), 0);
     for (size_t i = 0; i < mMembers.size(); ++i) {
-        const MemberSpec& spec = mMembers[i];
+        const ExpectedMember& wanted = mMembers[i];
         // Streams written by the matching class keep the declared order.
         size_t found = i;
-        if (found >= names.size() || names[found] != spec.mName) {
-            found = static_cast<size_t>(std::find(names.begin(), names.end(), spec.mName) -
+        if (found >= names.size() || names[found] != wanted.mName) {
+            found = static_cast<size_t>(std::find(names.begin(), names.end(), wanted.mName) -
                                         names.begin());
         }
         if (found >= names.size()) {
-            error = "member '" + spec.mName + "' is missing";
+            error = "member '" + wanted.mName + "' is missing";
             return false;
         }
-        if (types[found] != spec.mType) {
-            error = "member '" + spec.mName + "' is " + MemberTypeName(types[found]) +
-                    ", expected " + MemberTypeName(spec.mType);
+        if (types[found] != wanted.mType) {
+            error = "member '" + wanted.mName + "' is " + MemberTypeName(types[found]) +
+                    ", expected " + MemberTypeName(wanted.mType);
             return false;
         }
         order[i] = found;

@@ -9,7 +9,7 @@
 
 namespace nrbf {
 
-struct MemberSpec {
+struct ExpectedMember {
     std::string mName;
     MemberType mType;
 };
@@ -18,9 +18,9 @@ struct MemberSpec {
 // members in a stream are tolerated; a missing one or one of another type is not.
 struct ClassSchema {
     std::string mClassName;
-    std::vector<MemberSpec> mMembers;
+    std::vector<ExpectedMember> mMembers;
 
-    // Fills `order` with the index in record.mMembers of each spec's member.
+    // Fills `order` with the index in record.mMembers of each expected member.
     // Returns false with a message in `error` when the record does not fit.
     bool Match(const ClassRecord& record, std::vector<size_t>& order, std::string& error) const;
     // The same over a class's name and its parallel member names and types.

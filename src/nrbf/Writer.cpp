@@ -40,13 +40,13 @@ Writer::Writer(std::vector<uint8_t>& buffer, const ClassSchema& schema,
     out.WriteInt32(ROOT_ID);
     out.WriteString(schema.mClassName);
     out.WriteInt32(static_cast<int32_t>(schema.mMembers.size()));
-    for (const MemberSpec& member : schema.mMembers) {
+    for (const ExpectedMember& member : schema.mMembers) {
         out.WriteString(member.mName);
     }
-    for (const MemberSpec& member : schema.mMembers) {
+    for (const ExpectedMember& member : schema.mMembers) {
         out.WriteByte(static_cast<uint8_t>(BINARY_TYPES[static_cast<size_t>(member.mType)]));
     }
-    for (const MemberSpec& member : schema.mMembers) {
+    for (const ExpectedMember& member : schema.mMembers) {
         if (member.mType != MemberType::String) {
             out.WriteByte(static_cast<uint8_t>(PRIMITIVE_TYPES[static_cast<size_t>(member.mType)]));
         }

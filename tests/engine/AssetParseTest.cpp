@@ -86,6 +86,14 @@ TEST(VoxModelTest, AbsurdSizesAreRefused) {
     EXPECT_TRUE(engine::VoxModel::Parse(bytes).Empty());
 }
 
+TEST(VoxModelTest, AVoxelPastTheSizeIsRefused) {
+    auto bytes = SmallVox();
+    bytes[64] = 2;  // second voxel's x, one past the 2-wide model
+    std::string error;
+    EXPECT_TRUE(engine::VoxModel::Parse(bytes, &error).Empty());
+    EXPECT_FALSE(error.empty());
+}
+
 std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vector<int16_t>& samples) {
     std::vector<uint8_t> b;
     PutTag(b, "RIFF");

@@ -144,4 +144,36 @@ TEST_F(UiSystemTest, TextEntryTakesTypedTextWithinItsLimit) {
     EXPECT_FALSE(entry->IsFocused());
 }
 
+TEST_F(UiSystemTest, DestroyingTheFocusedOrPressedWidgetDropsItsReferences) {
+    SceneObject* field = SceneObject::Create("Field", mCanvas);
+    field->AddComponent<engine::UiRect>()->SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80});
+    field->AddComponent<engine::UiImage>();
+    field->AddComponent<engine::UiTextEntry>();
+    Tap({360, 640});
+    ASSERT_NE(mEngine->GetUi().GetFocusedEntry(), nullptr);
+    SceneObject::Destroy(field);
+    Frames(2);
+    EXPECT_EQ(mEngine->GetUi().GetFocusedEntry(), nullptr);
+    EXPECT_FALSE(mPlatform->IsTextInputOn());
+    mPlatform->PushText("AB");
+    mPlatform->PushKey(engine::KeyCode::BACKSPACE, true);
+    Frames(1);
+
+    int ups = 0;
+    SceneObject* area = SceneObject::Create("Area", mCanvas);
+    area->AddComponent<engine::UiRect>()->SetStretch();
+    area->AddComponent<engine::UiImage>();
+    area->AddComponent<engine::UiPointerArea>()->mOnUp = [&](const engine::UiPointerEvent&) {
+        ++ups;
+    };
+    mPlatform->PushPointerDown({100, 300});
+    Frames(1);
+    SceneObject::Destroy(area);
+    Frames(1);
+    mPlatform->PushPointerMove({130, 300});
+    mPlatform->PushPointerUp({130, 300});
+    Frames(1);
+    EXPECT_EQ(ups, 0);
+}
+
 }  // namespace

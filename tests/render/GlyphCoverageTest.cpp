@@ -17,7 +17,9 @@ namespace {
 
 class GlyphCoverageTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(mGlyphs.Load(GlyphSource::DefaultFontPaths())) << "no interface font"; }
+    void SetUp() override {
+        ASSERT_TRUE(mGlyphs.Load(GlyphSource::DefaultFontPaths())) << "no interface font";
+    }
 
     // Every character of `text` some font draws; the missing ones listed.
     std::string Missing(const std::string& text) const {
@@ -35,11 +37,21 @@ protected:
 
 TEST_F(GlyphCoverageTest, FixedWordsAndSamplesHaveGlyphs) {
     const char* samples[] = {
-        "ＹＥＳ", "ＮＯ", "ＣＬＯＳＥ", "EQUIP", "SELL", "▼",
-        "０１２３４５６７８９", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ",
-        "あいうえおかきくけこがぎぐげごぱぴぷぺぽゃゅょっー", "アイウエオカキクケコガギグゲゴパピプペポャュョッヴ",
-        "ガルドモア", "城鍛冶屋武器防具指輪道具回復攻撃魔法炎水土光闇毒麻痺", "勇者王様宝箱階段地下迷宮",
-        "。、！？「」『』（）・…〜：＋－×％", "#Gorvane ＃ 0123456789 abcdefghijklmnopqrstuvwxyz",
+        "ＹＥＳ",
+        "ＮＯ",
+        "ＣＬＯＳＥ",
+        "EQUIP",
+        "SELL",
+        "▼",
+        "０１２３４５６７８９",
+        "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ",
+        "あいうえおかきくけこがぎぐげごぱぴぷぺぽゃゅょっー",
+        "アイウエオカキクケコガギグゲゴパピプペポャュョッヴ",
+        "ガルドモア",
+        "城鍛冶屋武器防具指輪道具回復攻撃魔法炎水土光闇毒麻痺",
+        "勇者王様宝箱階段地下迷宮",
+        "。、！？「」『』（）・…〜：＋－×％",
+        "#Gorvane ＃ 0123456789 abcdefghijklmnopqrstuvwxyz",
     };
     for (const char* text : samples) {
         EXPECT_EQ(Missing(text), "") << text;
@@ -55,7 +67,8 @@ TEST_F(GlyphCoverageTest, EveryCharacterInTheGameSourcesHasAGlyph) {
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         for (char32_t c : engine::Utf8::Decode(text)) {
             if (c >= 0x80 && c != 0xFFFD) {
                 seen.insert(c);

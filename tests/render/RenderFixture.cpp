@@ -45,7 +45,8 @@ RenderFixture::Picture RenderFixture::Capture(const std::string& name) {
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &picture.mWidth, &picture.mHeight, &channels, 4);
     if (data != nullptr) {
-        picture.mRgba.assign(data, data + static_cast<size_t>(picture.mWidth * picture.mHeight * 4));
+        picture.mRgba.assign(data,
+                             data + static_cast<size_t>(picture.mWidth * picture.mHeight * 4));
         stbi_image_free(data);
     }
     return picture;

@@ -19,11 +19,15 @@ protected:
         int mHeight = 0;
         std::vector<uint8_t> mRgba;
 
-        const uint8_t* At(int x, int y) const { return &mRgba[static_cast<size_t>((y * mWidth + x) * 4)]; }
+        const uint8_t* At(int x, int y) const {
+            return &mRgba[static_cast<size_t>((y * mWidth + x) * 4)];
+        }
         size_t CountDistinctColours() const;
     };
 
-    void SetUp() override { Open(engine::SdlPlatform::DEFAULT_WIDTH, engine::SdlPlatform::DEFAULT_HEIGHT); }
+    void SetUp() override {
+        Open(engine::SdlPlatform::DEFAULT_WIDTH, engine::SdlPlatform::DEFAULT_HEIGHT);
+    }
     void Open(int width, int height);
     void TearDown() override;
     void Frames(int n);

@@ -31,9 +31,15 @@ struct Box {
     int mX0, mY0, mX1, mY1;
 };
 
-bool IsYellow(const uint8_t* p) { return p[0] > 170 && p[1] > 160 && p[2] < 110; }
-bool IsMagenta(const uint8_t* p) { return p[0] > 200 && p[1] < 90 && p[2] > 200; }
-bool IsCyan(const uint8_t* p) { return p[0] < 90 && p[1] > 200 && p[2] > 200; }
+bool IsYellow(const uint8_t* p) {
+    return p[0] > 170 && p[1] > 160 && p[2] < 110;
+}
+bool IsMagenta(const uint8_t* p) {
+    return p[0] > 200 && p[1] < 90 && p[2] > 200;
+}
+bool IsCyan(const uint8_t* p) {
+    return p[0] < 90 && p[1] > 200 && p[2] > 200;
+}
 
 std::shared_ptr<const engine::Sprite> FramedSprite() {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -52,8 +58,8 @@ std::shared_ptr<const engine::Sprite> FramedSprite() {
     return sprite;
 }
 
-SceneObject* AddModel(const std::shared_ptr<const engine::VoxModel>& model, Vec3 position, float scale,
-                      Color tint = {1, 1, 1, 1}) {
+SceneObject* AddModel(const std::shared_ptr<const engine::VoxModel>& model, Vec3 position,
+                      float scale, Color tint = {1, 1, 1, 1}) {
     SceneObject* o = SceneObject::Create("Model");
     o->SetLocalPosition(position);
     o->SetLocalScale({scale, scale, scale});
@@ -96,7 +102,8 @@ void BuildScene() {
     text->mFontSize = 40;
     text->mColor = kYellow;
     text->mShadow = true;
-    auto* framed = AddWidget(canvas, "Framed", {360, 60}, {200, 80})->AddComponent<engine::UiImage>();
+    auto* framed =
+        AddWidget(canvas, "Framed", {360, 60}, {200, 80})->AddComponent<engine::UiImage>();
     framed->mSprite = FramedSprite();
     framed->mType = engine::UiImage::Type::SLICED;
     framed->mBorderScale = 2.0f;
@@ -137,7 +144,8 @@ protected:
         const Vec3 s = mEngine->FindMainCamera()->WorldToScreenPoint(
             world, {static_cast<float>(picture.mWidth), static_cast<float>(picture.mHeight)});
         const int x = std::clamp(static_cast<int>(s.x), 0, picture.mWidth - 1);
-        const int y = std::clamp(picture.mHeight - 1 - static_cast<int>(s.y), 0, picture.mHeight - 1);
+        const int y =
+            std::clamp(picture.mHeight - 1 - static_cast<int>(s.y), 0, picture.mHeight - 1);
         return picture.At(x, y);
     }
 };
@@ -166,7 +174,8 @@ TEST_F(RenderSmokeTest, TextIsDrawnInsideItsRectangleAndCentred) {
             if (!IsYellow(picture.At(x, y))) {
                 continue;
             }
-            const bool inside = x >= box.mX0 - 2 && x <= box.mX1 + 2 && y >= box.mY0 - 2 && y <= box.mY1 + 2;
+            const bool inside =
+                x >= box.mX0 - 2 && x <= box.mX1 + 2 && y >= box.mY0 - 2 && y <= box.mY1 + 2;
             EXPECT_TRUE(inside) << "text colour at " << x << "," << y;
             ++count;
             minX = std::min(minX, x);
@@ -186,7 +195,8 @@ TEST_F(RenderSmokeTest, PicturesNineSliceAndFillShowWhereTheirRectanglesAre) {
     const Picture picture = Capture("images");
     const Box framed = ScreenBox("Framed");
     // Stretched middle is magenta; the border stays a thin white frame.
-    EXPECT_TRUE(IsMagenta(picture.At((framed.mX0 + framed.mX1) / 2, (framed.mY0 + framed.mY1) / 2)));
+    EXPECT_TRUE(
+        IsMagenta(picture.At((framed.mX0 + framed.mX1) / 2, (framed.mY0 + framed.mY1) / 2)));
     const uint8_t* edge = picture.At(framed.mX0 + 2, (framed.mY0 + framed.mY1) / 2);
     EXPECT_GT(edge[1], 200);
     EXPECT_TRUE(IsMagenta(picture.At(framed.mX0 + 12, (framed.mY0 + framed.mY1) / 2)));
@@ -209,6 +219,12 @@ TEST_F(RenderSmokeTest, ModelsAppearWhereTheCameraProjectsThem) {
     const uint8_t* mixed = PixelOf(picture, {-5.0f, 2.5f, 10.0f});
     EXPECT_GT(mixed[0], 50);
     EXPECT_GT(mixed[1], 50);
+}
+
+TEST_F(RenderSmokeTest, FramesRaiseNoOpenGlError) {
+    Capture("errors");
+    Frames(2);
+    EXPECT_EQ(mPlatform->GetRenderer().TakeError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(RenderSmokeTest, OneDrawCallPerModelKindAndFewForTheInterface) {

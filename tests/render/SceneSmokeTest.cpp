@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/gl/GlRenderer.h"
 #include "game/GameScenes.h"
 
 namespace {
@@ -33,6 +34,7 @@ TEST_F(SceneSmokeTest, EveryRegisteredSceneDrawsAFrame) {
         const Picture picture = Capture("scene_" + name);
         ASSERT_FALSE(picture.mRgba.empty());
         EXPECT_GT(picture.CountDistinctColours(), 1u);
+        EXPECT_EQ(mPlatform->GetRenderer().TakeError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 }
 

@@ -9,8 +9,9 @@ TEST(SdlDeviceTest, JapaneseLocalesGiveJaAndEverythingElseEn) {
         const char* mLocale;
         const char* mLanguage;
     };
-    for (const Case& c : {Case{"ja", "ja"}, Case{"ja_JP", "ja"}, Case{"JA-jp", "ja"}, Case{"en", "en"},
-                          Case{"en_US", "en"}, Case{"jam", "en"}, Case{"fr", "en"}, Case{"", "en"}}) {
+    for (const Case& c :
+         {Case{"ja", "ja"}, Case{"ja_JP", "ja"}, Case{"JA-jp", "ja"}, Case{"en", "en"},
+          Case{"en_US", "en"}, Case{"jam", "en"}, Case{"fr", "en"}, Case{"", "en"}}) {
         EXPECT_EQ(SdlDevice::LanguageOf(c.mLocale), c.mLanguage) << c.mLocale;
     }
 }

@@ -39,7 +39,8 @@ protected:
         return e;
     }
 
-    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y,
+                            SDL_TouchID touch = 1) {
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = touch;
@@ -110,10 +111,11 @@ TEST_F(SdlEventTranslatorTest, KeysMapToTheEngineKeys) {
         SDL_Keycode mSdl;
         KeyCode mKey;
     };
-    for (const Case& c : {Case{SDLK_ESCAPE, KeyCode::ESCAPE}, Case{SDLK_AC_BACK, KeyCode::ESCAPE},
-                          Case{SDLK_LEFT, KeyCode::LEFT}, Case{SDLK_a, KeyCode::A}, Case{SDLK_s, KeyCode::S},
-                          Case{SDLK_SPACE, KeyCode::SPACE}, Case{SDLK_RETURN, KeyCode::RETURN},
-                          Case{SDLK_BACKSPACE, KeyCode::BACKSPACE}, Case{SDLK_F12, KeyCode::F12}}) {
+    for (const Case& c :
+         {Case{SDLK_ESCAPE, KeyCode::ESCAPE}, Case{SDLK_AC_BACK, KeyCode::ESCAPE},
+          Case{SDLK_LEFT, KeyCode::LEFT}, Case{SDLK_a, KeyCode::A}, Case{SDLK_s, KeyCode::S},
+          Case{SDLK_SPACE, KeyCode::SPACE}, Case{SDLK_RETURN, KeyCode::RETURN},
+          Case{SDLK_BACKSPACE, KeyCode::BACKSPACE}, Case{SDLK_F12, KeyCode::F12}}) {
         auto down = Send(Key(SDL_KEYDOWN, c.mSdl));
         ASSERT_EQ(down.size(), 1u);
         EXPECT_EQ(down[0].mType, Type::KEY_DOWN);
@@ -131,7 +133,8 @@ TEST_F(SdlEventTranslatorTest, WindowStateBecomesPauseResumeAndQuit) {
         Uint8 mEvent;
         Type mType;
     };
-    for (const Case& c : {Case{SDL_WINDOWEVENT_MINIMIZED, Type::PAUSE}, Case{SDL_WINDOWEVENT_FOCUS_LOST, Type::PAUSE},
+    for (const Case& c : {Case{SDL_WINDOWEVENT_MINIMIZED, Type::PAUSE},
+                          Case{SDL_WINDOWEVENT_FOCUS_LOST, Type::PAUSE},
                           Case{SDL_WINDOWEVENT_RESTORED, Type::RESUME},
                           Case{SDL_WINDOWEVENT_FOCUS_GAINED, Type::RESUME}}) {
         auto out = Send(Window(c.mEvent));

@@ -15,8 +15,8 @@
 namespace sfxgen {
 
 // Names the sound in test output instead of dumping its bytes.
-void PrintTo(const SoundSpec& spec, std::ostream* os) {
-    *os << spec.mName;
+void PrintTo(const SoundEntry& sound, std::ostream* os) {
+    *os << sound.mName;
 }
 
 }  // namespace sfxgen
@@ -27,12 +27,12 @@ using sfxgen::Buffer;
 using sfxgen::Catalog;
 using sfxgen::Loudness;
 using sfxgen::SoundKind;
-using sfxgen::SoundSpec;
+using sfxgen::SoundEntry;
 
-std::string SoundPath(const SoundSpec& spec) {
+std::string SoundPath(const SoundEntry& sound) {
     const char* assets = std::getenv("GORVANE_ASSETS");
     return std::string(assets == nullptr ? "assets" : assets) + "/Sounds/" +
-           std::string(spec.mName) + ".wav";
+           std::string(sound.mName) + ".wav";
 }
 
 float Mean(const std::vector<float>& samples) {
@@ -51,17 +51,17 @@ float LargestStep(const std::vector<float>& samples, std::size_t from, std::size
     return step;
 }
 
-std::vector<SoundSpec> Sounds(bool loops) {
-    std::vector<SoundSpec> specs;
-    for (const SoundSpec& spec : Catalog::All()) {
-        if (Catalog::IsLoop(spec.mKind) == loops) {
-            specs.push_back(spec);
+std::vector<SoundEntry> Sounds(bool loops) {
+    std::vector<SoundEntry> sounds;
+    for (const SoundEntry& sound : Catalog::All()) {
+        if (Catalog::IsLoop(sound.mKind) == loops) {
+            sounds.push_back(sound);
         }
     }
-    return specs;
+    return sounds;
 }
 
-class GeneratedSoundTest : public testing::TestWithParam<SoundSpec> {
+class GeneratedSoundTest : public testing::TestWithParam<SoundEntry> {
 protected:
     void SetUp() override {
         int rate = 0;
@@ -140,27 +140,27 @@ TEST_P(LoopSoundTest, RunsOnSeamlesslyIntoItsStart) {
     }
 }
 
-std::string SpecName(const testing::TestParamInfo<SoundSpec>& info) {
+std::string SoundName(const testing::TestParamInfo<SoundEntry>& info) {
     return std::string(info.param.mName);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, GeneratedSoundTest,
-                         testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()), SpecName);
-INSTANTIATE_TEST_SUITE_P(OneShots, OneShotSoundTest, testing::ValuesIn(Sounds(false)), SpecName);
-INSTANTIATE_TEST_SUITE_P(Loops, LoopSoundTest, testing::ValuesIn(Sounds(true)), SpecName);
+                         testing::ValuesIn(Catalog::All().begin(), Catalog::All().end()), SoundName);
+INSTANTIATE_TEST_SUITE_P(OneShots, OneShotSoundTest, testing::ValuesIn(Sounds(false)), SoundName);
+INSTANTIATE_TEST_SUITE_P(Loops, LoopSoundTest, testing::ValuesIn(Sounds(true)), SoundName);
 
 TEST(SoundCatalogTest, HoldsThirtyFourDistinctDescribedSounds) {
     std::set<std::string> names;
-    for (const SoundSpec& spec : Catalog::All()) {
-        names.insert(std::string(spec.mName));
-        EXPECT_FALSE(spec.mDescription.empty()) << spec.mName;
+    for (const SoundEntry& sound : Catalog::All()) {
+        names.insert(std::string(sound.mName));
+        EXPECT_FALSE(sound.mDescription.empty()) << sound.mName;
     }
     EXPECT_EQ(Catalog::All().size(), 34u);
     EXPECT_EQ(names.size(), 34u);
 }
 
 TEST(SoundCatalogTest, IsReproducible) {
-    const SoundSpec& coin = Catalog::All()[9];
+    const SoundEntry& coin = Catalog::All()[9];
     const Buffer first = Catalog::Make(coin);
     const Buffer second = Catalog::Make(coin);
     EXPECT_EQ(first.Channel(0), second.Channel(0));

@@ -32,7 +32,7 @@ Buffer Fanfare() {
 using K = SoundKind;
 namespace fx = effects;
 
-constexpr std::array<SoundSpec, 34> SOUNDS = {{
+constexpr std::array<SoundEntry, 34> SOUNDS = {{
     {"se_button", K::INTERFACE, "hard cursor click", &fx::Button},
     {"se_cancel", K::INTERFACE, "falling two-step system tone", &fx::Cancel},
     {"se_ng", K::INTERFACE, "low buzzy refusal tone", &fx::Ng},
@@ -84,7 +84,7 @@ constexpr std::array<KindLevel, 5> KIND_LEVELS = {{
 
 }  // namespace
 
-std::span<const SoundSpec> Catalog::All() {
+std::span<const SoundEntry> Catalog::All() {
     return SOUNDS;
 }
 
@@ -97,16 +97,16 @@ float Catalog::TargetRmsDb(SoundKind kind) {
     return KIND_LEVELS[0].mRmsDb;
 }
 
-Buffer Catalog::Make(const SoundSpec& spec) {
-    Buffer buffer = spec.mMake();
+Buffer Catalog::Make(const SoundEntry& sound) {
+    Buffer buffer = sound.mMake();
     // A loop's ends join each other; everything else starts and stops at silence.
-    const double fadeOut = spec.mKind == SoundKind::JINGLE ? 0.6 : 0.012;
-    const bool loop = IsLoop(spec.mKind);
+    const double fadeOut = sound.mKind == SoundKind::JINGLE ? 0.6 : 0.012;
+    const bool loop = IsLoop(sound.mKind);
     buffer.RemoveDc();
     if (!loop) {
         buffer.FadeEdges(0.002, fadeOut);
     }
-    Loudness::Normalize(buffer, TargetRmsDb(spec.mKind));
+    Loudness::Normalize(buffer, TargetRmsDb(sound.mKind));
     // Saturating lopsided waves can shift them off centre again.
     buffer.RemoveDc();
     if (!loop) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ class Song {
 public:
     double mBpm = 120.0;
     int mBars = 16;
-    std::vector<Part> mParts;
+    // A deque, so a part returned by AddPart stays valid while more are added.
+    std::deque<Part> mParts;
     float mEchoBeats = 0.75f;
     float mEchoFeedback = 0.35f;
     float mEchoLevel = 0.3f;

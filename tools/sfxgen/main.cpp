@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> only(argv + 2, argv + argc);
 
     std::vector<std::future<bool>> jobs;
-    for (const sfxgen::SoundSpec& spec : sfxgen::Catalog::All()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), spec.mName) == only.end()) {
+    for (const sfxgen::SoundEntry& sound : sfxgen::Catalog::All()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), sound.mName) == only.end()) {
             continue;
         }
-        jobs.push_back(std::async(std::launch::async, [&spec, &dir] {
-            const auto path = dir / (std::string(spec.mName) + ".wav");
-            const bool ok = sfxgen::WavFile::Write(path.string(), sfxgen::Catalog::Make(spec));
+        jobs.push_back(std::async(std::launch::async, [&sound, &dir] {
+            const auto path = dir / (std::string(sound.mName) + ".wav");
+            const bool ok = sfxgen::WavFile::Write(path.string(), sfxgen::Catalog::Make(sound));
             if (!ok) {
                 std::fprintf(stderr, "sfxgen: cannot write %s\n", path.c_str());
             }

@@ -74,7 +74,8 @@ const std::vector<AssetCatalog::SpriteAsset>& AssetCatalog::Sprites() {
     static const std::vector<SpriteAsset> sprites = [] {
         std::vector<SpriteAsset> out;
         for (const SpriteRecipes::Entry& entry : SpriteRecipes::Entries()) {
-            out.push_back({entry.mPath, [&entry] { return entry.mBuild(entry.mVariant); }});
+            out.push_back(
+                {entry.mPath, [&entry] { return entry.mBuild(entry.mVariant); }, entry.mNineSliceBorder});
         }
         return out;
     }();

@@ -20,6 +20,7 @@ public:
     struct SpriteAsset {
         std::string mPath;
         std::function<Image()> mBuild;
+        int mNineSliceBorder = 0;
     };
 
     static const std::vector<ModelAsset>& Models();

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
+#include "NamedRecipe.h"
 #include "Noise.h"
 #include "Shapes.h"
 
@@ -322,13 +322,8 @@ VoxModel Endless() {
     return m;
 }
 
-struct Recipe {
-    const char* mName;
-    VoxModel (*mBuild)();
-};
-
 // In ring order.
-constexpr Recipe RECIPES[] = {{"castle", Castle},
+constexpr NamedRecipe RECIPES[] = {{"castle", Castle},
                               {"blacksmith", Blacksmith},
                               {"tutorial", Tutorial},
                               {"plain", Plain},
@@ -343,23 +338,12 @@ constexpr Recipe RECIPES[] = {{"castle", Castle},
 }  // namespace
 
 const std::vector<std::string>& BuildingRecipes::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Recipe& recipe : RECIPES) {
-            out.emplace_back(recipe.mName);
-        }
-        return out;
-    }();
+    static const std::vector<std::string> names = NamedRecipe::NamesOf(RECIPES);
     return names;
 }
 
 VoxModel BuildingRecipes::Build(const std::string& name) {
-    for (const Recipe& recipe : RECIPES) {
-        if (name == recipe.mName) {
-            return recipe.mBuild();
-        }
-    }
-    throw std::runtime_error("no building " + name);
+    return NamedRecipe::Build(RECIPES, name, "building");
 }
 
 }  // namespace voxgen

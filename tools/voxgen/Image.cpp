@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#define STB_IMAGE_WRITE_STATIC  // the game links its own copy too
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 

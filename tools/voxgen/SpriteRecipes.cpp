@@ -256,15 +256,15 @@ const std::vector<SpriteRecipes::Entry>& SpriteRecipes::Entries() {
             out.push_back({"Sprites/Digits/digit_" + std::to_string(d) + ".png", Digit, d});
         }
         out.push_back({"Sprites/Digits/digit_recovery.png", Digit, 10});
-        out.push_back({"Sprites/UI/panel.png", Panel, 1});
-        out.push_back({"Sprites/UI/panel_light.png", Panel, 0});
-        out.push_back({"Sprites/UI/panel_warning.png", Panel, 2});
-        out.push_back({"Sprites/UI/button.png", Button, 0});
-        out.push_back({"Sprites/UI/button_pressed.png", Button, 1});
+        out.push_back({"Sprites/UI/panel.png", Panel, 1, 12});
+        out.push_back({"Sprites/UI/panel_light.png", Panel, 0, 12});
+        out.push_back({"Sprites/UI/panel_warning.png", Panel, 2, 12});
+        out.push_back({"Sprites/UI/button.png", Button, 0, 16});
+        out.push_back({"Sprites/UI/button_pressed.png", Button, 1, 16});
         out.push_back({"Sprites/UI/touch_left.png", TouchArea, 0});
         out.push_back({"Sprites/UI/touch_right.png", TouchArea, 1});
         out.push_back({"Sprites/UI/touch_down.png", TouchArea, 2});
-        out.push_back({"Sprites/UI/touch_flash.png", TouchArea, 3});
+        out.push_back({"Sprites/UI/touch_flash.png", TouchArea, 3, 32});
         out.push_back({"Sprites/UI/bar_frame.png", Bar, 0});
         out.push_back({"Sprites/UI/bar_fill.png", Bar, 1});
         out.push_back({"Sprites/UI/white.png", Plain, 0});

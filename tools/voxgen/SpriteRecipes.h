@@ -15,6 +15,7 @@ public:
         std::string mPath;  // under the asset folder, with ".png"
         Image (*mBuild)(int variant);
         int mVariant;
+        int mNineSliceBorder = 0;  // pixels on every side; 0 = drawn whole
     };
     static const std::vector<Entry>& Entries();
 };

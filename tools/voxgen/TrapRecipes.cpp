@@ -1,10 +1,10 @@
 #include "TrapRecipes.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "ColourKey.h"
 #include "Extruder.h"
+#include "NamedRecipe.h"
 #include "Shapes.h"
 
 namespace voxgen {
@@ -168,13 +168,8 @@ VoxModel SingleCoin() {
     return m;
 }
 
-struct Recipe {
-    const char* mName;
-    VoxModel (*mBuild)();
-};
-
 // "zero" is what an unknown kind shows: a pebble.
-constexpr Recipe RECIPES[] = {{"zero", Pebble},
+constexpr NamedRecipe RECIPES[] = {{"zero", Pebble},
                               {"coin", SingleCoin},
                               {"coins", Coins},
                               {"meat", Meat},
@@ -187,23 +182,12 @@ constexpr Recipe RECIPES[] = {{"zero", Pebble},
 }  // namespace
 
 const std::vector<std::string>& TrapRecipes::Names() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Recipe& recipe : RECIPES) {
-            out.emplace_back(recipe.mName);
-        }
-        return out;
-    }();
+    static const std::vector<std::string> names = NamedRecipe::NamesOf(RECIPES);
     return names;
 }
 
 VoxModel TrapRecipes::Build(const std::string& name) {
-    for (const Recipe& recipe : RECIPES) {
-        if (name == recipe.mName) {
-            return recipe.mBuild();
-        }
-    }
-    throw std::runtime_error("no floor object " + name);
+    return NamedRecipe::Build(RECIPES, name, "floor object");
 }
 
 }  // namespace voxgen

@@ -1,8 +1,9 @@
 #include "VoxFile.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "engine/VoxModel.h"
 
 namespace voxgen {
 
@@ -26,40 +27,6 @@ void PutChunkHeader(std::vector<uint8_t>& out, const char* tag, uint32_t content
     PutU32(out, content);
     PutU32(out, children);
 }
-
-class Cursor {
-public:
-    Cursor(const std::vector<uint8_t>& bytes, size_t begin, size_t end)
-        : mBytes(bytes), mPos(begin), mEnd(end) {}
-    bool U32(uint32_t& v) {
-        if (mEnd - mPos < 4) {
-            return false;
-        }
-        v = 0;
-        for (int i = 0; i < 4; ++i) {
-            v |= static_cast<uint32_t>(mBytes[mPos + i]) << (8 * i);
-        }
-        mPos += 4;
-        return true;
-    }
-    bool Tag(char (&tag)[5]) {
-        if (mEnd - mPos < 4) {
-            return false;
-        }
-        std::memcpy(tag, &mBytes[mPos], 4);
-        tag[4] = '\0';
-        mPos += 4;
-        return true;
-    }
-    size_t Pos() const { return mPos; }
-    size_t Left() const { return mEnd - mPos; }
-    void Skip(size_t n) { mPos += std::min(n, Left()); }
-
-private:
-    const std::vector<uint8_t>& mBytes;
-    size_t mPos;
-    size_t mEnd;
-};
 
 std::optional<VoxModel> Fail(std::string* error, const char* why) {
     if (error != nullptr) {
@@ -122,86 +89,22 @@ bool VoxFile::Write(const VoxModel& model, const std::string& path) {
 }
 
 std::optional<VoxModel> VoxFile::Decode(const std::vector<uint8_t>& bytes, std::string* error) {
-    Cursor head(bytes, 0, bytes.size());
-    char tag[5];
-    uint32_t version = 0;
-    if (!head.Tag(tag) || std::strcmp(tag, "VOX ") != 0 || !head.U32(version)) {
-        return Fail(error, "not a .vox file");
+    const engine::VoxModel parsed = engine::VoxModel::Parse(bytes, error);
+    if (parsed.Empty()) {
+        return std::nullopt;
     }
-    uint32_t mainContent = 0;
-    uint32_t mainChildren = 0;
-    if (!head.Tag(tag) || std::strcmp(tag, "MAIN") != 0 || !head.U32(mainContent) ||
-        !head.U32(mainChildren)) {
-        return Fail(error, "no MAIN chunk");
-    }
-    if (mainContent > head.Left() || mainChildren > head.Left() - mainContent) {
-        return Fail(error, "MAIN chunk runs past the end");
-    }
-    head.Skip(mainContent);
-    Cursor chunks(bytes, head.Pos(), head.Pos() + mainChildren);
-
-    std::optional<VoxModel> model;
-    std::vector<uint32_t> palette;
-    bool haveVoxels = false;
-    while (chunks.Left() >= 12) {
-        uint32_t content = 0;
-        uint32_t children = 0;
-        chunks.Tag(tag);
-        chunks.U32(content);
-        chunks.U32(children);
-        if (content > chunks.Left() || children > chunks.Left() - content) {
-            return Fail(error, "chunk runs past the end");
-        }
-        Cursor body(bytes, chunks.Pos(), chunks.Pos() + content);
-        if (std::strcmp(tag, "SIZE") == 0 && !model) {
-            uint32_t x = 0, y = 0, z = 0;
-            if (!body.U32(x) || !body.U32(y) || !body.U32(z)) {
-                return Fail(error, "short SIZE chunk");
-            }
-            if (x == 0 || y == 0 || z == 0 || x > MAX_SIDE || y > MAX_SIDE || z > MAX_SIDE) {
-                return Fail(error, "model size out of range");
-            }
-            model.emplace(static_cast<int>(x), static_cast<int>(y), static_cast<int>(z));
-        } else if (std::strcmp(tag, "XYZI") == 0 && model && !haveVoxels) {
-            uint32_t count = 0;
-            if (!body.U32(count) || count > body.Left() / 4) {
-                return Fail(error, "short XYZI chunk");
-            }
-            for (uint32_t i = 0; i < count; ++i) {
-                uint32_t v = 0;
-                body.U32(v);
-                const int x = static_cast<int>(v & 0xFF);
-                const int y = static_cast<int>((v >> 8) & 0xFF);
-                const int z = static_cast<int>((v >> 16) & 0xFF);
-                if (!model->Inside(x, y, z)) {
-                    return Fail(error, "voxel outside the model");
-                }
-                model->SetIndex(x, y, z, static_cast<uint8_t>(v >> 24));
-            }
-            haveVoxels = true;
-        } else if (std::strcmp(tag, "RGBA") == 0) {
-            if (content < 256 * 4) {
-                return Fail(error, "short RGBA chunk");
-            }
-            palette.resize(256);
-            for (uint32_t& c : palette) {
-                body.U32(c);
+    VoxModel model(parsed.mSizeX, parsed.mSizeY, parsed.mSizeZ);
+    for (int z = 0; z < parsed.mSizeZ; ++z) {
+        for (int y = 0; y < parsed.mSizeY; ++y) {
+            for (int x = 0; x < parsed.mSizeX; ++x) {
+                model.SetIndex(x, y, z, parsed.At(x, y, z));
             }
         }
-        chunks.Skip(content);
-        chunks.Skip(children);
     }
-    if (!model || !haveVoxels) {
-        return Fail(error, "no model in the file");
-    }
-    if (palette.empty()) {
-        return Fail(error, "no palette");
-    }
-    for (int k = 0; k < 255; ++k) {
-        const uint32_t c = palette[k];
-        model->SetPaletteEntry(
-            k + 1,
-            {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16)});
+    for (int k = 1; k < 256; ++k) {
+        const uint32_t c = parsed.mPalette[static_cast<size_t>(k)];
+        model.SetPaletteEntry(
+            k, {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16)});
     }
     return model;
 }

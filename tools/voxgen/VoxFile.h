@@ -22,7 +22,6 @@ public:
     static std::optional<VoxModel> Read(const std::string& path, std::string* error = nullptr);
 
     static constexpr int VERSION = 150;
-    static constexpr int MAX_SIDE = 256;
 };
 
 }  // namespace voxgen

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,11 @@ bool WriteAll(const std::string& outDir) {
         if (!asset.mBuild().SavePng(path.string())) {
             std::fprintf(stderr, "voxgen: cannot write %s\n", path.c_str());
             ok = false;
+        }
+        if (asset.mNineSliceBorder > 0) {
+            // The engine reads nine-slice insets (left bottom right top) beside the picture.
+            const int b = asset.mNineSliceBorder;
+            std::ofstream(fs::path(path).replace_extension(".border")) << b << ' ' << b << ' ' << b << ' ' << b << '\n';
         }
     }
     return ok;

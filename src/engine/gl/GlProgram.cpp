@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 const char* Prelude(GlProfile profile) {
-    return profile == GlProfile::ES_30 ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    return profile == GlProfile::ES_30 ? "#version 300 es\nprecision highp float;\n"
+                                       : "#version 330 core\n";
 }
 
 std::string ShaderLog(GLuint shader) {
@@ -26,7 +27,8 @@ GLuint Compile(GLenum stage, GlProfile profile, const char* body, std::string& e
     GLint ok = GL_FALSE;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = (stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + ShaderLog(shader);
+        error = (stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                ShaderLog(shader);
         gl::DeleteShader(shader);
         return 0;
     }
@@ -41,7 +43,8 @@ GlProgram::~GlProgram() {
     }
 }
 
-bool GlProgram::Build(GlProfile profile, const char* vertexBody, const char* fragmentBody, std::string& error) {
+bool GlProgram::Build(GlProfile profile, const char* vertexBody, const char* fragmentBody,
+                      std::string& error) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, profile, vertexBody, error);
     if (vertex == 0) {
         return false;

@@ -18,7 +18,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    bool Build(GlProfile profile, const char* vertexBody, const char* fragmentBody, std::string& error);
+    bool Build(GlProfile profile, const char* vertexBody, const char* fragmentBody,
+               std::string& error);
     void Use() const { gl::UseProgram(mProgram); }
     GLint Uniform(const char* name) const { return gl::GetUniformLocation(mProgram, name); }
     bool IsValid() const { return mProgram != 0; }

@@ -32,7 +32,8 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
         return;
     }
     gl::Viewport(0, 0, width, height);
-    const Color background = frame.mCamera != nullptr ? frame.mCamera->mBackgroundColor : Color{0, 0, 0, 1};
+    const Color background =
+        frame.mCamera != nullptr ? frame.mCamera->mBackgroundColor : Color{0, 0, 0, 1};
     gl::ClearColor(background.r, background.g, background.b, 1.0f);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -43,7 +44,8 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
 }
 
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
-    std::vector<uint8_t> pixels(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4);
+    std::vector<uint8_t> pixels(static_cast<size_t>(std::max(width, 0)) *
+                                static_cast<size_t>(std::max(height, 0)) * 4);
     if (pixels.empty() || !mVoxels) {
         return pixels;
     }
@@ -60,6 +62,19 @@ std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
         pixels[i] = 255;
     }
     return pixels;
+}
+
+GLenum GlRenderer::TakeError() const {
+    if (!mVoxels) {
+        return GL_NO_ERROR;
+    }
+    const GLenum first = gl::GetError();
+    // Drain the rest (a driver may hold several flags).
+    GLenum more = first;
+    for (int i = 0; i < 16 && more != GL_NO_ERROR; ++i) {
+        more = gl::GetError();
+    }
+    return first;
 }
 
 void GlRenderer::Finish() const {

@@ -31,6 +31,8 @@ public:
     std::vector<uint8_t> ReadPixels(int width, int height) const;
     // Waits for the GPU (benchmarks).
     void Finish() const;
+    // The first OpenGL error raised since the last call (GL_NO_ERROR when none); tests.
+    GLenum TakeError() const;
 
     int GetLastDrawCalls() const { return mLastDrawCalls; }
     const GlyphSource& GetGlyphs() const { return mGlyphs; }

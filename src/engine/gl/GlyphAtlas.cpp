@@ -22,12 +22,14 @@ GlyphAtlas::~GlyphAtlas() {
     }
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, char32_t codePoint, int pixelHeight) {
+const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, char32_t codePoint,
+                                         int pixelHeight) {
     const uint64_t key = Key(font, codePoint, pixelHeight);
     if (auto it = mEntries.find(key); it != mEntries.end()) {
         return &it->second;
     }
-    const GlyphSource::Bitmap bitmap = glyphs.Rasterize(font, codePoint, static_cast<float>(pixelHeight));
+    const GlyphSource::Bitmap bitmap =
+        glyphs.Rasterize(font, codePoint, static_cast<float>(pixelHeight));
     Entry entry;
     entry.mBox = bitmap.mBox;
     const int width = bitmap.mBox.mX1 - bitmap.mBox.mX0;
@@ -37,8 +39,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, ch
         if (!spot) {
             return nullptr;
         }
-        entry.mX = spot->x;
-        entry.mY = spot->y;
+        entry.mX = spot->mX;
+        entry.mY = spot->mY;
         for (int row = 0; row < height; ++row) {
             std::copy_n(bitmap.mCoverage.begin() + row * width, width,
                         mPixels.begin() + (entry.mY + row) * mSize + entry.mX);
@@ -66,10 +68,12 @@ void GlyphAtlas::Upload() {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, mSize, mSize, 0, GL_RED, GL_UNSIGNED_BYTE, mPixels.data());
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, mSize, mSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                       mPixels.data());
     } else if (mDirtyBottom > mDirtyTop) {
         gl::BindTexture(GL_TEXTURE_2D, mTexture);
-        gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, mDirtyTop, mSize, mDirtyBottom - mDirtyTop, GL_RED, GL_UNSIGNED_BYTE,
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, mDirtyTop, mSize, mDirtyBottom - mDirtyTop, GL_RED,
+                          GL_UNSIGNED_BYTE,
                           mPixels.data() + static_cast<size_t>(mDirtyTop * mSize));
     }
     mDirtyTop = mSize;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -35,13 +34,15 @@ std::vector<std::string> GlyphSource::DefaultFontPaths() {
 
 bool GlyphSource::Load(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size <= 0 || static_cast<size_t>(size) > kMaxFontBytes) {
             continue;
         }
         auto font = std::make_unique<Font>();
-        font->mData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (font->mData.empty() || font->mData.size() > kMaxFontBytes) {
+        font->mData.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(font->mData.data()), size)) {
             continue;
         }
         const int offset = stbtt_GetFontOffsetForIndex(font->mData.data(), 0);
@@ -100,8 +101,8 @@ GlyphSource::Box GlyphSource::GetBox(int font, char32_t codePoint, float pixelHe
     }
     const Font& f = *mFonts[static_cast<size_t>(font)];
     const float scale = f.Scale(pixelHeight);
-    stbtt_GetCodepointBitmapBox(&f.mInfo, static_cast<int>(codePoint), scale, scale, &box.mX0, &box.mY0, &box.mX1,
-                                &box.mY1);
+    stbtt_GetCodepointBitmapBox(&f.mInfo, static_cast<int>(codePoint), scale, scale, &box.mX0,
+                                &box.mY0, &box.mX1, &box.mY1);
     return box;
 }
 

@@ -9,7 +9,8 @@ std::optional<ShelfPacker::Spot> ShelfPacker::Insert(int width, int height) {
     // The lowest shelf that fits without wasting more than half its height.
     Shelf* best = nullptr;
     for (Shelf& shelf : mShelves) {
-        if (height <= shelf.mHeight && height * 2 >= shelf.mHeight && shelf.mUsedWidth + width <= mSize &&
+        if (height <= shelf.mHeight && height * 2 >= shelf.mHeight &&
+            shelf.mUsedWidth + width <= mSize &&
             (best == nullptr || shelf.mHeight < best->mHeight)) {
             best = &shelf;
         }

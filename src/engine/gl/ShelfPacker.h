@@ -10,8 +10,8 @@ namespace engine {
 class ShelfPacker {
 public:
     struct Spot {
-        int x = 0;
-        int y = 0;
+        int mX = 0;
+        int mY = 0;
     };
 
     explicit ShelfPacker(int size) : mSize(size) {}

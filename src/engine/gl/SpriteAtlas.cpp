@@ -15,7 +15,9 @@ constexpr size_t kMaxPages = 4;
 
 SpriteAtlas::SpriteAtlas(int pageSize) : mPageSize(pageSize) {}
 
-SpriteAtlas::~SpriteAtlas() { DropAll(); }
+SpriteAtlas::~SpriteAtlas() {
+    DropAll();
+}
 
 void SpriteAtlas::DropAll() {
     for (Page& page : mPages) {
@@ -63,7 +65,8 @@ void SpriteAtlas::Blit(Page& page, const Sprite& sprite, int x, int y) {
 
 const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& sprite) {
     if (!sprite || sprite->Empty() ||
-        sprite->mPixels.size() < static_cast<size_t>(sprite->mWidth) * static_cast<size_t>(sprite->mHeight) * 4) {
+        sprite->mPixels.size() <
+            static_cast<size_t>(sprite->mWidth) * static_cast<size_t>(sprite->mHeight) * 4) {
         return nullptr;
     }
     if (auto it = mCache.find(sprite.get()); it != mCache.end()) {
@@ -89,14 +92,14 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& 
         target = &AddPage(std::max({mPageSize, w, h}));
         spot = target->mPacker.Insert(w, h);
     }
-    Blit(*target, *sprite, spot->x, spot->y);
+    Blit(*target, *sprite, spot->mX, spot->mY);
     const auto size = static_cast<float>(target->mSize);
     Entry entry;
     entry.mPage = static_cast<int>(target - mPages.data());
-    entry.mU0 = static_cast<float>(spot->x + kPadding) / size;
-    entry.mV0 = static_cast<float>(spot->y + kPadding) / size;
-    entry.mU1 = static_cast<float>(spot->x + kPadding + sprite->mWidth) / size;
-    entry.mV1 = static_cast<float>(spot->y + kPadding + sprite->mHeight) / size;
+    entry.mU0 = static_cast<float>(spot->mX + kPadding) / size;
+    entry.mV0 = static_cast<float>(spot->mY + kPadding) / size;
+    entry.mU1 = static_cast<float>(spot->mX + kPadding + sprite->mWidth) / size;
+    entry.mV1 = static_cast<float>(spot->mY + kPadding + sprite->mHeight) / size;
     return &mCache.insert_or_assign(sprite.get(), Cached{sprite, entry}).first->second.mEntry;
 }
 
@@ -109,13 +112,14 @@ void SpriteAtlas::Upload() {
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.mSize, page.mSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           page.mPixels.data());
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.mSize, page.mSize, 0, GL_RGBA,
+                           GL_UNSIGNED_BYTE, page.mPixels.data());
         } else if (page.mDirtyBottom > page.mDirtyTop) {
             gl::BindTexture(GL_TEXTURE_2D, page.mTexture);
-            gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, page.mDirtyTop, page.mSize, page.mDirtyBottom - page.mDirtyTop,
-                              GL_RGBA, GL_UNSIGNED_BYTE,
-                              page.mPixels.data() + static_cast<size_t>(page.mDirtyTop * page.mSize * 4));
+            gl::TexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, page.mDirtyTop, page.mSize, page.mDirtyBottom - page.mDirtyTop,
+                GL_RGBA, GL_UNSIGNED_BYTE,
+                page.mPixels.data() + static_cast<size_t>(page.mDirtyTop * page.mSize * 4));
         }
         page.mDirtyTop = page.mSize;
         page.mDirtyBottom = 0;

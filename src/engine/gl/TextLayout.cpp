@@ -13,13 +13,17 @@ struct Line {
     float mWidth = 0.0f;  // pixels
 };
 
-int Column(TextAlign a) { return static_cast<int>(a) % 3; }
-int Row(TextAlign a) { return static_cast<int>(a) / 3; }
+int Column(TextAlign a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAlign a) {
+    return static_cast<int>(a) / 3;
+}
 
 }  // namespace
 
-std::vector<PlacedGlyph> TextLayout::Place(const GlyphSource& glyphs, std::string_view utf8, const Rect2& rect,
-                                           const Style& style) {
+std::vector<PlacedGlyph> TextLayout::Place(const GlyphSource& glyphs, std::string_view utf8,
+                                           const Rect2& rect, const Style& style) {
     std::vector<PlacedGlyph> placed;
     std::vector<Line> lines(1);
     for (char32_t c : Utf8::Decode(utf8)) {
@@ -42,7 +46,8 @@ std::vector<PlacedGlyph> TextLayout::Place(const GlyphSource& glyphs, std::strin
 
     const float unitsPerPixel = style.mPixelsPerUnit > 0.0f ? 1.0f / style.mPixelsPerUnit : 1.0f;
     const float lineStep = style.mPixelHeight * style.mLineSpacing * unitsPerPixel;
-    const float blockHeight = style.mPixelHeight * unitsPerPixel + lineStep * static_cast<float>(lines.size() - 1);
+    const float blockHeight =
+        style.mPixelHeight * unitsPerPixel + lineStep * static_cast<float>(lines.size() - 1);
     float top = rect.mMax.y;
     if (Row(style.mAlignment) == 1) {
         top = (rect.mMin.y + rect.mMax.y + blockHeight) * 0.5f;

@@ -28,8 +28,8 @@ public:
         TextAlign mAlignment = TextAlign::MIDDLE_CENTER;
     };
 
-    static std::vector<PlacedGlyph> Place(const GlyphSource& glyphs, std::string_view utf8, const Rect2& rect,
-                                          const Style& style);
+    static std::vector<PlacedGlyph> Place(const GlyphSource& glyphs, std::string_view utf8,
+                                          const Rect2& rect, const Style& style);
 };
 
 }  // namespace engine

@@ -18,9 +18,13 @@ namespace {
 constexpr int kMaxGlyphPixels = 256;
 constexpr Rect2 kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // True when the map only scales by the raster size and moves, so glyph
 // texels can land exactly on screen pixels.
@@ -28,7 +32,8 @@ bool IsPixelAligned(const Affine2& m, float pixelsPerUnit) {
     const auto isRasterScale = [pixelsPerUnit](float v) {
         return std::abs(std::abs(v) - pixelsPerUnit) < pixelsPerUnit * 0.01f;
     };
-    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && isRasterScale(m.a) && isRasterScale(m.d);
+    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f && isRasterScale(m.a) &&
+           isRasterScale(m.d);
 }
 
 }  // namespace
@@ -86,10 +91,12 @@ void UiMeshBuilder::AddImage(const UiDrawItem& item) {
     style.mPage = entry->mPage;
     const Sprite& sprite = *image.mSprite;
     const float* border = sprite.mBorder;
-    const bool sliced = image.mType == UiImage::Type::SLICED &&
-                        (border[0] > 0.0f || border[1] > 0.0f || border[2] > 0.0f || border[3] > 0.0f);
+    const bool sliced =
+        image.mType == UiImage::Type::SLICED &&
+        (border[0] > 0.0f || border[1] > 0.0f || border[2] > 0.0f || border[3] > 0.0f);
     if (!sliced) {
-        AddQuad(item.mToScreen, rect, {entry->mU0, entry->mU1, entry->mV1, entry->mV0}, clip, style);
+        AddQuad(item.mToScreen, rect, {entry->mU0, entry->mU1, entry->mV1, entry->mV0}, clip,
+                style);
         return;
     }
     // Nine patches: corners keep their size, edges and middle stretch.
@@ -121,7 +128,8 @@ void UiMeshBuilder::AddImage(const UiDrawItem& item) {
             if (patch.Width() <= 0.0f || patch.Height() <= 0.0f) {
                 continue;
             }
-            AddQuad(item.mToScreen, patch, {us[col], us[col + 1], vs[row], vs[row + 1]}, clip, style);
+            AddQuad(item.mToScreen, patch, {us[col], us[col + 1], vs[row], vs[row + 1]}, clip,
+                    style);
         }
     }
 }
@@ -131,14 +139,15 @@ void UiMeshBuilder::AddText(const UiDrawItem& item) {
     if (text.mText.empty() || item.mPixelsPerUnit <= 0.0f) {
         return;
     }
-    const int pixelHeight =
-        std::clamp(static_cast<int>(std::lround(text.mFontSize * item.mPixelsPerUnit)), 1, kMaxGlyphPixels);
+    const int pixelHeight = std::clamp(
+        static_cast<int>(std::lround(text.mFontSize * item.mPixelsPerUnit)), 1, kMaxGlyphPixels);
     TextLayout::Style layout;
     layout.mPixelHeight = static_cast<float>(pixelHeight);
     layout.mPixelsPerUnit = item.mPixelsPerUnit;
     layout.mLineSpacing = text.mLineSpacing;
     layout.mAlignment = text.mAlignment;
-    const std::vector<PlacedGlyph> glyphs = TextLayout::Place(mGlyphs, text.mText, item.mRect, layout);
+    const std::vector<PlacedGlyph> glyphs =
+        TextLayout::Place(mGlyphs, text.mText, item.mRect, layout);
     QuadStyle style;
     style.mMode = Mode::GLYPH;
     style.mSnap = IsPixelAligned(item.mToScreen, item.mPixelsPerUnit);
@@ -153,12 +162,13 @@ void UiMeshBuilder::AddText(const UiDrawItem& item) {
     AddGlyphs(item, glyphs, pixelHeight, style);
 }
 
-void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs, int pixelHeight,
-                              const QuadStyle& style) {
+void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs,
+                              int pixelHeight, const QuadStyle& style) {
     const float unitsPerPixel = 1.0f / item.mPixelsPerUnit;
     const auto atlasSize = static_cast<float>(mGlyphAtlas.GetSize());
     for (const PlacedGlyph& glyph : glyphs) {
-        const GlyphAtlas::Entry* entry = mGlyphAtlas.Get(mGlyphs, glyph.mFont, glyph.mCodePoint, pixelHeight);
+        const GlyphAtlas::Entry* entry =
+            mGlyphAtlas.Get(mGlyphs, glyph.mFont, glyph.mCodePoint, pixelHeight);
         if (entry == nullptr) {
             mOutOfRoom = true;
             return;
@@ -173,32 +183,40 @@ void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGl
                           glyph.mPen.y - static_cast<float>(box.mY1) * unitsPerPixel},
                          {glyph.mPen.x + static_cast<float>(box.mX1) * unitsPerPixel,
                           glyph.mPen.y - static_cast<float>(box.mY0) * unitsPerPixel}};
-        const UvRect uv{static_cast<float>(entry->mX) / atlasSize, static_cast<float>(entry->mX + w) / atlasSize,
-                        static_cast<float>(entry->mY + h) / atlasSize, static_cast<float>(entry->mY) / atlasSize};
+        const UvRect uv{static_cast<float>(entry->mX) / atlasSize,
+                        static_cast<float>(entry->mX + w) / atlasSize,
+                        static_cast<float>(entry->mY + h) / atlasSize,
+                        static_cast<float>(entry->mY) / atlasSize};
         AddQuad(item.mToScreen, rect, uv, kNoClip, style);
     }
 }
 
-void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip, const QuadStyle& style) {
+void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
+                            const QuadStyle& style) {
     const Rect2 cut{{std::max(rect.mMin.x, clip.mMin.x), std::max(rect.mMin.y, clip.mMin.y)},
                     {std::min(rect.mMax.x, clip.mMax.x), std::min(rect.mMax.y, clip.mMax.y)}};
-    if (cut.Width() <= 0.0f || cut.Height() <= 0.0f || rect.Width() <= 0.0f || rect.Height() <= 0.0f) {
+    if (cut.Width() <= 0.0f || cut.Height() <= 0.0f || rect.Width() <= 0.0f ||
+        rect.Height() <= 0.0f) {
         return;
     }
     const auto tx = [&](float x) { return (x - rect.mMin.x) / rect.Width(); };
     const auto ty = [&](float y) { return (y - rect.mMin.y) / rect.Height(); };
-    const UvRect cutUv{Lerp(uv.mLeft, uv.mRight, tx(cut.mMin.x)), Lerp(uv.mLeft, uv.mRight, tx(cut.mMax.x)),
-                       Lerp(uv.mBottom, uv.mTop, ty(cut.mMin.y)), Lerp(uv.mBottom, uv.mTop, ty(cut.mMax.y))};
-    const Vec2 corners[4] = {cut.mMin, {cut.mMax.x, cut.mMin.y}, cut.mMax, {cut.mMin.x, cut.mMax.y}};
+    const UvRect cutUv{
+        Lerp(uv.mLeft, uv.mRight, tx(cut.mMin.x)), Lerp(uv.mLeft, uv.mRight, tx(cut.mMax.x)),
+        Lerp(uv.mBottom, uv.mTop, ty(cut.mMin.y)), Lerp(uv.mBottom, uv.mTop, ty(cut.mMax.y))};
+    const Vec2 corners[4] = {
+        cut.mMin, {cut.mMax.x, cut.mMin.y}, cut.mMax, {cut.mMin.x, cut.mMax.y}};
     const float us[4] = {cutUv.mLeft, cutUv.mRight, cutUv.mRight, cutUv.mLeft};
     const float vs[4] = {cutUv.mBottom, cutUv.mBottom, cutUv.mTop, cutUv.mTop};
     Vec2 offset = style.mScreenOffset;
     if (style.mSnap) {
         const Vec2 topLeft = map.Apply(corners[3]) + offset;
-        offset = offset + Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
+        offset =
+            offset + Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
     }
     const bool needsPage = style.mMode == Mode::PICTURE;
-    if (mBatches.empty() || (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
+    if (mBatches.empty() ||
+        (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
         mBatches.push_back({-1, mIndices.size(), 0});
     }
     Batch& batch = mBatches.back();
@@ -210,8 +228,8 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         const Vec2 p = map.Apply(corners[i]) + offset;
         mVertices.push_back({{p.x, p.y},
                              {us[i], vs[i]},
-                             {ToByte(style.mColor.r), ToByte(style.mColor.g), ToByte(style.mColor.b),
-                              ToByte(style.mColor.a)},
+                             {ToByte(style.mColor.r), ToByte(style.mColor.g),
+                              ToByte(style.mColor.b), ToByte(style.mColor.a)},
                              static_cast<float>(style.mMode)});
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {

@@ -62,7 +62,8 @@ private:
     void AddText(const UiDrawItem& item);
     void AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs, int pixelHeight,
                    const QuadStyle& style);
-    void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip, const QuadStyle& style);
+    void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
+                 const QuadStyle& style);
 
     const GlyphSource& mGlyphs;
     GlyphAtlas& mGlyphAtlas;

@@ -24,9 +24,9 @@ void main() {
 }
 )";
 
-// Both textures are sampled on every fragment so the derivatives stay defined.
 // Pictures are stored with premultiplied alpha, so filtering never darkens
-// the edge of a cut-out; the output is premultiplied too.
+// the edge of a cut-out; the output is premultiplied too. Neither texture has
+// mipmaps, so explicit-level reads keep the branches well defined.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -35,19 +35,19 @@ uniform sampler2D uPicture;
 uniform sampler2D uGlyphs;
 out vec4 oColor;
 void main() {
-    vec4 picture = texture(uPicture, vUv);
-    float glyph = texture(uGlyphs, vUv).r;
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     if (vMode > 1.5) {
-        color *= glyph;
+        color *= textureLod(uGlyphs, vUv, 0.0).r;
     } else if (vMode > 0.5) {
-        color *= picture;
+        color *= textureLod(uPicture, vUv, 0.0);
     }
     oColor = color;
 }
 )";
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -76,11 +76,13 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mPosition)));
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(UiVertex, mPosition)));
     gl::EnableVertexAttribArray(1);
     gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mUv)));
     gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(UiVertex, mColor)));
+    gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            Offset(offsetof(UiVertex, mColor)));
     gl::EnableVertexAttribArray(3);
     gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mMode)));
     gl::BindVertexArray(0);
@@ -102,18 +104,22 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     mGlyphAtlas.Upload();
     mSprites.Upload();
     mProgram.Use();
-    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width),
+                  static_cast<float>(height));
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
     // Fresh stores each frame, so the driver need not wait for the last frame's draws.
     mVertexCapacity = std::max(vertexBytes, mVertexCapacity);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertexCapacity), nullptr,
+                   GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
     const size_t indexBytes = indices.size() * sizeof(uint32_t);
     mIndexCapacity = std::max(indexBytes, mIndexCapacity);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr, GL_STREAM_DRAW);
-    gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mIndexCapacity), nullptr,
+                   GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                      indices.data());
 
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -123,8 +129,8 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     int calls = 0;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
         // A batch without pictures still needs a texture bound to its sampler.
-        gl::BindTexture(GL_TEXTURE_2D,
-                        batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage) : mGlyphAtlas.GetTexture());
+        gl::BindTexture(GL_TEXTURE_2D, batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage)
+                                                        : mGlyphAtlas.GetTexture());
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mIndexCount), GL_UNSIGNED_INT,
                          Offset(batch.mFirstIndex * sizeof(uint32_t)));
         ++calls;

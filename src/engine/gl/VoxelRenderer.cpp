@@ -80,12 +80,15 @@ Vec3 Normalized(Vec3 v) {
 float MaxScale(const Mat4& m) {
     float largest = 0.0f;
     for (int column = 0; column < 3; ++column) {
-        largest = std::max(largest, Vec3{m.At(0, column), m.At(1, column), m.At(2, column)}.Length());
+        largest =
+            std::max(largest, Vec3{m.At(0, column), m.At(1, column), m.At(2, column)}.Length());
     }
     return largest;
 }
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
@@ -137,24 +140,30 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         gl::BindVertexArray(mesh.mVertexArray);
         gl::GenBuffers(1, &mesh.mVertexBuffer);
         gl::BindBuffer(GL_ARRAY_BUFFER, mesh.mVertexBuffer);
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.mVertices.size() * sizeof(VoxVertex)),
+        gl::BufferData(GL_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(built.mVertices.size() * sizeof(VoxVertex)),
                        built.mVertices.data(), GL_STATIC_DRAW);
         const auto stride = static_cast<GLsizei>(sizeof(VoxVertex));
         gl::EnableVertexAttribArray(0);
-        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(VoxVertex, mPosition)));
+        gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                Offset(offsetof(VoxVertex, mPosition)));
         gl::EnableVertexAttribArray(1);
-        gl::VertexAttribPointer(1, 2, GL_UNSIGNED_SHORT, GL_FALSE, stride, Offset(offsetof(VoxVertex, mUv)));
+        gl::VertexAttribPointer(1, 2, GL_UNSIGNED_SHORT, GL_FALSE, stride,
+                                Offset(offsetof(VoxVertex, mUv)));
         gl::EnableVertexAttribArray(2);
-        gl::VertexAttribPointer(2, 3, GL_BYTE, GL_FALSE, stride, Offset(offsetof(VoxVertex, mNormal)));
+        gl::VertexAttribPointer(2, 3, GL_BYTE, GL_FALSE, stride,
+                                Offset(offsetof(VoxVertex, mNormal)));
         gl::EnableVertexAttribArray(3);
-        gl::VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(VoxVertex, mShade)));
+        gl::VertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                Offset(offsetof(VoxVertex, mShade)));
         for (GLuint location = kInstanceLocation; location < kInstanceLocation + 5; ++location) {
             gl::EnableVertexAttribArray(location);
             gl::VertexAttribDivisor(location, 1);
         }
         gl::GenBuffers(1, &mesh.mIndexBuffer);
         gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndexBuffer);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(built.mIndices.size() * sizeof(uint32_t)),
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(built.mIndices.size() * sizeof(uint32_t)),
                        built.mIndices.data(), GL_STATIC_DRAW);
         gl::BindVertexArray(0);
         gl::GenTextures(1, &mesh.mAtlas);
@@ -163,8 +172,8 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, built.mAtlasWidth, built.mAtlasHeight, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, built.mAtlas.data());
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, built.mAtlasWidth, built.mAtlasHeight, 0,
+                       GL_RGBA, GL_UNSIGNED_BYTE, built.mAtlas.data());
         mesh.mAtlasSize[0] = static_cast<float>(built.mAtlasWidth);
         mesh.mAtlasSize[1] = static_cast<float>(built.mAtlasHeight);
     }
@@ -193,7 +202,8 @@ void VoxelRenderer::EvictUnused() {
     }
 }
 
-void VoxelRenderer::AddInstance(const Mesh* mesh, const Mat4& world, const Color& tint, bool blended) {
+void VoxelRenderer::AddInstance(const Mesh* mesh, const Mat4& world, const Color& tint,
+                                bool blended) {
     Instance instance{};
     std::copy(std::begin(world.m), std::end(world.m), instance.mWorld);
     instance.mTint[0] = tint.r;
@@ -201,15 +211,16 @@ void VoxelRenderer::AddInstance(const Mesh* mesh, const Mat4& world, const Color
     instance.mTint[2] = tint.b;
     instance.mTint[3] = blended ? tint.a : 1.0f;
     const bool mirrored = Determinant3(world) < 0.0f;
-    if (mBatches.empty() || mBatches.back().mMesh != mesh || mBatches.back().mMirrored != mirrored ||
-        mBatches.back().mBlended != blended) {
+    if (mBatches.empty() || mBatches.back().mMesh != mesh ||
+        mBatches.back().mMirrored != mirrored || mBatches.back().mBlended != blended) {
         mBatches.push_back({mesh, mInstances.size(), 0, mirrored, blended});
     }
     mInstances.push_back(instance);
     ++mBatches.back().mCount;
 }
 
-void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection) {
+void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view,
+                                 const Mat4& viewProjection) {
     mInstances.clear();
     mBatches.clear();
     const ViewFrustum frustum(viewProjection);
@@ -236,7 +247,8 @@ void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view, con
         if (model.mTint.a < 1.0f) {
             blended.emplace_back(mesh, &model);
         } else {
-            opaque.push_back({mesh, Determinant3(model.mWorld) < 0.0f, view.TransformPoint(center).z, &model});
+            opaque.push_back(
+                {mesh, Determinant3(model.mWorld) < 0.0f, view.TransformPoint(center).z, &model});
         }
     }
     // Order among opaque models does not show, so group them by mesh; near
@@ -255,7 +267,8 @@ void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view, con
     }
 }
 
-void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection) {
+void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view,
+                                const Mat4& viewProjection) {
     const Camera& camera = *frame.mCamera;
     const Vec3 eye = view.Inverse().TransformPoint({});
     const Vec3 toLight = Normalized(frame.mLighting.mDirection * -1.0f);
@@ -264,8 +277,10 @@ void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view, cons
     gl::UniformMatrix4fv(mProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     gl::Uniform3f(mProgram.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     gl::Uniform3f(mProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    gl::Uniform3f(mProgram.Uniform("uLightColor"), l.mLightColor.r, l.mLightColor.g, l.mLightColor.b);
-    gl::Uniform3f(mProgram.Uniform("uAmbientColor"), l.mAmbientColor.r, l.mAmbientColor.g, l.mAmbientColor.b);
+    gl::Uniform3f(mProgram.Uniform("uLightColor"), l.mLightColor.r, l.mLightColor.g,
+                  l.mLightColor.b);
+    gl::Uniform3f(mProgram.Uniform("uAmbientColor"), l.mAmbientColor.r, l.mAmbientColor.g,
+                  l.mAmbientColor.b);
     gl::Uniform2f(mProgram.Uniform("uFog"), l.mFogStart, l.mFogEnd);
     const Color& fog = camera.mBackgroundColor;
     gl::Uniform3f(mProgram.Uniform("uFogColor"), fog.r, fog.g, fog.b);
@@ -290,7 +305,8 @@ int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     const size_t bytes = mInstances.size() * sizeof(Instance);
     mInstanceCapacity = std::max(bytes, mInstanceCapacity);
     // A fresh store each frame, so the driver need not wait for the last frame's draws.
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr,
+                   GL_STREAM_DRAW);
     gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mInstances.data());
     return DrawBatches();
 }
@@ -309,7 +325,8 @@ int VoxelRenderer::DrawBatches() {
         if (batch.mBlended && !blending) {
             blending = true;
             gl::Enable(GL_BLEND);
-            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                  GL_ONE_MINUS_SRC_ALPHA);
             gl::DepthMask(GL_FALSE);
         }
         // The view keeps the world's orientation, so outside faces wind
@@ -319,8 +336,9 @@ int VoxelRenderer::DrawBatches() {
         const size_t base = batch.mFirst * sizeof(Instance);
         const auto stride = static_cast<GLsizei>(sizeof(Instance));
         for (GLuint column = 0; column < 4; ++column) {
-            gl::VertexAttribPointer(kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                    Offset(base + offsetof(Instance, mWorld) + column * 4 * sizeof(float)));
+            gl::VertexAttribPointer(
+                kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
+                Offset(base + offsetof(Instance, mWorld) + column * 4 * sizeof(float)));
         }
         gl::VertexAttribPointer(kInstanceLocation + 4, 4, GL_FLOAT, GL_FALSE, stride,
                                 Offset(base + offsetof(Instance, mTint)));

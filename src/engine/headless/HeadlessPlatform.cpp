@@ -14,11 +14,6 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
 }
 
-void HeadlessPlatform::Render(const RenderFrame& frame) {
-    ++mRenderedFrames;
-    mLastModelCount = frame.mModels.size();
-}
-
 void HeadlessPlatform::PushPointerDown(Vec2 p) {
     Push({PlatformEvent::Type::POINTER_DOWN, p, KeyCode::UNKNOWN, ""});
 }

@@ -21,7 +21,7 @@ public:
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
     Vec2 GetScreenSize() override { return mScreenSize; }
-    void Render(const RenderFrame& frame) override;
+    void Render(const RenderFrame&) override {}
     float NextFrameDelta() override { return mFrameStep; }
     void SetTextInput(bool enabled) override { mTextInput = enabled; }
     AudioDevice& GetAudio() override { return mAudio; }
@@ -47,8 +47,6 @@ public:
     RecordingAudioDevice& GetRecordingAudio() { return mAudio; }
     HeadlessDevice& GetHeadlessDevice() { return mDevice; }
     bool IsTextInputOn() const { return mTextInput; }
-    int64_t GetRenderedFrames() const { return mRenderedFrames; }
-    size_t GetLastModelCount() const { return mLastModelCount; }
 
 private:
     std::deque<PlatformEvent> mQueue;
@@ -59,8 +57,6 @@ private:
     HeadlessDevice mDevice;
     PosixFileSystem mPosixFiles;
     FileSystem* mFiles = &mPosixFiles;
-    int64_t mRenderedFrames = 0;
-    size_t mLastModelCount = 0;
 };
 
 }  // namespace engine

@@ -80,8 +80,8 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
         mChunks.erase(it);
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.mChannels), clip.mSampleRate, mFormat,
-                          static_cast<Uint8>(mChannels), mFrequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.mChannels), clip.mSampleRate,
+                          mFormat, static_cast<Uint8>(mChannels), mFrequency) < 0) {
         std::cerr << "audio clip " << clip.mPath << " not convertible: " << SDL_GetError() << '\n';
         return nullptr;
     }
@@ -94,7 +94,8 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
     cvt.len = static_cast<int>(bytes);
     cvt.buf = chunk.mData.data();
     if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-        std::cerr << "audio clip " << clip.mPath << " conversion failed: " << SDL_GetError() << '\n';
+        std::cerr << "audio clip " << clip.mPath << " conversion failed: " << SDL_GetError()
+                  << '\n';
         return nullptr;
     }
     const auto converted = static_cast<Uint32>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
@@ -194,7 +195,8 @@ void SdlAudioDevice::PlayOneShot(VoiceId voice, const AudioClip* clip, float vol
     }
     auto it = mVoices.find(voice);
     const float voiceVolume = it != mVoices.end() ? it->second.mVolume : 0.0f;
-    mChannelUse[static_cast<size_t>(channel)] = {voice, voiceVolume > 0.0f ? volume / voiceVolume : 1.0f, true};
+    mChannelUse[static_cast<size_t>(channel)] = {
+        voice, voiceVolume > 0.0f ? volume / voiceVolume : 1.0f, true};
 }
 
 }  // namespace engine

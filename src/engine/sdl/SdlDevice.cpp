@@ -12,7 +12,8 @@ namespace {
 
 std::string PreferredLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string language = locales != nullptr && locales[0].language != nullptr ? locales[0].language : "";
+    std::string language =
+        locales != nullptr && locales[0].language != nullptr ? locales[0].language : "";
     SDL_free(locales);
     return language;
 }
@@ -31,12 +32,15 @@ std::string PrivateFolder() {
 
 SdlDevice::SdlDevice(std::string dataDirOverride, std::string languageOverride)
     : mDataPath(dataDirOverride.empty() ? PrivateFolder() : std::move(dataDirOverride)),
-      mLanguage(languageOverride.empty() ? LanguageOf(PreferredLanguage()) : std::move(languageOverride)) {}
+      mLanguage(languageOverride.empty() ? LanguageOf(PreferredLanguage())
+                                         : std::move(languageOverride)) {}
 
 std::string SdlDevice::LanguageOf(const std::string& locale) {
     std::string code = locale.substr(0, 2);
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool japanese = code == "ja" && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-');
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool japanese =
+        code == "ja" && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-');
     return japanese ? "ja" : "en";
 }
 
@@ -44,7 +48,8 @@ LocalTime SdlDevice::GetLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1,
+            tm.tm_hour,        tm.tm_min,     tm.tm_sec};
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {
@@ -57,7 +62,9 @@ void SdlDevice::CaptureScreen(const std::string& path) {
     mCapturePath = !path.empty() && path.front() != '/' ? mDataPath + "/" + path : path;
 }
 
-void SdlDevice::Log(const std::string& line) { std::cerr << line << '\n'; }
+void SdlDevice::Log(const std::string& line) {
+    std::cerr << line << '\n';
+}
 
 void SdlDevice::Quit() {
     SDL_Event quit{};
@@ -65,7 +72,8 @@ void SdlDevice::Quit() {
     SDL_PushEvent(&quit);
 }
 
-std::string SdlDevice::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
+std::string SdlDevice::Share(const std::string& text, const std::string& url,
+                             const std::string& imagePath) {
     const std::string clip = url.empty() ? text : text + " " + url;
     if (SDL_SetClipboardText(clip.c_str()) != 0) {
         Log("share to clipboard failed : " + std::string(SDL_GetError()));
@@ -74,6 +82,8 @@ std::string SdlDevice::Share(const std::string& text, const std::string& url, co
 }
 
 // Zero or below asks for the platform default.
-void SdlDevice::SetTargetFrameRate(int fps) { mTargetFrameRate = fps > 0 ? std::min(fps, 240) : 60; }
+void SdlDevice::SetTargetFrameRate(int fps) {
+    mTargetFrameRate = fps > 0 ? std::min(fps, 240) : 60;
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     void Log(const std::string& line) override;
     void Quit() override;
     // The text and link go to the clipboard; the picture stays where it is.
-    std::string Share(const std::string& text, const std::string& url, const std::string& imagePath) override;
+    std::string Share(const std::string& text, const std::string& url,
+                      const std::string& imagePath) override;
     void SetTargetFrameRate(int fps) override;
 
     int GetTargetFrameRate() const { return mTargetFrameRate; }

@@ -27,7 +27,9 @@ constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 15> kKeys{{
     {SDLK_F12, KeyCode::F12},
 }};
 
-PlatformEvent Pointer(Type type, Vec2 position) { return {type, position, KeyCode::UNKNOWN, ""}; }
+PlatformEvent Pointer(Type type, Vec2 position) {
+    return {type, position, KeyCode::UNKNOWN, ""};
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PlatformE
         case SDL_KEYUP: {
             const KeyCode key = MapKey(event.key.keysym.sym);
             if (key != KeyCode::UNKNOWN && event.key.repeat == 0) {
-                out.push_back({event.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP, {}, key, ""});
+                out.push_back(
+                    {event.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP, {}, key, ""});
             }
             break;
         }
@@ -89,7 +92,8 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<PlatformE
     }
 }
 
-void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event, std::vector<PlatformEvent>& out) {
+void SdlEventTranslator::TranslateWindow(const SDL_WindowEvent& event,
+                                         std::vector<PlatformEvent>& out) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -119,7 +123,8 @@ void SdlEventTranslator::TranslateMouse(const SDL_Event& event, std::vector<Plat
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT || mFingerHeld) {
         return;
     }
-    const Vec2 p{static_cast<float>(button.x) * mPixelScale.x, static_cast<float>(button.y) * mPixelScale.y};
+    const Vec2 p{static_cast<float>(button.x) * mPixelScale.x,
+                 static_cast<float>(button.y) * mPixelScale.y};
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mMouseHeld) {
         return;

@@ -11,12 +11,16 @@ namespace engine {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+constexpr int kSwapsToDistrustVsync = 30;
 
-void* LoadGlProc(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* LoadGlProc(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width, int height)
+SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width,
+                         int height)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
     mOpen = OpenWindow(width, height);
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
@@ -37,6 +41,11 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::OpenWindow(int width, int height) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    // The phone's back button is the game's Escape, not a quit.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Let the input method draw its own candidate list while a field is edited.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no video: " << SDL_GetError() << '\n';
         return false;
@@ -52,20 +61,21 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         return false;
     }
     SDL_Rect usable;
-    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < height + 40) {
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        usable.h < height + 40) {
         // Keep the portrait shape on short screens.
         const int fitted = std::max(usable.h - 40, 320);
         width = width * fitted / height;
         height = fitted;
     }
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    mWindow = SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    mWindow =
+        SDL_CreateWindow("Gorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (mWindow == nullptr) {
         std::cerr << "no window: " << SDL_GetError() << '\n';
         return false;
@@ -117,7 +127,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
         int windowHeight = 0;
         SDL_GetWindowSize(mWindow, &windowWidth, &windowHeight);
         const Vec2 drawable = GetScreenSize();
-        mEvents.SetScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, drawable);
+        mEvents.SetScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                          drawable);
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -147,7 +158,22 @@ void SdlPlatform::Render(const RenderFrame& frame) {
     if (!capture.empty()) {
         SaveCapture(capture, width, height);
     }
+    const uint64_t before = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(mWindow);
+    WatchSwap(SDL_GetPerformanceCounter() - before);
+}
+
+void SdlPlatform::WatchSwap(uint64_t ticks) {
+    if (!mVsync) {
+        return;
+    }
+    // Some drivers accept a swap interval and never wait; then the frame
+    // limiter has to pace on its own.
+    const bool waited = ticks * 1000 > SDL_GetPerformanceFrequency();
+    mSwapsWithoutWait = waited ? 0 : mSwapsWithoutWait + 1;
+    if (mSwapsWithoutWait >= kSwapsToDistrustVsync) {
+        mVsync = false;
+    }
 }
 
 void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
@@ -181,7 +207,8 @@ float SdlPlatform::NextFrameDelta() {
         }
         now = SDL_GetPerformanceCounter();
     }
-    const float delta = static_cast<float>(static_cast<double>(now - mLastFrame) / static_cast<double>(frequency));
+    const float delta =
+        static_cast<float>(static_cast<double>(now - mLastFrame) / static_cast<double>(frequency));
     mLastFrame = now;
     return std::clamp(delta, 0.0f, kMaxFrameSeconds);
 }

@@ -24,8 +24,8 @@ public:
 
     // Empty strings take the defaults: SDL's pref path, the system language.
     // The window size is in screen points (tests and benchmarks pick theirs).
-    SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width = DEFAULT_WIDTH,
-                int height = DEFAULT_HEIGHT);
+    SdlPlatform(std::string dataDirOverride, std::string languageOverride,
+                int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -48,6 +48,7 @@ private:
     bool OpenWindow(int width, int height);
     bool CreateContext(GlProfile& profile);
     void SaveCapture(const std::string& path, int width, int height);
+    void WatchSwap(uint64_t ticks);
 
     SdlDevice mDevice;
     PosixFileSystem mFiles;
@@ -58,6 +59,7 @@ private:
     SDL_GLContext mContext = nullptr;
     bool mOpen = false;
     bool mVsync = false;
+    int mSwapsWithoutWait = 0;
     bool mVideoInitialised = false;
     uint64_t mLastFrame = 0;
     uint64_t mNextDeadline = 0;

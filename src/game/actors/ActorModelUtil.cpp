@@ -20,8 +20,9 @@ void ActorModelUtil::DestroyChildren(engine::SceneObject* parent) {
     }
 }
 
-engine::SceneObject* ActorModelUtil::AttachModel(engine::SceneObject* parent, const std::string& path,
-                                                 engine::Vec3 position, engine::Vec3 euler, engine::Vec3 scale) {
+engine::SceneObject* ActorModelUtil::AttachModel(engine::SceneObject* parent,
+                                                 const std::string& path, engine::Vec3 position,
+                                                 engine::Vec3 euler, engine::Vec3 scale) {
     engine::SceneObject* model = engine::SceneObject::Create(path, parent);
     auto* renderer = model->AddComponent<engine::ModelRenderer>();
     if (engine::Engine::HasInstance()) {
@@ -34,7 +35,8 @@ engine::SceneObject* ActorModelUtil::AttachModel(engine::SceneObject* parent, co
     return model;
 }
 
-engine::SceneObject* ActorModelUtil::CreatePivot(engine::SceneObject* parent, const std::string& name) {
+engine::SceneObject* ActorModelUtil::CreatePivot(engine::SceneObject* parent,
+                                                 const std::string& name) {
     engine::SceneObject* pivot = engine::SceneObject::Create(name, parent);
     pivot->SetLocalPosition({0.0f, 0.0f, 0.0f});
     pivot->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});

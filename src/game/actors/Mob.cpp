@@ -11,7 +11,8 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 // The pictures are flat drawings: the depth is doubled so they read as solid.
-constexpr engine::Vec3 PICTURE_SCALE = {Mob::BASE_BODY_SCALE, Mob::BASE_BODY_SCALE, Mob::BASE_BODY_SCALE * 2.0f};
+constexpr engine::Vec3 PICTURE_SCALE = {Mob::BASE_BODY_SCALE, Mob::BASE_BODY_SCALE,
+                                        Mob::BASE_BODY_SCALE * 2.0f};
 constexpr float ZUB_CHANCE = 0.4f;
 constexpr float IDLE_WAIT = 0.5f;
 
@@ -63,16 +64,24 @@ void Mob::UpdateMob(float deltaTime) {
     }
 }
 
-void Mob::StopAction() { InitAction(ACTION::ZERO, true); }
+void Mob::StopAction() {
+    InitAction(ACTION::ZERO, true);
+}
 
 void Mob::DoWait(float waitTime) {
     InitAction(ACTION::WAIT, false);
     mActionFinishCount = waitTime;
 }
 
-void Mob::DoPonin(bool force) { InitAction(ACTION::PONIN, force); }
-void Mob::DoZub(bool force) { InitAction(ACTION::ZUB, force); }
-void Mob::DoTalk(bool force) { InitAction(ACTION::TALK, force); }
+void Mob::DoPonin(bool force) {
+    InitAction(ACTION::PONIN, force);
+}
+void Mob::DoZub(bool force) {
+    InitAction(ACTION::ZUB, force);
+}
+void Mob::DoTalk(bool force) {
+    InitAction(ACTION::TALK, force);
+}
 
 void Mob::ChangePicNo(int picNo) {
     mCurrentPicNo = picNo;

@@ -30,7 +30,8 @@ constexpr ActionTiming ACTION_TIMINGS[] = {
 
 // A boss is drawn twice as deep as an ordinary monster.
 engine::Vec3 BodyPicScale(bool bossFlg) {
-    return {Monster::BASE_BODY_SCALE, Monster::BASE_BODY_SCALE, Monster::BASE_BODY_SCALE * (bossFlg ? 4.0f : 2.0f)};
+    return {Monster::BASE_BODY_SCALE, Monster::BASE_BODY_SCALE,
+            Monster::BASE_BODY_SCALE * (bossFlg ? 4.0f : 2.0f)};
 }
 
 float FinishCountOf(Monster::ACTION act) {
@@ -121,7 +122,9 @@ void Monster::UpdateDeath(float deltaTime) {
     }
 }
 
-bool Monster::IsLiveMonstger() const { return mData.mHpNow > 0 && mDeathCount <= 0.0f; }
+bool Monster::IsLiveMonstger() const {
+    return mData.mHpNow > 0 && mDeathCount <= 0.0f;
+}
 
 void Monster::ResetTurnWaitCount() {
     mTurnWaitCount = static_cast<float>(mData.mParam->mTurnInterval) * BASE_TURN_INTERVAL * 0.01f;
@@ -210,13 +213,21 @@ void Monster::UpdateAction() {
     }
 }
 
-void Monster::StopAction() { InitAction(ACTION::ZERO, true); }
+void Monster::StopAction() {
+    InitAction(ACTION::ZERO, true);
+}
 
-bool Monster::DoPonin(bool force) { return InitAction(ACTION::PONIN, force); }
+bool Monster::DoPonin(bool force) {
+    return InitAction(ACTION::PONIN, force);
+}
 
-bool Monster::DoHop(bool force) { return InitAction(ACTION::HOP, force); }
+bool Monster::DoHop(bool force) {
+    return InitAction(ACTION::HOP, force);
+}
 
-void Monster::DoStepFront1() { InitAction(ACTION::STEP_FRONT1, true); }
+void Monster::DoStepFront1() {
+    InitAction(ACTION::STEP_FRONT1, true);
+}
 
 void Monster::ApplyTurnTo(DirectionId::ID dir, ACTION act) {
     SetDirection(dir);

@@ -73,7 +73,6 @@ public:
     float GetActionCount() const { return mActionCount; }
     float GetActionFinishCount() const { return mActionFinishCount; }
     float GetTurnWaitCount() const { return mTurnWaitCount; }
-    float GetDeathCount() const { return mDeathCount; }
     engine::SceneObject* GetBodyGroup() const { return mBodyGroup; }
     engine::SceneObject* GetBodyPic1() const { return mBodyPic1; }
     engine::SceneObject* GetBodyPic2() const { return mBodyPic2; }

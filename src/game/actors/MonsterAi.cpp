@@ -10,11 +10,15 @@
 
 namespace {
 
-bool IsEven(MonsterId::ID id) { return static_cast<int>(id) % 2 == 0; }
+bool IsEven(MonsterId::ID id) {
+    return static_cast<int>(id) % 2 == 0;
+}
 
 }  // namespace
 
-const Player* MonsterAi::GetPlayer() const { return ROOM_MANAGER->GetPlayer(); }
+const Player* MonsterAi::GetPlayer() const {
+    return ROOM_MANAGER->GetPlayer();
+}
 
 bool MonsterAi::CheckFrontMove(const Monster& target, DirectionId::ID dir) const {
     const GridPositionData& pos = target.GetGridPosition();
@@ -34,7 +38,8 @@ bool MonsterAi::CheckFrontMove(const Monster& target, DirectionId::ID dir) const
 bool MonsterAi::CheckFrontPlayer(const Monster& target, DirectionId::ID dir, int stepNum) const {
     const GridPositionData& pos = target.GetGridPosition();
     const GridPositionData& hero = GetPlayer()->GetGridPosition();
-    return hero.mPosX == pos.GetNextPosX(dir, stepNum) && hero.mPosZ == pos.GetNextPosZ(dir, stepNum);
+    return hero.mPosX == pos.GetNextPosX(dir, stepNum) &&
+           hero.mPosZ == pos.GetNextPosZ(dir, stepNum);
 }
 
 DirectionId::ID MonsterAi::SearchPlayer(const Monster& target) const {
@@ -65,8 +70,12 @@ bool MonsterAi::DoLookPlayer(Monster& target) const {
 }
 
 void MonsterAi::DoLookCamera(Monster& target) const {
-    auto sideways = [](DirectionId::ID dir) { return dir == DirectionId::ID::LEFT || dir == DirectionId::ID::RIGHT; };
-    auto lengthways = [](DirectionId::ID dir) { return dir == DirectionId::ID::UP || dir == DirectionId::ID::DOWN; };
+    auto sideways = [](DirectionId::ID dir) {
+        return dir == DirectionId::ID::LEFT || dir == DirectionId::ID::RIGHT;
+    };
+    auto lengthways = [](DirectionId::ID dir) {
+        return dir == DirectionId::ID::UP || dir == DirectionId::ID::DOWN;
+    };
     const DirectionId::ID heroDir = GetPlayer()->GetDirection();
     const DirectionId::ID ownDir = target.GetDirection();
     if ((sideways(heroDir) && lengthways(ownDir)) || (lengthways(heroDir) && sideways(ownDir))) {
@@ -87,7 +96,8 @@ bool MonsterAi::DoWarp(Monster& target, int addX, int addZ, BlockId::ID targetBl
 
 bool MonsterAi::DoWarpByPos(Monster& target, int x, int z, BlockId::ID targetBlock) const {
     const RoomData& room = ROOM_MANAGER->GetRoomData();
-    if (room.GetBlock(x, z) != targetBlock || !room.IsAbleRideOnBlock(x, z) || room.IsStairsBlock(x, z)) {
+    if (room.GetBlock(x, z) != targetBlock || !room.IsAbleRideOnBlock(x, z) ||
+        room.IsStairsBlock(x, z)) {
         return false;
     }
     if (ROOM_MANAGER->GetMonsterManager()->GetMonsterByGridPos(x, z) != nullptr) {
@@ -103,7 +113,8 @@ bool MonsterAi::DoWarpByPos(Monster& target, int x, int z, BlockId::ID targetBlo
 }
 
 void MonsterAi::DoTurnAction(Monster& target) const {
-    if (ROOM_MANAGER == nullptr || GetPlayer() == nullptr || ROOM_MANAGER->GetMonsterManager() == nullptr) {
+    if (ROOM_MANAGER == nullptr || GetPlayer() == nullptr ||
+        ROOM_MANAGER->GetMonsterManager() == nullptr) {
         return;
     }
     const MonsterParamData& param = *target.GetData().mParam;
@@ -172,7 +183,9 @@ bool MonsterAi::IsHeroAhead(const Monster& target, int stepNum) const {
     return CheckFrontPlayer(target, DirectionId::ID::UP, stepNum);
 }
 
-void MonsterAi::Attack(Monster& target) const { ROOM_MANAGER->AttackEnemy2Player(&target, nullptr); }
+void MonsterAi::Attack(Monster& target) const {
+    ROOM_MANAGER->AttackEnemy2Player(&target, nullptr);
+}
 
 void MonsterAi::AttackWith(Monster& target, AttackId::ID attack) const {
     ROOM_MANAGER->AttackEnemy2Player(&target, &AttackParamMaster::GetParam(attack));
@@ -186,8 +199,8 @@ void MonsterAi::StepIfFree(Monster& target) const {
 
 bool MonsterAi::WarpBehindPlayer(Monster& target) const {
     const GridPositionData& hero = GetPlayer()->GetGridPosition();
-    return DoWarpByPos(target, hero.GetNextPosX(DirectionId::ID::DOWN, 1), hero.GetNextPosZ(DirectionId::ID::DOWN, 1),
-                       BlockId::ID::BLOCK);
+    return DoWarpByPos(target, hero.GetNextPosX(DirectionId::ID::DOWN, 1),
+                       hero.GetNextPosZ(DirectionId::ID::DOWN, 1), BlockId::ID::BLOCK);
 }
 
 void MonsterAi::DoPawnTurnAction(Monster& target) const {
@@ -279,7 +292,8 @@ void MonsterAi::DoLoiteringTurnAction(Monster& target, bool left) const {
         return;
     }
     const bool ahead = CheckFrontMove(target, DirectionId::ID::UP);
-    const bool sideFree = CheckFrontMove(target, left ? DirectionId::ID::LEFT : DirectionId::ID::RIGHT);
+    const bool sideFree =
+        CheckFrontMove(target, left ? DirectionId::ID::LEFT : DirectionId::ID::RIGHT);
     // Take an opening on the wall side only after one turn of going straight.
     if (sideFree && target.AI_VALUE_INT1 == 1) {
         target.DoTurn(left);

@@ -19,8 +19,8 @@ constexpr int WEREWOLF_DOUBLE_LEVEL = 100;
 
 // The chameleon's blade against each armour element, indexed by ElementalId.
 constexpr AttackId::ID CHAMELEON_BLADES[] = {
-    AttackId::ID::ZERO,        AttackId::ID::AQUABLADE, AttackId::ID::EARTHBLADE,
-    AttackId::ID::HEATBLADE,   AttackId::ID::DARKBLADE, AttackId::ID::LIGHTBLADE,
+    AttackId::ID::ZERO,      AttackId::ID::AQUABLADE, AttackId::ID::EARTHBLADE,
+    AttackId::ID::HEATBLADE, AttackId::ID::DARKBLADE, AttackId::ID::LIGHTBLADE,
 };
 
 constexpr AttackId::ID LUCIFER_SPELLS[] = {AttackId::ID::MAGICFIRE, AttackId::ID::MAGICWATER,

@@ -1,6 +1,7 @@
 #include "game/actors/MonsterManager.h"
 
 #include "engine/SceneObject.h"
+#include "game/actors/ActorModelUtil.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterAi.h"
 #include "game/frame/GameConst.h"
@@ -14,7 +15,8 @@ constexpr int CELL_TRIES = 3;
 
 }  // namespace
 
-MonsterManager* MonsterManager::CreateMonsterManager(engine::SceneObject* parent, MonsterAiHost* roomManager) {
+MonsterManager* MonsterManager::CreateMonsterManager(engine::SceneObject* parent,
+                                                     MonsterAiHost* roomManager) {
     engine::SceneObject* object = engine::SceneObject::Create("MonsterManager", parent);
     MonsterManager* manager = object->AddComponent<MonsterManager>();
     manager->MONSTER_AI = object->AddComponent<MonsterAi>();
@@ -33,19 +35,11 @@ void MonsterManager::DisableAllMonsters() {
 }
 
 Monster* MonsterManager::CreateMonster() {
-    if (MONSTER_TEMPLATE == nullptr) {
-        return nullptr;
+    Monster* monster = ActorModelUtil::CopyTemplate<Monster>(MONSTER_TEMPLATE, GetSceneObject());
+    if (monster != nullptr) {
+        monster->SetMonsterEnableFlg(false);
+        mAllMonsterList.push_back(monster);
     }
-    engine::SceneObject* object = engine::SceneObject::Instantiate(*MONSTER_TEMPLATE, GetSceneObject());
-    object->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    Monster* monster = object->GetComponent<Monster>();
-    if (monster == nullptr) {
-        engine::SceneObject::Destroy(object);
-        return nullptr;
-    }
-    monster->SetMonsterEnableFlg(false);
-    mAllMonsterList.push_back(monster);
     return monster;
 }
 
@@ -58,12 +52,16 @@ Monster* MonsterManager::GetFreeMonster() {
     return CreateMonster();
 }
 
-bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int number, int seed) const {
+bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int number,
+                                 int seed) const {
     RandomManager& random = RandomManager::Instance();
     for (int k = 0; k < CELL_TRIES; ++k) {
-        const int x = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 100 * number + 10 * k);
-        const int z = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 1000 * number + 10 * k);
-        if (!roomData.IsStairsBlock(x, z) && roomData.IsAbleRideOnBlock(x, z) && GetMonsterByGridPos(x, z) == nullptr) {
+        const int x = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM,
+                                              seed + 100 * number + 10 * k);
+        const int z = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM,
+                                              seed + 1000 * number + 10 * k);
+        if (!roomData.IsStairsBlock(x, z) && roomData.IsAbleRideOnBlock(x, z) &&
+            GetMonsterByGridPos(x, z) == nullptr) {
             monster.SetGridPos(x, 0, z);
             return true;
         }
@@ -71,8 +69,8 @@ bool MonsterManager::PlaceBySeed(const RoomData& roomData, Monster& monster, int
     return false;
 }
 
-MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType, int floorNum,
-                                             int seed) {
+MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType,
+                                             int floorNum, int seed) {
     const MonsterId::ID special = EncountMaster::GetMonsterBySpecial(seed);
     if (special != MonsterId::ID::ZERO) {
         return special;
@@ -83,8 +81,9 @@ MonsterId::ID MonsterManager::LotteryMonster(DungeonId::ID dungeon, FloorTypeId:
     return EncountMaster::GetMonsterByDungeon(dungeon, floorNum, seed);
 }
 
-void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeon, FloorTypeId::ID floorType,
-                                  int floorNum, int level, int monsterNum, int seed) {
+void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeon,
+                                  FloorTypeId::ID floorType, int floorNum, int level,
+                                  int monsterNum, int seed) {
     DisableAllMonsters();
     for (int number = 0; number < monsterNum; ++number) {
         Monster* monster = GetFreeMonster();
@@ -100,8 +99,8 @@ void MonsterManager::InitMonsters(const RoomData& roomData, DungeonId::ID dungeo
     }
 }
 
-void MonsterManager::InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level, int posX, int posZ,
-                                     DirectionId::ID dir) {
+void MonsterManager::InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level,
+                                     int posX, int posZ, DirectionId::ID dir) {
     (void)roomData;
     DisableAllMonsters();
     PutMonster(boss, level, true, posX, posZ, dir);
@@ -141,7 +140,8 @@ void MonsterManager::UpdateMonsters(float deltaTime, const RoomData& roomData, b
 }
 
 void MonsterManager::DoMonstersReaction(Monster* monster) {
-    if (monster == nullptr || MONSTER_AI == nullptr) {
+    // A killing blow leaves the corpse where its drop was just put.
+    if (monster == nullptr || MONSTER_AI == nullptr || !monster->IsLiveMonstger()) {
         return;
     }
     if (monster->GetData().mParam->mMonsterAi == MonsterAiId::ID::ESCAPE) {

@@ -25,14 +25,17 @@ public:
     MonsterAi* MONSTER_AI = nullptr;
 
     // The pool's object with its behaviours and an inactive monster template.
-    static MonsterManager* CreateMonsterManager(engine::SceneObject* parent, MonsterAiHost* roomManager);
+    static MonsterManager* CreateMonsterManager(engine::SceneObject* parent,
+                                                MonsterAiHost* roomManager);
 
-    void InitMonsters(const RoomData& roomData, DungeonId::ID dungeon, FloorTypeId::ID floorType, int floorNum,
-                      int level, int monsterNum, int seed);
-    void InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level, int posX, int posZ,
-                         DirectionId::ID dir);
-    // One more monster on the current floor, from the first free pool member.
-    Monster* PutMonster(MonsterId::ID id, int level, bool bossFlg, int posX, int posZ, DirectionId::ID dir);
+    void InitMonsters(const RoomData& roomData, DungeonId::ID dungeon, FloorTypeId::ID floorType,
+                      int floorNum, int level, int monsterNum, int seed);
+    void InitBossMonster(const RoomData& roomData, MonsterId::ID boss, int level, int posX,
+                         int posZ, DirectionId::ID dir);
+    // One more monster on the current floor, from the first free pool member;
+    // the caller picks the cell (developer tools and tests).
+    Monster* PutMonster(MonsterId::ID id, int level, bool bossFlg, int posX, int posZ,
+                        DirectionId::ID dir);
     void UpdateMonsters(float deltaTime, const RoomData& roomData, bool pause);
     void DoMonstersReaction(Monster* monster);
     Monster* GetMonsterByGridPos(int x, int z) const;
@@ -45,7 +48,8 @@ private:
     Monster* GetFreeMonster();
     Monster* CreateMonster();
     bool PlaceBySeed(const RoomData& roomData, Monster& monster, int number, int seed) const;
-    static MonsterId::ID LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType, int floorNum, int seed);
+    static MonsterId::ID LotteryMonster(DungeonId::ID dungeon, FloorTypeId::ID floorType,
+                                        int floorNum, int seed);
 
     std::vector<Monster*> mAllMonsterList;
     std::vector<Monster*> mEnableMonsterList;

@@ -1,9 +1,14 @@
 #include "game/actors/MonsterStatusData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/data/MonsterParamMaster.h"
 #include "game/data/WeaponParamMaster.h"
+#include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
 
 namespace {
@@ -12,8 +17,9 @@ constexpr float HP_RATIO = 0.075f;
 constexpr float POWER_RATIO = 0.0175f;
 constexpr int BOSS_HP_MULTIPLIER = 3;
 
+// Widened and saturated: the level adds a number from the save file.
 int ScaleByLevel(int level, int percent, float ratio) {
-    return static_cast<int>(static_cast<float>(level * percent) * ratio + 0.5f);
+    return GameCalcUtil::Round(static_cast<float>(static_cast<int64_t>(level) * percent) * ratio);
 }
 
 }  // namespace
@@ -36,7 +42,8 @@ void MonsterStatusData::InitStatus(MonsterId::ID id, int level, bool isBoss) {
     mPhysical = ScaleByLevel(level, mParam->mStatusPhysical, POWER_RATIO);
     mMagic = ScaleByLevel(level, mParam->mStatusMagic, POWER_RATIO);
     if (isBoss) {
-        mHpMax *= BOSS_HP_MULTIPLIER;
+        mHpMax = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(mHpMax) * BOSS_HP_MULTIPLIER,
+                                                    std::numeric_limits<int>::max()));
     }
     mHpNow = mHpMax;
 }

@@ -24,6 +24,9 @@ constexpr const char* WEAPON_FOLDER = "Voxels/Weapons/";
 constexpr const char* ARMOR_FOLDER = "Voxels/Armors/";
 constexpr engine::Vec3 WEAPON_SCALE = {0.3f, 0.3f, 0.3f};
 constexpr engine::Vec3 FIGURE_SCALE = {0.3f, 0.3f, 0.6f};
+// The weapon placements are taken from a point above and behind the front
+// hand of the body model, so the weapon group hangs from there.
+constexpr engine::Vec3 WEAPON_HOLDER_POSITION = {0.75f, 2.25f, 0.0f};
 
 struct ActionTiming {
     Player::ACTION mAction;
@@ -32,15 +35,15 @@ struct ActionTiming {
 };
 
 constexpr ActionTiming ACTION_TIMINGS[] = {
-    {Player::ACTION::ZERO, 0.0f, -1.0f},         {Player::ACTION::PONIN, 0.5f, -1.0f},
-    {Player::ACTION::CHON, 0.3f, -1.0f},         {Player::ACTION::ZUB, 1.0f, -1.0f},
-    {Player::ACTION::HOP, 0.2f, -1.0f},          {Player::ACTION::LANDING, 0.2f, -1.0f},
-    {Player::ACTION::STEP_FRONT1, 0.15f, -1.0f}, {Player::ACTION::STEP_BACK1, 0.15f, -1.0f},
-    {Player::ACTION::TURN_LEFT, 0.2f, -1.0f},    {Player::ACTION::TURN_RIGHT, 0.2f, -1.0f},
-    {Player::ACTION::ATTACK_SWORD, 0.4f, 0.2f},  {Player::ACTION::ATTACK_KNIFE, 0.16f, 0.08f},
+    {Player::ACTION::ZERO, 0.0f, -1.0f},          {Player::ACTION::PONIN, 0.5f, -1.0f},
+    {Player::ACTION::CHON, 0.3f, -1.0f},          {Player::ACTION::ZUB, 1.0f, -1.0f},
+    {Player::ACTION::HOP, 0.2f, -1.0f},           {Player::ACTION::LANDING, 0.2f, -1.0f},
+    {Player::ACTION::STEP_FRONT1, 0.15f, -1.0f},  {Player::ACTION::STEP_BACK1, 0.15f, -1.0f},
+    {Player::ACTION::TURN_LEFT, 0.2f, -1.0f},     {Player::ACTION::TURN_RIGHT, 0.2f, -1.0f},
+    {Player::ACTION::ATTACK_SWORD, 0.4f, 0.2f},   {Player::ACTION::ATTACK_KNIFE, 0.16f, 0.08f},
     {Player::ACTION::ATTACK_HAMMER, 1.0f, 0.75f}, {Player::ACTION::ATTACK_SPEAR, 0.5f, 0.1f},
-    {Player::ACTION::ATTACK_BOW, 0.6f, 0.4f},    {Player::ACTION::ATTACK_WAND, 0.8f, 0.6f},
-    {Player::ACTION::ATTACK_DICE, 0.5f, 0.25f},  {Player::ACTION::ATTACK_MAGIC, 1.2f, 0.6f},
+    {Player::ACTION::ATTACK_BOW, 0.6f, 0.4f},     {Player::ACTION::ATTACK_WAND, 0.8f, 0.6f},
+    {Player::ACTION::ATTACK_DICE, 0.5f, 0.25f},   {Player::ACTION::ATTACK_MAGIC, 1.2f, 0.6f},
 };
 
 struct WeaponPlacement {
@@ -50,13 +53,13 @@ struct WeaponPlacement {
 
 // Where the weapon sits in the hand, indexed by WeaponTypeId.
 constexpr WeaponPlacement WEAPON_PLACEMENTS[] = {
-    {{-1.8f, -0.9f, 0.0f}, 0.0f},  // SWORD
-    {{-0.9f, -1.4f, 0.0f}, 25.0f}, // KNIFE
-    {{-1.8f, -0.9f, 0.0f}, 0.0f},  // HAMMER
-    {{0.5f, -1.4f, 0.0f}, 40.0f},  // SPEAR
-    {{-1.0f, -1.1f, 0.0f}, 35.0f}, // BOW
-    {{-1.8f, -0.9f, 0.0f}, 10.0f}, // WAND
-    {{-2.0f, -0.9f, 0.0f}, 0.0f},  // DICE
+    {{-1.8f, -0.9f, 0.0f}, 0.0f},   // SWORD
+    {{-0.9f, -1.4f, 0.0f}, 25.0f},  // KNIFE
+    {{-1.8f, -0.9f, 0.0f}, 0.0f},   // HAMMER
+    {{0.5f, -1.4f, 0.0f}, 40.0f},   // SPEAR
+    {{-1.0f, -1.1f, 0.0f}, 35.0f},  // BOW
+    {{-1.8f, -0.9f, 0.0f}, 10.0f},  // WAND
+    {{-2.0f, -0.9f, 0.0f}, 0.0f},   // DICE
 };
 
 // The attack motion of each weapon class, indexed by WeaponTypeId.
@@ -80,7 +83,9 @@ int TypeIndex(WeaponTypeId::ID type) {
     return index >= 0 && index < static_cast<int>(std::size(WEAPON_PLACEMENTS)) ? index : -1;
 }
 
-bool IsCarryIndex(int index) { return index >= 0 && index <= Player::MAX_CARRY_INDEX; }
+bool IsCarryIndex(int index) {
+    return index >= 0 && index <= Player::MAX_CARRY_INDEX;
+}
 
 void SetLocalX(engine::SceneObject* group, float x) {
     if (group != nullptr) {
@@ -109,7 +114,10 @@ Player* Player::CreatePlayerObject(engine::SceneObject* parent) {
     player->BODY_ATK_GROUP = ActorModelUtil::CreatePivot(player->BODY_GROUP, "BodyAtkGroup");
     ActorModelUtil::AttachModel(player->BODY_ATK_GROUP, BODY_MODEL_PATH, {}, {}, FIGURE_SCALE);
     player->ARMOR_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "ArmorGroup");
-    player->WEAPON_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "WeaponGroup");
+    engine::SceneObject* holder =
+        ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "WeaponHolder");
+    holder->SetLocalPosition(WEAPON_HOLDER_POSITION);
+    player->WEAPON_GROUP = ActorModelUtil::CreatePivot(holder, "WeaponGroup");
     player->GRAVE_GROUP = ActorModelUtil::CreatePivot(player->BODY_ATK_GROUP, "GraveGroup");
     ActorModelUtil::AttachModel(player->GRAVE_GROUP, GRAVE_MODEL_PATH, {}, {}, FIGURE_SCALE);
     player->GRAVE_GROUP->SetActive(false);
@@ -185,7 +193,8 @@ bool Player::InitAction(ACTION act, bool force) {
         case ACTION::TURN_LEFT:
         case ACTION::TURN_RIGHT:
             if (BODY_GROUP != nullptr) {
-                BODY_GROUP->SetLocalEulerAngles({0.0f, act == ACTION::TURN_LEFT ? 90.0f : -90.0f, 0.0f});
+                BODY_GROUP->SetLocalEulerAngles(
+                    {0.0f, act == ACTION::TURN_LEFT ? 90.0f : -90.0f, 0.0f});
             }
             break;
         default:
@@ -202,9 +211,13 @@ void Player::UpdateAction() {
                         {BODY_GROUP, BODY_ATK_GROUP, WEAPON_GROUP});
 }
 
-void Player::StopAction() { InitAction(ACTION::ZERO, true); }
+void Player::StopAction() {
+    InitAction(ACTION::ZERO, true);
+}
 
-bool Player::DoPonin(bool force) { return InitAction(ACTION::PONIN, force); }
+bool Player::DoPonin(bool force) {
+    return InitAction(ACTION::PONIN, force);
+}
 
 bool Player::DoChon(bool force) {
     const bool repeated = mCurrentAction == ACTION::CHON;
@@ -220,11 +233,17 @@ bool Player::DoChon(bool force) {
     return true;
 }
 
-bool Player::DoZub(bool force) { return InitAction(ACTION::ZUB, force); }
+bool Player::DoZub(bool force) {
+    return InitAction(ACTION::ZUB, force);
+}
 
-bool Player::DoHop(bool force) { return InitAction(ACTION::HOP, force); }
+bool Player::DoHop(bool force) {
+    return InitAction(ACTION::HOP, force);
+}
 
-bool Player::DoLanding(bool force) { return InitAction(ACTION::LANDING, force); }
+bool Player::DoLanding(bool force) {
+    return InitAction(ACTION::LANDING, force);
+}
 
 void Player::DoStepFront1(bool tiredness) {
     (void)tiredness;
@@ -259,7 +278,8 @@ Player::ACTION Player::GetAttackAction(WeaponTypeId::ID type) {
 
 float Player::DoAttack(bool force, bool tiredness, bool magicMotion) {
     mDamageDelayCount = 0.0f;
-    const ACTION act = magicMotion ? ACTION::ATTACK_MAGIC : GetAttackAction(mData.mWeaponParam->mWeaponType);
+    const ACTION act =
+        magicMotion ? ACTION::ATTACK_MAGIC : GetAttackAction(mData.mWeaponParam->mWeaponType);
     if (!InitAction(act, force)) {
         return 0.0f;
     }
@@ -304,7 +324,8 @@ bool Player::IsAbleStep() const {
     if (mCurrentAction == ACTION::ZERO) {
         return true;
     }
-    const bool stepping = mCurrentAction == ACTION::STEP_FRONT1 || mCurrentAction == ACTION::STEP_BACK1;
+    const bool stepping =
+        mCurrentAction == ACTION::STEP_FRONT1 || mCurrentAction == ACTION::STEP_BACK1;
     return stepping && mStepSkipEnableFlg;
 }
 
@@ -320,7 +341,9 @@ void Player::SetGravePose(bool grave) {
     }
 }
 
-bool Player::IsGrave() const { return GRAVE_GROUP != nullptr && GRAVE_GROUP->IsActiveSelf(); }
+bool Player::IsGrave() const {
+    return GRAVE_GROUP != nullptr && GRAVE_GROUP->IsActiveSelf();
+}
 
 void Player::ChangeWeapon(WeaponId::ID id, int weaponLevel, int eigenvalue) {
     mData.ChangeWeapon(id, weaponLevel, eigenvalue);
@@ -330,8 +353,8 @@ void Player::ChangeWeapon(WeaponId::ID id, int weaponLevel, int eigenvalue) {
     const WeaponParamData& param = WeaponParamMaster::GetParam(id);
     ActorModelUtil::DestroyChildren(WEAPON_GROUP);
     ActorModelUtil::AttachModel(WEAPON_GROUP, std::string(WEAPON_FOLDER) + param.mNameFile,
-                                GetWeaponDefaultPosition(param.mWeaponType), GetWeaponDefaultEuler(param.mWeaponType),
-                                WEAPON_SCALE);
+                                GetWeaponDefaultPosition(param.mWeaponType),
+                                GetWeaponDefaultEuler(param.mWeaponType), WEAPON_SCALE);
 }
 
 void Player::ChangeArmor(ArmorId::ID id, int armorLevel, int eigenvalue) {
@@ -340,11 +363,14 @@ void Player::ChangeArmor(ArmorId::ID id, int armorLevel, int eigenvalue) {
         return;
     }
     ActorModelUtil::DestroyChildren(ARMOR_GROUP);
-    ActorModelUtil::AttachModel(ARMOR_GROUP, std::string(ARMOR_FOLDER) + ArmorParamMaster::GetParam(id).mNameFile, {},
-                                {}, FIGURE_SCALE);
+    ActorModelUtil::AttachModel(
+        ARMOR_GROUP, std::string(ARMOR_FOLDER) + ArmorParamMaster::GetParam(id).mNameFile, {}, {},
+        FIGURE_SCALE);
 }
 
-void Player::ChangeRing(RingId::ID id, int ringLevel) { mData.ChangeRing(id, ringLevel); }
+void Player::ChangeRing(RingId::ID id, int ringLevel) {
+    mData.ChangeRing(id, ringLevel);
+}
 
 void Player::ChangeWeaponByCarryIndex(int index) {
     if (!IsCarryIndex(index)) {

@@ -28,9 +28,13 @@ void PosX(engine::SceneObject* group, float x) {
 }
 
 // The weapon's rotation about the z axis.
-void Roll(engine::SceneObject* weapon, float degrees) { weapon->SetLocalEulerAngles({0.0f, 0.0f, degrees}); }
+void Roll(engine::SceneObject* weapon, float degrees) {
+    weapon->SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
 
-void Yaw(engine::SceneObject* group, float degrees) { group->SetLocalEulerAngles({0.0f, degrees, 0.0f}); }
+void Yaw(engine::SceneObject* group, float degrees) {
+    group->SetLocalEulerAngles({0.0f, degrees, 0.0f});
+}
 
 // The swing of a sword and the blow of a hammer: up and forward, then back.
 void Swing(const PlayerMotion::Parts& parts, float f, float lift, bool strike) {
@@ -184,7 +188,8 @@ void PlayerMotion::ApplySpell(Player::ACTION act, float e, const Parts& parts) {
             break;
         case Player::ACTION::ATTACK_MAGIC:
             if (e < 0.5f) {
-                ActorModelUtil::SetSquash(parts.mBodyAtk, 0.1f * std::cos((2.0f * e + 0.5f) * PI / 2.0f));
+                ActorModelUtil::SetSquash(parts.mBodyAtk,
+                                          0.1f * std::cos((2.0f * e + 0.5f) * PI / 2.0f));
             } else if (e < 0.75f) {
                 PosY(parts.mBodyAtk, std::sin(4.0f * PI * (e - 0.5f)));
             } else {

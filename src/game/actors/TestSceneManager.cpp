@@ -7,9 +7,10 @@
 
 namespace {
 
-// The viewer looks at the monster's face (a facing of LEFT looks along -X) from a little above.
-constexpr engine::Vec3 CAMERA_POSITION = {-16.0f, 5.0f, 0.0f};
-constexpr engine::Vec3 CAMERA_EULER = {12.0f, 90.0f, 0.0f};
+// Figures are pictures in the x-y plane facing -X: the viewer looks at the
+// picture side-on, from a little above.
+constexpr engine::Vec3 CAMERA_POSITION = {0.0f, 4.0f, -14.0f};
+constexpr engine::Vec3 CAMERA_EULER = {10.0f, 0.0f, 0.0f};
 constexpr engine::Color BACKGROUND = {0.2f, 0.2f, 0.2f, 1.0f};
 
 }  // namespace

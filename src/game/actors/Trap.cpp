@@ -20,7 +20,9 @@ ID OptionAs(int option, ID fallback) {
     return option >= 1 && option < static_cast<int>(ID::NUM) ? static_cast<ID>(option) : fallback;
 }
 
-bool IsEquipment(TrapId::ID id) { return id == TrapId::ID::WEAPON || id == TrapId::ID::ARMOR; }
+bool IsEquipment(TrapId::ID id) {
+    return id == TrapId::ID::WEAPON || id == TrapId::ID::ARMOR;
+}
 
 }  // namespace
 
@@ -47,8 +49,9 @@ void Trap::ChangeTrap(TrapId::ID id, int level, int option) {
     mDisableReserve = false;
     if (id == TrapId::ID::ZERO || id != mTrapId || mBodyPic == nullptr) {
         ActorModelUtil::DestroyChildren(mBodyGroup);
-        mBodyPic = ActorModelUtil::AttachModel(mBodyGroup, std::string(MODEL_FOLDER) + TrapId::GetFileName(id), {}, {},
-                                               {BASE_BODY_SCALE, BASE_BODY_SCALE, BASE_BODY_SCALE});
+        mBodyPic = ActorModelUtil::AttachModel(
+            mBodyGroup, std::string(MODEL_FOLDER) + TrapId::GetFileName(id), {}, {},
+            {BASE_BODY_SCALE, BASE_BODY_SCALE, BASE_BODY_SCALE});
     }
     mTrapId = id;
     mBodyGroup->SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "game/actors/ActorModelUtil.h"
 #include "game/actors/Trap.h"
 #include "game/data/DungeonParamData.h"
 #include "game/frame/GameConst.h"
@@ -28,8 +29,9 @@ constexpr TrapLot TRAP_LOTS[] = {
 };
 
 bool IsTrapFloor(BlockId::ID block) {
-    return block != BlockId::ID::STAIRS && block != BlockId::ID::ZERO && block != BlockId::ID::WALLFULL &&
-           block != BlockId::ID::WALLHALF && block != BlockId::ID::WALLTHROUGH;
+    return block != BlockId::ID::STAIRS && block != BlockId::ID::ZERO &&
+           block != BlockId::ID::WALLFULL && block != BlockId::ID::WALLHALF &&
+           block != BlockId::ID::WALLTHROUGH;
 }
 
 }  // namespace
@@ -53,25 +55,18 @@ Trap* TrapManager::GetFirstDisabledTrap() const {
 }
 
 Trap* TrapManager::CreateFreeTrap() {
-    if (TRAP_TEMPLATE == nullptr) {
-        return nullptr;
+    Trap* trap = ActorModelUtil::CopyTemplate<Trap>(TRAP_TEMPLATE, GetSceneObject());
+    if (trap != nullptr) {
+        trap->SetTrapEnableFlg(false);
+        mAllTrapList.push_back(trap);
     }
-    engine::SceneObject* object = engine::SceneObject::Instantiate(*TRAP_TEMPLATE, GetSceneObject());
-    object->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-    Trap* trap = object->GetComponent<Trap>();
-    if (trap == nullptr) {
-        engine::SceneObject::Destroy(object);
-        return nullptr;
-    }
-    trap->SetTrapEnableFlg(false);
-    mAllTrapList.push_back(trap);
     return trap;
 }
 
 Trap* TrapManager::GetFreeTrap() {
     if (Trap* trap = GetFirstDisabledTrap()) {
-        if (std::find(mEnableTrapList.begin(), mEnableTrapList.end(), trap) == mEnableTrapList.end()) {
+        if (std::find(mEnableTrapList.begin(), mEnableTrapList.end(), trap) ==
+            mEnableTrapList.end()) {
             mEnableTrapList.push_back(trap);
         }
         return trap;
@@ -89,8 +84,10 @@ Trap* TrapManager::GetFreeTrap() {
 bool TrapManager::PlaceBySeed(const RoomData& roomData, Trap& trap, int number, int seed) const {
     RandomManager& random = RandomManager::Instance();
     for (int k = 0; k < CELL_TRIES; ++k) {
-        const int x = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 100 * number + k);
-        const int z = random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 1000 * number + k);
+        const int x =
+            random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 100 * number + k);
+        const int z =
+            random.GetIntRandBySeed(0, GameConst::ROOM_SIDE_BLOCK_NUM, seed + 1000 * number + k);
         if (IsTrapFloor(roomData.GetBlock(x, z)) && GetTrapByGridPos(x, z) == nullptr) {
             trap.SetGridPos(x, 0, z);
             return true;
@@ -99,8 +96,8 @@ bool TrapManager::PlaceBySeed(const RoomData& roomData, Trap& trap, int number, 
     return false;
 }
 
-void TrapManager::InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num,
-                            int seed) {
+void TrapManager::InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam,
+                            int level, int num, int seed) {
     mEnableTrapList.clear();
     for (Trap* trap : mAllTrapList) {
         trap->SetTrapEnableFlg(false);
@@ -120,13 +117,15 @@ void TrapManager::InitTraps(const RoomData& roomData, const DungeonParamData& du
     }
 }
 
-void TrapManager::InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num,
-                                  int seed) {
+void TrapManager::InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam,
+                                  int level, int num, int seed) {
     InitTraps(roomData, dungeonParam, level, num, seed);
 }
 
-void TrapManager::LotteryTrap(Trap& target, const DungeonParamData& dungeonParam, int level, int seed) const {
-    const int lot = RandomManager::Instance().GetIntRandBySeed(0, 100, seed + target.CalcPositionSeedValue());
+void TrapManager::LotteryTrap(Trap& target, const DungeonParamData& dungeonParam, int level,
+                              int seed) const {
+    const int lot =
+        RandomManager::Instance().GetIntRandBySeed(0, 100, seed + target.CalcPositionSeedValue());
     TrapId::ID kind = TrapId::ID::COIN;
     for (const TrapLot& entry : TRAP_LOTS) {
         if (lot < entry.mUpTo) {
@@ -137,11 +136,13 @@ void TrapManager::LotteryTrap(Trap& target, const DungeonParamData& dungeonParam
     switch (kind) {
         case TrapId::ID::WEAPON:
             target.ChangeTrap(kind, level,
-                              static_cast<int>(WeaponGachaMaster::GetGachaWeapon(dungeonParam.mDungeonWeaponGacha, seed)));
+                              static_cast<int>(WeaponGachaMaster::GetGachaWeapon(
+                                  dungeonParam.mDungeonWeaponGacha, seed)));
             break;
         case TrapId::ID::ARMOR:
             target.ChangeTrap(kind, level,
-                              static_cast<int>(ArmorGachaMaster::GetGachaArmor(dungeonParam.mDungeonArmorGacha, seed)));
+                              static_cast<int>(ArmorGachaMaster::GetGachaArmor(
+                                  dungeonParam.mDungeonArmorGacha, seed)));
             break;
         case TrapId::ID::ITEM:
             target.ChangeTrap(kind, 1, static_cast<int>(ItemId::GetRandomItemBySeed(seed)));

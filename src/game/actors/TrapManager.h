@@ -25,9 +25,10 @@ public:
     // The pool's object with an inactive treasure template.
     static TrapManager* CreateTrapManager(engine::SceneObject* parent);
 
-    void InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num, int seed);
-    void InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level, int num,
-                         int seed);
+    void InitTraps(const RoomData& roomData, const DungeonParamData& dungeonParam, int level,
+                   int num, int seed);
+    void InitTrapByFloor(const RoomData& roomData, const DungeonParamData& dungeonParam, int level,
+                         int num, int seed);
     bool PutTrap(TrapId::ID id, int level, int option, int x, int z, DirectionId::ID dir);
     void UpdateTraps(float deltaTime, const RoomData& roomData);
     Trap* GetTrapByGridPos(int x, int z) const;

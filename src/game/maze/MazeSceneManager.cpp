@@ -198,7 +198,10 @@ void MazeSceneManager::FinishShare() {
         TXT_PLAY_TIME->SetText("");
     }
     if (TXT_SHARE_NOTICE != nullptr && !notice.empty()) {
-        TXT_SHARE_NOTICE->SetText(notice);
+        // Desktop: the text and link went to the clipboard; say where the picture is.
+        TXT_SHARE_NOTICE->SetText(std::string(eng ? "ＳＨＡＲＥ　ＴＥＸＴ　ＣＯＰＩＥＤ．\nＰＩＣＴＵＲＥ：\n"
+                                                  : "シェア文をコピーしました。\n画像：\n") +
+                                  notice);
         mShareNoticeCount = SHARE_NOTICE_TIME;
     }
     mShareStep = SHARE_STEP::NONE;

@@ -1,5 +1,8 @@
 #include "game/maze/RoomManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/SceneObject.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
@@ -7,6 +10,7 @@
 #include "game/actors/Trap.h"
 #include "game/actors/TrapManager.h"
 #include "game/data/DungeonParamMaster.h"
+#include "game/frame/GameConst.h"
 #include "game/frame/RandomManager.h"
 #include "game/ids/ArmorId.h"
 #include "game/ids/FixRoomId.h"
@@ -57,7 +61,10 @@ PlayerSaveData& RoomManager::PlayerSD() {
 }
 
 int RoomManager::FloorLevel() const {
-    return mDungeonParam->mBaseLevel + PlayerSD().mDungeonAddLevel + mFloorNum - 1;
+    // Widened and bounded: the added level comes from the save file.
+    const int64_t level = static_cast<int64_t>(mDungeonParam->mBaseLevel) +
+                          PlayerSD().mDungeonAddLevel + mFloorNum - 1;
+    return static_cast<int>(std::clamp<int64_t>(level, 1, GameConst::MAX_STATUS_VALUE));
 }
 
 void RoomManager::InitRoomManager() {

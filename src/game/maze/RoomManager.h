@@ -42,7 +42,9 @@ class TrapManager;
 
 // The controller of one dungeon floor: builds it from the dive's seed and the
 // floor number, runs its frame step, turns the hero's inputs into steps and
-// attacks, and resolves hits, deaths, drops, treasure and items.
+// attacks, and resolves hits, deaths, drops, treasure and items. The display
+// references may stay null (benchmarks, headless tools): the floor then plays
+// without showing anything.
 class RoomManager : public engine::Behaviour, public MonsterAiHost {
 public:
     static constexpr int WALL_THROUGH_NUM_FRONT = 1;

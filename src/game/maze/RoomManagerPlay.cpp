@@ -213,8 +213,8 @@ void RoomManager::ShowTutorial(HudPanel::TUTORIAL_ITEM item) {
 
 int RoomManager::PoisonDamage() const {
     const PlayerStatusData& status = PLAYER->GetData();
-    const int damage = 2 * (mDungeonParam->mBaseLevel + PlayerSD().mDungeonAddLevel + mFloorNum) -
-                       2 - status.mArmorLevel - status.mRingData.mPoisonGuard;
+    const int damage =
+        2 * FloorLevel() - status.mArmorLevel - status.mRingData.mPoisonGuard;
     return std::max(damage, 1);
 }
 

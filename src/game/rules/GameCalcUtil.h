@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/data/ArmorParamData.h"
 #include "game/data/WeaponParamData.h"
 #include "game/ids/AttackId.h"
@@ -32,6 +34,10 @@ struct GameCalcUtil {
     static FloorTypeId::ID GetRandomFloorType(int seed, int floorNum);
     static int CalcDigit(int value);
 
-    // x + 0.5 truncated toward zero, on a single-precision value.
-    static int Round(float value) { return static_cast<int>(value + 0.5f); }
+    // x + 0.5 truncated toward zero, on a single-precision value. Saturates at
+    // the int range: damaged save data can push a product past it.
+    static int Round(float value) {
+        constexpr float LIMIT = 2147483520.0f;  // the largest float below 2^31
+        return static_cast<int>(std::clamp(value + 0.5f, -LIMIT, LIMIT));
+    }
 };

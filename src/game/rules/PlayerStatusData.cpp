@@ -1,6 +1,7 @@
 #include "game/rules/PlayerStatusData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/AttackParamMaster.h"
@@ -16,6 +17,12 @@ int ApplyBonus(int value, int bonusPercent) {
 
 int CapStatus(int value) {
     return std::min(value, GameConst::MAX_STATUS_VALUE);
+}
+
+// Widened: an uncapped power from a damaged level plus a ring must not overflow.
+int CapStatus(int value, int ringValue) {
+    return static_cast<int>(std::min(static_cast<int64_t>(value) + ringValue,
+                                     static_cast<int64_t>(GameConst::MAX_STATUS_VALUE)));
 }
 }  // namespace
 
@@ -74,10 +81,10 @@ void PlayerStatusData::UpdatePowerTotalValueAndAmplifier() {
     const auto weaponClass = static_cast<size_t>(mWeaponParam->mWeaponType);
     const float factor = weaponClass < mAmplifierMap.size() ? mAmplifierMap[weaponClass] : 1.0f;
     mPhysicalPowerTotalValueAndAmplifier =
-        CapStatus(GameCalcUtil::Round(static_cast<float>(mPhysicalPowerTotalValue) * factor) +
+        CapStatus(GameCalcUtil::Round(static_cast<float>(mPhysicalPowerTotalValue) * factor),
                   mRingData.mPhysicalAttackValue);
     mMagicPowerTotalValueAndAmplifier =
-        CapStatus(GameCalcUtil::Round(static_cast<float>(mMagicPowerTotalValue) * factor) +
+        CapStatus(GameCalcUtil::Round(static_cast<float>(mMagicPowerTotalValue) * factor),
                   mRingData.mMagicAttackValue);
 }
 

@@ -25,8 +25,6 @@ public:
     bool IsOnScreen() const { return mRoot != nullptr; }
     void SetFooter(const std::string& text);
     engine::SceneObject* GetRoot() const { return mRoot; }
-    // Null when the card has no close button.
-    engine::UiButton* GetCloseButton() const { return mCloseButton; }
 
 private:
     void Build(const std::string& title, const std::string& message, const std::string& closeLabel,

@@ -17,7 +17,6 @@ public:
     void Start() override;
     void Update(float deltaTime) override;
     void ShowNextMessage();
-    int GetMessageIndex() const { return mMessageIndex; }
 
 private:
     engine::UiText* mText;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/UiButton.h"
 #include "engine/UiImage.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
@@ -16,16 +17,23 @@
 #include "game/ui/EquipDetailPanel.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
 constexpr const char* EMPTY_LABEL = "ーーー";
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
-PlayerSaveData& Psd() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& Psd() {
+    return Global::Instance().GetPlayerSD();
+}
 
 std::string PieceName(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId) {
     const bool eng = UiLang::IsEnglish();
@@ -61,7 +69,9 @@ CarrySlot ReadCarry(bool weapon, int index) {
 
 }  // namespace
 
-void BlacksmithMenu::Awake() { mBoxManager.LoadBoxData(); }
+void BlacksmithMenu::Awake() {
+    mBoxManager.LoadBoxData();
+}
 
 bool BlacksmithMenu::IsWeaponSide() const {
     return mSelectType == SELECT_TYPE::WEAPON_LIST || mSelectType == SELECT_TYPE::WEAPON_BOX;
@@ -95,12 +105,13 @@ void BlacksmithMenu::InitMenu() {
     mEquipName = "???";
     mEquipLevel = 0;
     mBoxPageIndex = 0;
-    for (engine::SceneObject* panel : {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_ACTION_PANEL, BS_ACTION2_PANEL,
-                                       BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL, MENU_BACK}) {
-        TownLayout::SetShown(panel, false);
+    for (engine::SceneObject* panel :
+         {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_ACTION_PANEL, BS_ACTION2_PANEL,
+          BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL, MENU_BACK}) {
+        UiWidgetUtil::SetShown(panel, false);
     }
-    TownLayout::SetShown(BS_MENU_PANEL, true);
-    TownLayout::SetShown(BTN_GO_FIELD, true);
+    UiWidgetUtil::SetShown(BS_MENU_PANEL, true);
+    UiWidgetUtil::SetShown(BTN_GO_FIELD, true);
     UiLang::SetText(TXT_BS_MENU_WEAPON, UiLang::Pick("ＷＥＡＰＯＮ", "武器を見る"));
     UiLang::SetText(TXT_BS_MENU_ARMOR, UiLang::Pick("ＡＲＭＯＲ", "防具を見る"));
     UiLang::SetText(TXT_BS_MENU_EXIT, UiLang::Pick("ＥＸＩＴ", "外に出る"));
@@ -117,18 +128,23 @@ void BlacksmithMenu::ChangeOwnerSerif(SERIF_TYPE type) {
     const char* line = "";
     switch (type) {
         case SERIF_TYPE::HELLO:
-            line = UiLang::Pick("Ｗｅｌｃｏｍｅ！！\nＷｈａｔ ｓｈｏｕｌｄ ｗｅ ｄｏ？", "いらっしゃいませ！\nどうしますか？");
+            line = UiLang::Pick("Ｗｅｌｃｏｍｅ！！\nＷｈａｔ ｓｈｏｕｌｄ ｗｅ ｄｏ？",
+                                "いらっしゃいませ！\nどうしますか？");
             break;
         case SERIF_TYPE::NO_MONEY:
-            line = UiLang::Pick("Ｉ’ｍ ｓｏｒｒｙ．\nＹｏｕ ｒｅｑｕｉｒｅｓ ｍｏｎｅｙ．",
-                                "ごめんなさい。お金が足りないみたいです。\n出直して来やがれです。すいません。");
+            line = UiLang::Pick(
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＹｏｕ ｒｅｑｕｉｒｅｓ ｍｏｎｅｙ．",
+                "ごめんなさい。お金が足りないみたいです。\n出直して来やがれです。すいません。");
             break;
         case SERIF_TYPE::CANT_UPGRADE:
-            line = UiLang::Pick("Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．",
-                                "今のところ、これ以上は強化できないようですね。\nもっと強い装備を拾うことで強化上限が上がりますよ！");
+            line = UiLang::Pick(
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．",
+                "今のところ、これ以上は強化できないようですね。\nもっと強い装備を拾うことで強化上限"
+                "が上がりますよ！");
             break;
         case SERIF_TYPE::SUCCESS_UPGRADE:
-            line = UiLang::Pick("Ｔｈａｎｋ ｙｏｕ！！", "まいどあり！！\nちょっと強くなった気がしますね！");
+            line = UiLang::Pick("Ｔｈａｎｋ ｙｏｕ！！",
+                                "まいどあり！！\nちょっと強くなった気がしますね！");
             break;
         case SERIF_TYPE::NONE:
             break;
@@ -147,7 +163,8 @@ void BlacksmithMenu::SetSelectLabel(int index, const std::string& str) {
 void BlacksmithMenu::FillCarryLabels(bool weapon) {
     for (int i = 0; i < CARRY_BUTTON_NUM; ++i) {
         const CarrySlot slot = ReadCarry(weapon, i);
-        SetSelectLabel(i, slot.mExists ? PieceName(weapon, slot.mWeaponId, slot.mArmorId) : EMPTY_LABEL);
+        SetSelectLabel(
+            i, slot.mExists ? PieceName(weapon, slot.mWeaponId, slot.mArmorId) : EMPTY_LABEL);
     }
     SetSelectCursorEquip(EquippedIndex(weapon));
 }
@@ -155,7 +172,8 @@ void BlacksmithMenu::FillCarryLabels(bool weapon) {
 void BlacksmithMenu::FillBoxLabels(bool weapon) {
     for (int i = 0; i < BOX_PAGE_NUM; ++i) {
         const auto entry = mBoxManager.GetData(weapon, mBoxPageIndex * BOX_PAGE_NUM + i);
-        SetSelectLabel(i, entry ? PieceName(weapon, entry->mWeaponId, entry->mArmorId) : EMPTY_LABEL);
+        SetSelectLabel(i,
+                       entry ? PieceName(weapon, entry->mWeaponId, entry->mArmorId) : EMPTY_LABEL);
     }
     SetSelectCursorEquip(-1);
 }
@@ -164,11 +182,13 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
     mSelectType = type;
     switch (type) {
         case SELECT_TYPE::WEAPON_LIST:
-            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL, UiLang::Pick("ＷＥＡＰＯＮＳ", "ぶきリスト"));
+            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL,
+                            UiLang::Pick("ＷＥＡＰＯＮＳ", "ぶきリスト"));
             FillCarryLabels(true);
             break;
         case SELECT_TYPE::ARMOR_LIST:
-            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL, UiLang::Pick("ＡＲＭＯＲＳ", "ぼうぐリスト"));
+            UiLang::SetText(TXT_BS_SELECT_PANEL_LABEL,
+                            UiLang::Pick("ＡＲＭＯＲＳ", "ぼうぐリスト"));
             FillCarryLabels(false);
             break;
         case SELECT_TYPE::WEAPON_BOX:
@@ -183,32 +203,34 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
             break;
     }
     SetSelectCursorArrow(-1);
-    TownLayout::SetShown(BS_ACTION_PANEL, false);
-    TownLayout::SetShown(BS_ACTION2_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, false);
     const bool box = IsBox();
-    TownLayout::SetShown(SELECT_BUTTON_LIST[CARRY_BUTTON_NUM - 1], !box);
-    TownLayout::SetShown(BTN_PREV, box && mBoxPageIndex > 0);
-    TownLayout::SetShown(BTN_NEXT, box && CanGoNextPage());
-    TownLayout::SetShown(TXT_BOX_PAGE_INDEX != nullptr ? TXT_BOX_PAGE_INDEX->GetSceneObject() : nullptr, box);
-    TownLayout::SetShown(MENU_BACK, box);
-    TownLayout::SetShown(BTN_GO_FIELD, type == SELECT_TYPE::NONE);
+    UiWidgetUtil::SetShown(SELECT_BUTTON_LIST[CARRY_BUTTON_NUM - 1], !box);
+    UiWidgetUtil::SetShown(BTN_PREV, box && mBoxPageIndex > 0);
+    UiWidgetUtil::SetShown(BTN_NEXT, box && CanGoNextPage());
+    UiWidgetUtil::SetShown(
+        TXT_BOX_PAGE_INDEX != nullptr ? TXT_BOX_PAGE_INDEX->GetSceneObject() : nullptr, box);
+    UiWidgetUtil::SetShown(MENU_BACK, box);
+    UiWidgetUtil::SetShown(BTN_GO_FIELD, type == SELECT_TYPE::NONE);
     if (type != SELECT_TYPE::NONE) {
-        TownLayout::SetShown(BS_MENU_PANEL, false);
+        UiWidgetUtil::SetShown(BS_MENU_PANEL, false);
         if (open) {
-            TownLayout::SetShown(BS_DETAIL_PANEL, false);
-            TownLayout::SetShown(BS_SELECT_PANEL, false);
+            UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
+            UiWidgetUtil::SetShown(BS_SELECT_PANEL, false);
         }
-        TownLayout::SetShown(BS_SELECT_PANEL, true);
+        UiWidgetUtil::SetShown(BS_SELECT_PANEL, true);
         UpdateMoneyLabel();
-        TownLayout::SetShown(BS_MONEY_PANEL, true);
+        UiWidgetUtil::SetShown(BS_MONEY_PANEL, true);
         return;
     }
     if (open) {
-        TownLayout::SetShown(BS_MENU_PANEL, false);
+        UiWidgetUtil::SetShown(BS_MENU_PANEL, false);
     }
-    TownLayout::SetShown(BS_MENU_PANEL, true);
-    for (engine::SceneObject* panel : {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL}) {
-        TownLayout::SetShown(panel, false);
+    UiWidgetUtil::SetShown(BS_MENU_PANEL, true);
+    for (engine::SceneObject* panel :
+         {BS_SELECT_PANEL, BS_DETAIL_PANEL, BS_SELL_CONFIRM_PANEL, BS_MONEY_PANEL}) {
+        UiWidgetUtil::SetShown(panel, false);
     }
 }
 
@@ -228,14 +250,9 @@ void BlacksmithMenu::SetSelectCursorEquip(int index) {
     if (TXT_CURSOR_EQUIP == nullptr) {
         return;
     }
-    engine::SceneObject* marker = TXT_CURSOR_EQUIP->GetSceneObject();
-    if (index < 0 || index >= CARRY_BUTTON_NUM || SELECT_BUTTON_LIST[index] == nullptr) {
-        marker->SetActive(false);
-        return;
-    }
-    const engine::Vec3 at = marker->GetLocalPosition();
-    marker->SetLocalPosition({at.x, SELECT_BUTTON_LIST[index]->GetLocalPosition().y, at.z});
-    marker->SetActive(true);
+    const bool row = index >= 0 && index < CARRY_BUTTON_NUM && SELECT_BUTTON_LIST[index] != nullptr;
+    UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(),
+                             row ? SELECT_BUTTON_LIST[index]->GetComponent<engine::UiButton>() : nullptr, 0.0f);
 }
 
 void BlacksmithMenu::UpdateWeaponDetailPanel(WeaponId::ID id, int level, int eigenvalue) {
@@ -262,25 +279,26 @@ void BlacksmithMenu::UpdateBoxDetailPanel(bool weapon) {
     // The ring form clears every line, the icon and the ratio panel; then the summary goes in.
     DETAIL_PANEL->InitRingDetail(RingId::ID::ZERO, 0);
     UiLang::SetText(DETAIL_PANEL->TXT_LEVEL, UiLang::Pick("ＢＯＸ", "預かり倉庫"));
-    UiLang::SetText(DETAIL_PANEL->TXT_NAME,
-                    Num(mBoxManager.CountDataNum(weapon)) + "／" + Num(GameConst::MAX_EQUIP_BOX_NUM));
+    UiLang::SetText(DETAIL_PANEL->TXT_NAME, Num(mBoxManager.CountDataNum(weapon)) + "／" +
+                                                Num(GameConst::MAX_EQUIP_BOX_NUM));
 }
 
 void BlacksmithMenu::UpdateMoneyLabel() {
-    const std::string money = StringConverter::Num2FullwidthStr(Psd().mMoney, false, PRICE_DIGITS, "　");
+    const std::string money =
+        StringConverter::Num2FullwidthStr(Psd().mMoney, false, PRICE_DIGITS, "　");
     UiLang::SetText(TXT_MONEY_LABEL, UiLang::IsEnglish() ? money + "Ｇ" : "所持金" + money + "Ｇ");
 }
 
 void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
     mAction2Type = type;
-    TownLayout::SetShown(BS_ACTION_PANEL, false);
-    TownLayout::SetShown(BS_ACTION2_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, false);
     std::string label;
     int icon = 1;
     switch (type) {
         case ACTION_TYPE::UPGRADE: {
-            const std::string price =
-                StringConverter::Num2FullwidthStr(CalcUpgradePrice(level), false, PRICE_DIGITS, "　");
+            const std::string price = StringConverter::Num2FullwidthStr(CalcUpgradePrice(level),
+                                                                        false, PRICE_DIGITS, "　");
             label = UiLang::Pick("　　　", "強化　") + price + "Ｇ";
             icon = 0;
             break;
@@ -301,8 +319,9 @@ void BlacksmithMenu::UpdateActionPanel(ACTION_TYPE type, int level) {
     if (IMG_ACTION2_ICON != nullptr) {
         IMG_ACTION2_ICON->mSprite = SPRITE_LIST[icon];
     }
-    TownLayout::SetShown(BS_ACTION2_PANEL, true);
-    TownLayout::SetShown(BS_ACTION_PANEL, type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
+    UiWidgetUtil::SetShown(BS_ACTION2_PANEL, true);
+    UiWidgetUtil::SetShown(BS_ACTION_PANEL,
+                           type == ACTION_TYPE::BOX_IN || type == ACTION_TYPE::BOX_OUT);
 }
 
 void BlacksmithMenu::ChangeBoxPageIndex(int index) {
@@ -313,11 +332,12 @@ void BlacksmithMenu::ChangeBoxPageIndex(int index) {
 }
 
 void BlacksmithMenu::ReplayPanel(engine::SceneObject* panel) {
-    TownLayout::SetShown(panel, false);
-    TownLayout::SetShown(panel, true);
+    UiWidgetUtil::SetShown(panel, false);
+    UiWidgetUtil::SetShown(panel, true);
 }
 
-void BlacksmithMenu::ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level, int eigenvalue) {
+void BlacksmithMenu::ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level,
+                                int eigenvalue) {
     if (weapon) {
         UpdateWeaponDetailPanel(weaponId, level, eigenvalue);
     } else {
@@ -415,7 +435,7 @@ void BlacksmithMenu::BtnSelectList(int index) {
         }
         return;
     }
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     if (IsBox()) {
         if (index < BOX_PAGE_NUM) {
             SelectBox(index, weapon);
@@ -447,14 +467,15 @@ void BlacksmithMenu::BtnSell() {
     }
     PlaySe(SoundId::ID::SE_BUTTON);
     const std::string price = Num(mEquipLevel);
-    UiLang::SetText(TXT_BS_SELL_CONFIRM_LABEL, UiLang::IsEnglish() ? "ＳＥＬＬ　" + mEquipName + "　？　" + price + "Ｇ"
-                                                                   : mEquipName + "を" + price + "Ｇでうりますか？");
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, true);
+    UiLang::SetText(TXT_BS_SELL_CONFIRM_LABEL,
+                    UiLang::IsEnglish() ? "ＳＥＬＬ　" + mEquipName + "　？　" + price + "Ｇ"
+                                        : mEquipName + "を" + price + "Ｇでうりますか？");
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, true);
 }
 
 void BlacksmithMenu::BtnSellNo() {
     PlaySe(SoundId::ID::SE_BUTTON);
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
 }
 
 void BlacksmithMenu::BtnSellYes() {
@@ -462,11 +483,11 @@ void BlacksmithMenu::BtnSellYes() {
     // The equipped piece is never offered for sale; refuse it if asked anyway.
     if (mCurrentSelectIndex < 0 || (!IsBox() && mCurrentSelectIndex == EquippedIndex(weapon))) {
         PlaySe(SoundId::ID::SE_CANCEL);
-        TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+        UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
         return;
     }
     PlaySe(SoundId::ID::SE_COIN);
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     if (IsBox()) {
         mBoxManager.RemoveData(weapon, SelectedBoxIndex());
     } else if (weapon) {
@@ -476,7 +497,7 @@ void BlacksmithMenu::BtnSellYes() {
     }
     Psd().AddMoney(mEquipLevel);
     mEquipLevel = 0;
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     UpdateSelectPanel(mSelectType, false);
 }
 
@@ -541,8 +562,10 @@ void BlacksmithMenu::OpenBox() {
 void BlacksmithMenu::PutIntoBox() {
     const bool weapon = IsWeaponSide();
     const CarrySlot slot = ReadCarry(weapon, mCurrentSelectIndex);
-    const bool stored = slot.mExists && (weapon ? mBoxManager.AddWeaponData(slot.mWeaponId, slot.mLevel, slot.mEigenvalue)
-                                                : mBoxManager.AddArmorData(slot.mArmorId, slot.mLevel, slot.mEigenvalue));
+    const bool stored =
+        slot.mExists &&
+        (weapon ? mBoxManager.AddWeaponData(slot.mWeaponId, slot.mLevel, slot.mEigenvalue)
+                : mBoxManager.AddArmorData(slot.mArmorId, slot.mLevel, slot.mEigenvalue));
     if (!stored) {
         PlaySe(SoundId::ID::SE_CANCEL);
         return;
@@ -552,9 +575,9 @@ void BlacksmithMenu::PutIntoBox() {
     } else {
         Psd().EraseCarryArmor(mCurrentSelectIndex);
     }
-    TownLayout::SetShown(BS_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(BS_SELL_CONFIRM_PANEL, false);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_EQUIP);
 }
 
@@ -564,9 +587,11 @@ void BlacksmithMenu::TakeOutOfBox() {
     const int boxIndex = SelectedBoxIndex();
     if (const auto entry = mBoxManager.GetData(weapon, boxIndex)) {
         if (weapon) {
-            Psd().SetCarryWeapon(mBoxTargetIndex, entry->mWeaponId, entry->mLevel, entry->mEigenvalue);
+            Psd().SetCarryWeapon(mBoxTargetIndex, entry->mWeaponId, entry->mLevel,
+                                 entry->mEigenvalue);
         } else {
-            Psd().SetCarryArmor(mBoxTargetIndex, entry->mArmorId, entry->mLevel, entry->mEigenvalue);
+            Psd().SetCarryArmor(mBoxTargetIndex, entry->mArmorId, entry->mLevel,
+                                entry->mEigenvalue);
         }
         mBoxManager.RemoveData(weapon, boxIndex);
     }
@@ -580,7 +605,7 @@ void BlacksmithMenu::BtnPrev() {
     }
     ChangeBoxPageIndex(mBoxPageIndex - 1);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
@@ -591,6 +616,6 @@ void BlacksmithMenu::BtnNext() {
     }
     ChangeBoxPageIndex(mBoxPageIndex + 1);
     UpdateSelectPanel(mSelectType, false);
-    TownLayout::SetShown(BS_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(BS_DETAIL_PANEL, false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }

@@ -16,7 +16,7 @@ namespace engine {
 class SceneObject;
 class UiImage;
 class UiText;
-}
+}  // namespace engine
 class BlacksmithSceneManager;
 class EquipDetailPanel;
 class Player;
@@ -26,9 +26,27 @@ class Player;
 // owner's line for each outcome. The box lives as long as the scene.
 class BlacksmithMenu : public engine::Behaviour {
 public:
-    enum class SELECT_TYPE : int32_t { NONE = 0, WEAPON_LIST = 1, ARMOR_LIST = 2, WEAPON_BOX = 3, ARMOR_BOX = 4 };
-    enum class ACTION_TYPE : int32_t { NONE = 0, UPGRADE = 1, BOX_OPEN = 2, BOX_IN = 3, BOX_OUT = 4 };
-    enum class SERIF_TYPE : int32_t { NONE = 0, HELLO = 1, NO_MONEY = 2, CANT_UPGRADE = 3, SUCCESS_UPGRADE = 4 };
+    enum class SELECT_TYPE : int32_t {
+        NONE = 0,
+        WEAPON_LIST = 1,
+        ARMOR_LIST = 2,
+        WEAPON_BOX = 3,
+        ARMOR_BOX = 4
+    };
+    enum class ACTION_TYPE : int32_t {
+        NONE = 0,
+        UPGRADE = 1,
+        BOX_OPEN = 2,
+        BOX_IN = 3,
+        BOX_OUT = 4
+    };
+    enum class SERIF_TYPE : int32_t {
+        NONE = 0,
+        HELLO = 1,
+        NO_MONEY = 2,
+        CANT_UPGRADE = 3,
+        SUCCESS_UPGRADE = 4
+    };
 
     static constexpr int BOX_PAGE_NUM = 5;
     static constexpr int SELECT_BUTTON_NUM = 7;
@@ -98,7 +116,8 @@ public:
     void SetSelectCursorArrow(int index);
     void SetSelectCursorEquip(int index);
     void UpdateWeaponDetailPanel(WeaponId::ID id, int level, int eigenvalue);
-    void UpdateArmorDetailPanel(ArmorId::ID id, int level, int eigenvalue, WeaponTypeId::ID equipWeaponType);
+    void UpdateArmorDetailPanel(ArmorId::ID id, int level, int eigenvalue,
+                                WeaponTypeId::ID equipWeaponType);
     void UpdateBoxDetailPanel(bool weapon);
     void UpdateMoneyLabel();
     void UpdateActionPanel(ACTION_TYPE type, int level);
@@ -110,7 +129,6 @@ public:
     ACTION_TYPE GetAction2Type() const { return mAction2Type; }
     SERIF_TYPE GetSerifType() const { return mSerifType; }
     int GetCurrentSelectIndex() const { return mCurrentSelectIndex; }
-    int GetBoxTargetIndex() const { return mBoxTargetIndex; }
     int GetBoxPageIndex() const { return mBoxPageIndex; }
     int GetEquipLevel() const { return mEquipLevel; }
     const std::string& GetEquipName() const { return mEquipName; }
@@ -122,14 +140,19 @@ private:
     bool CanGoNextPage() const;
     int SelectedBoxIndex() const { return mBoxPageIndex * BOX_PAGE_NUM + mCurrentSelectIndex; }
     int EquippedIndex(bool weapon) const;
-    SELECT_TYPE ListType(bool weapon) const { return weapon ? SELECT_TYPE::WEAPON_LIST : SELECT_TYPE::ARMOR_LIST; }
-    SELECT_TYPE BoxType(bool weapon) const { return weapon ? SELECT_TYPE::WEAPON_BOX : SELECT_TYPE::ARMOR_BOX; }
+    SELECT_TYPE ListType(bool weapon) const {
+        return weapon ? SELECT_TYPE::WEAPON_LIST : SELECT_TYPE::ARMOR_LIST;
+    }
+    SELECT_TYPE BoxType(bool weapon) const {
+        return weapon ? SELECT_TYPE::WEAPON_BOX : SELECT_TYPE::ARMOR_BOX;
+    }
     void FillCarryLabels(bool weapon);
     void FillBoxLabels(bool weapon);
     void SelectCarry(int index, bool weapon);
     void SelectBox(int index, bool weapon);
     void EquipCarry(int index, bool weapon);
-    void ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level, int eigenvalue);
+    void ShowDetail(bool weapon, WeaponId::ID weaponId, ArmorId::ID armorId, int level,
+                    int eigenvalue);
     void ReplayPanel(engine::SceneObject* panel);
     void Upgrade();
     void OpenBox();

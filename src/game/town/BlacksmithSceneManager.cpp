@@ -8,6 +8,7 @@
 #include "game/services/AudioManager.h"
 #include "game/town/BlacksmithMenu.h"
 #include "game/town/BuildingInterior.h"
+#include "game/ui/UiLang.h"
 
 void BlacksmithSceneManager::SubStart() {
     AudioManager::Instance().PlayBgm(SoundId::ID::BGM_FIELD);
@@ -23,9 +24,7 @@ void BlacksmithSceneManager::SubStart() {
     if (OWNER != nullptr) {
         OWNER->ChangeMob(MobId::ID::OWNER);
     }
-    if (TXT_GO_FIELD_LABEL != nullptr) {
-        TXT_GO_FIELD_LABEL->SetText(Global::Instance().IsEnglish() ? "ＥＸＩＴ" : "外に出る");
-    }
+    UiLang::SetText(TXT_GO_FIELD_LABEL, Global::Instance().IsEnglish() ? "ＥＸＩＴ" : "外に出る");
     if (BLACKSMITH_MENU != nullptr) {
         BLACKSMITH_MENU->InitMenu();
     }
@@ -56,4 +55,6 @@ void BlacksmithSceneManager::SetOwnerSerif(const std::string& str) {
     mOwnersSerif.SetSerif(str);
 }
 
-void BlacksmithSceneManager::AddOwnerSerif(const std::string& str) { mOwnersSerif.AddSerif(str); }
+void BlacksmithSceneManager::AddOwnerSerif(const std::string& str) {
+    mOwnersSerif.AddSerif(str);
+}

@@ -33,8 +33,6 @@ public:
     void SetOwnerSerif(const std::string& str);
     void AddOwnerSerif(const std::string& str);
 
-    const SerifTyper& GetOwnersSerif() const { return mOwnersSerif; }
-
 protected:
     void SubStart() override;
     void SubUpdate(float deltaTime) override;

@@ -15,8 +15,9 @@ void Building::ChangeBuilding(BuildingId::ID id) {
         mBodyGroup->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     }
     ActorModelUtil::DestroyChildren(mBodyGroup);
-    mBodyPic = ActorModelUtil::AttachModel(mBodyGroup, MODEL_FOLDER + BuildingId::GetBuildingFileName(id), {}, {},
-                                           {BASE_BODY_SCALE, BASE_BODY_SCALE, BASE_BODY_SCALE});
+    mBodyPic =
+        ActorModelUtil::AttachModel(mBodyGroup, MODEL_FOLDER + BuildingId::GetBuildingFileName(id),
+                                    {}, {}, {BASE_BODY_SCALE, BASE_BODY_SCALE, BASE_BODY_SCALE});
     mBodyGroup->SetLocalScale({1.0f, 1.0f, 1.0f});
     mBodyGroup->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }

@@ -22,7 +22,8 @@ void BuildingManager::InitBuildings() {
     mAllBuildingList.clear();
     for (int i = 0; i < static_cast<int>(BuildingId::ID::NUM); ++i) {
         const auto id = static_cast<BuildingId::ID>(i);
-        engine::SceneObject* object = engine::SceneObject::Instantiate(*BUILDING_TEMPLATE, BUILDING_GROUP);
+        engine::SceneObject* object =
+            engine::SceneObject::Instantiate(*BUILDING_TEMPLATE, BUILDING_GROUP);
         object->SetActive(true);
         auto* building = object->GetComponent<Building>();
         building->ChangeBuilding(id);
@@ -36,7 +37,8 @@ void BuildingManager::InitBuildings() {
     for (size_t i = 0; i < mAllBuildingList.size(); ++i) {
         Building* building = mAllBuildingList[i];
         building->SetPositionRadius(-BUILDING_RADIUS);
-        building->GetSceneObject()->SetLocalEulerAngles({0.0f, -static_cast<float>(i) * mDegreeInterval, 0.0f});
+        building->GetSceneObject()->SetLocalEulerAngles(
+            {0.0f, -static_cast<float>(i) * mDegreeInterval, 0.0f});
         building->GetSceneObject()->SetActive(static_cast<int>(i) <= unlocked + 1);
     }
     if (PLAYER != nullptr) {
@@ -51,7 +53,8 @@ void BuildingManager::UpdateBuildingManager(float deltaTime) {
         mRotationCount = mRotationCount > 0.0f ? std::max(0.0f, mRotationCount - deltaTime)
                                                : std::min(0.0f, mRotationCount + deltaTime);
         if (BUILDING_GROUP != nullptr) {
-            BUILDING_GROUP->SetLocalEulerAngles({0.0f, mRotationCount / ROTATION_TIME * mDegreeInterval, 0.0f});
+            BUILDING_GROUP->SetLocalEulerAngles(
+                {0.0f, mRotationCount / ROTATION_TIME * mDegreeInterval, 0.0f});
         }
     }
     if (PLAYER != nullptr) {

@@ -29,7 +29,9 @@ public:
     bool SetCurrentIndex(int index);
     bool ChangePrevBuilding();
     bool ChangeNextBuilding();
-    float GetTargetBuildingDegree(int index) const { return static_cast<float>(index) * mDegreeInterval; }
+    float GetTargetBuildingDegree(int index) const {
+        return static_cast<float>(index) * mDegreeInterval;
+    }
 
     const std::vector<Building*>& GetAllBuildingList() const { return mAllBuildingList; }
     int GetCurrentIndex() const { return mCurrentIndex; }

@@ -18,16 +18,19 @@ constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr engine::Color CASTLE_BACKGROUND{0.10f, 0.07f, 0.12f, 1.0f};
 
 void BuildSpeech(CastleSceneManager* manager, SceneObject* canvas) {
-    UiStyle::Button panel = TownLayout::CreateButton("BtnKingsSerif", canvas, TOP, {0, -150}, {690, 250}, "",
-                                                     [manager] { manager->TapPanel(); });
+    UiStyle::Button panel =
+        TownLayout::CreateButton("BtnKingsSerif", canvas, TOP, {0, -150}, {690, 250}, "",
+                                 [manager] { manager->TapPanel(); });
     panel.mLabel->GetSceneObject()->SetActive(false);
-    manager->TXT_KINGS_SERIF = TownLayout::CreateLabel("TxtKingsSerif", panel.mObject, CENTER, {0, 0}, {650, 220},
-                                                       UiStyle::LABEL_SIZE, engine::TextAlign::UPPER_LEFT);
+    manager->TXT_KINGS_SERIF =
+        TownLayout::CreateLabel("TxtKingsSerif", panel.mObject, CENTER, {0, 0}, {650, 220},
+                                UiStyle::LABEL_SIZE, engine::TextAlign::UPPER_LEFT);
     manager->TXT_KINGS_SERIF->mLineSpacing = 1.25f;
 }
 
 void BuildStatus(CastleSceneManager* manager, SceneObject* canvas) {
-    engine::UiImage* panel = TownLayout::CreatePanel("StatusPanel", canvas, BOTTOM, {-170, 290}, {370, 250});
+    engine::UiImage* panel =
+        TownLayout::CreatePanel("StatusPanel", canvas, BOTTOM, {-170, 290}, {370, 250});
     SceneObject* p = panel->GetSceneObject();
     SceneObject* field = UiStyle::CreateRect("InputFieldName", p, {0, 80}, {330, 60});
     field->AddComponent<engine::UiImage>()->mColor = {0.0f, 0.0f, 0.0f, 0.45f};
@@ -35,29 +38,35 @@ void BuildStatus(CastleSceneManager* manager, SceneObject* canvas) {
     entry->mCharacterLimit = CastleSceneManager::NAME_CHARACTER_LIMIT;
     entry->mAcceptChar = CastleSceneManager::IsNameCharacter;
     entry->mOnEndEdit = [manager](const std::string& text) { manager->NameChange(text); };
-    entry->mDisplay = UiStyle::CreateLabel("TxtName", field, {0, 0}, {320, 56}, UiStyle::LABEL_SIZE);
+    entry->mDisplay =
+        UiStyle::CreateLabel("TxtName", field, {0, 0}, {320, 56}, UiStyle::LABEL_SIZE);
     entry->mDisplay->mColor = TownLayout::GOLD_TEXT;
     manager->INPUT_FIELD_NAME = entry;
-    manager->TXT_STATUS = TownLayout::CreateLabel("TxtStatus", p, CENTER, {10, -30}, {330, 150}, UiStyle::LABEL_SIZE,
-                                                  engine::TextAlign::MIDDLE_LEFT);
+    manager->TXT_STATUS =
+        TownLayout::CreateLabel("TxtStatus", p, CENTER, {10, -30}, {330, 150}, UiStyle::LABEL_SIZE,
+                                engine::TextAlign::MIDDLE_LEFT);
     manager->TXT_STATUS->mLineSpacing = 1.2f;
 }
 
 void BuildButtons(CastleSceneManager* manager, SceneObject* canvas) {
-    UiStyle::Button hp = TownLayout::CreateButton("BtnUpgradeHp", canvas, BOTTOM, {200, 350}, {280, 110}, "",
-                                                  [manager] { manager->TapUpgradeHp(); });
+    UiStyle::Button hp =
+        TownLayout::CreateButton("BtnUpgradeHp", canvas, BOTTOM, {200, 350}, {280, 110}, "",
+                                 [manager] { manager->TapUpgradeHp(); });
     manager->BTN_UPGRADE_HP = hp.mObject;
     manager->TXT_UPGRADE_HP_LABEL = hp.mLabel;
-    UiStyle::Button st = TownLayout::CreateButton("BtnUpgradeSt", canvas, BOTTOM, {200, 230}, {280, 110}, "",
-                                                  [manager] { manager->TapUpgradeStamina(); });
+    UiStyle::Button st =
+        TownLayout::CreateButton("BtnUpgradeSt", canvas, BOTTOM, {200, 230}, {280, 110}, "",
+                                 [manager] { manager->TapUpgradeStamina(); });
     manager->BTN_UPGRADE_ST = st.mObject;
     manager->TXT_UPGRADE_ST_LABEL = st.mLabel;
-    UiStyle::Button center = TownLayout::CreateButton("BtnCenter", canvas, BOTTOM, {0, 90}, {320, 100}, "",
-                                                      [manager] { manager->TapGoField(); }, TownLayout::BIG_SIZE);
+    UiStyle::Button center = TownLayout::CreateButton(
+        "BtnCenter", canvas, BOTTOM, {0, 90}, {320, 100}, "", [manager] { manager->TapGoField(); },
+        TownLayout::BIG_SIZE);
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;
-    UiStyle::Button retry = TownLayout::CreateButton("BtnContinue", canvas, BOTTOM, {0, 480}, {420, 90}, "",
-                                                     [manager] { manager->TapContinue(); });
+    UiStyle::Button retry =
+        TownLayout::CreateButton("BtnContinue", canvas, BOTTOM, {0, 480}, {420, 90}, "",
+                                 [manager] { manager->TapContinue(); });
     retry.mLabel->mColor = TownLayout::GOLD_TEXT;
     manager->BTN_CONTINUE = retry.mObject;
     manager->TXT_CONTINUE_LABEL = retry.mLabel;
@@ -67,9 +76,10 @@ void BuildButtons(CastleSceneManager* manager, SceneObject* canvas) {
 
 void CastleSceneManager::BuildScene() {
     // The camera looks down the carpet towards the throne at its far end.
-    TownLayout::CreateCamera({-30.0f, 24.0f, -15.0f}, {26.0f, 90.0f, 0.0f}, CASTLE_BACKGROUND, 35.0f);
+    TownLayout::CreateCamera({-30.0f, 24.0f, -15.0f}, {26.0f, 90.0f, 0.0f}, CASTLE_BACKGROUND,
+                             35.0f);
     BuildingInterior* interior = BuildingInterior::CreateInteriorObject(nullptr);
-    Player* player = TownLayout::CreateHero(3, -3, DirectionId::ID::RIGHT);
+    Player* player = TownLayout::CreateHero(3, -2, DirectionId::ID::RIGHT);
     SceneObject* kingObject = SceneObject::Create("King");
     auto* king = kingObject->AddComponent<Mob>();
     king->SetGridPos(5, 0, -3);

@@ -17,17 +17,17 @@
 #include "game/town/KingsHelpMaster.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
+#include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
-
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
 }
 
 // Price steps by the two leading digits of the current maximum.
@@ -35,28 +35,38 @@ constexpr int PRICE_STEP_LOW = 30;
 constexpr int PRICE_STEP_HIGH = 50;
 
 constexpr const char* ENTER_SERIF_ENG =
-    "Ｗｅｌｃｏｍｅ！！\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ ｙｏｕｒ ｓｕｃｃｅｓｓ．";
+    "Ｗｅｌｃｏｍｅ！！\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ "
+    "ｙｏｕｒ ｓｕｃｃｅｓｓ．";
 constexpr const char* ENTER_SERIF_JPN =
-    "勇者よ、よくぞまいった。\nワシの顔が見たくなったのか？　可愛いやつめ。\nでは少し話をしてやろう。　▼";
+    "勇者よ、よくぞまいった。\nワシの顔が見たくなったのか？　可愛いやつめ。\nでは少し話をしてやろう"
+    "。　▼";
 constexpr const char* ENTER_SERIF_END_JPN =
-    "一度に色々言っても覚えられんじゃろう。\nＴＩＰＳは小出しが一番じゃ。\nでは、そろそろダンジョンに出発するのじゃ！";
+    "一度に色々言っても覚えられんじゃろう。\nＴＩＰＳは小出しが一番じゃ。\nでは、そろそろダンジョン"
+    "に出発するのじゃ！";
 constexpr const char* DEATH_SERIF_ENG =
-    "Ａｒｅ ｙｏｕ ｏｋａｙ？\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n ｔｏ ｙｏｕｒ "
+    "Ａｒｅ ｙｏｕ ｏｋａｙ？\nＰｌｅａｓｅ ｇｒｏｗ ｕｐ．\nＩ’ｍ ｌｏｏｋｉｎｇ ｆｏｒｗａｒｄ\n "
+    "ｔｏ ｙｏｕｒ "
     "ｓｕｃｃｅｓｓ．　▼";
 constexpr const char* DEATH_PRESENT_SERIF_ENG =
-    "Ｉ ｐｕｔ ａ ｎｅｗ ｅｑｕｉｐ\nａｔ ｔｈｅ ｅｎｔｒａｎｃｅ ｏｆ ｄｕｎｇｅｏｎ．\nＬｅｔ’ｓ ｔｒｙ ａｇａｉｎ！！";
-constexpr const char* DEATH_SUPPORT_SERIF_ENG = "Ｉ ａｌｗａｙｓ ｓｕｐｐｏｒｔ ｙｏｕ．\nＰｌｅａｓｅ ｄｏ ｙｏｕｒ ｂｅｓｔ！！";
+    "Ｉ ｐｕｔ ａ ｎｅｗ ｅｑｕｉｐ\nａｔ ｔｈｅ ｅｎｔｒａｎｃｅ ｏｆ ｄｕｎｇｅｏｎ．\nＬｅｔ’ｓ "
+    "ｔｒｙ ａｇａｉｎ！！";
+constexpr const char* DEATH_SUPPORT_SERIF_ENG =
+    "Ｉ ａｌｗａｙｓ ｓｕｐｐｏｒｔ ｙｏｕ．\nＰｌｅａｓｅ ｄｏ ｙｏｕｒ ｂｅｓｔ！！";
 constexpr const char* DEATH_PRESENT_SERIF_JPN =
-    "勇者よ、死んでしまうとは情けない。\n可哀想なおぬしにひとつ装備をプレゼントしよう。\nすぐに再挑戦すればダンジョン入口にあるはずじゃ。"
+    "勇者よ、死んでしまうとは情けない。\n可哀想なおぬしにひとつ装備をプレゼントしよう。\nすぐに再挑"
+    "戦すればダンジョン入口にあるはずじゃ。"
     "\n右下のボタンでＨＰやＳＴの強化も忘れるでないぞ！▼";
 constexpr const char* DEATH_SERIF_JPN =
-    "勇者よ、死んでしまうとは情けない。\nヒマを持て余しているのはおぬしだけなんじゃから、\nもっと頑張ってくれい！\nヒマそうじゃ"
+    "勇者よ、死んでしまうとは情けない。\nヒマを持て余しているのはおぬしだけなんじゃから、\nもっと頑"
+    "張ってくれい！\nヒマそうじゃ"
     "し、少し話でもするかのう。　▼";
 constexpr const char* DEATH_SERIF_END_JPN =
     "..........\n\nそろそろ出発してはどうじゃ？\nワシもおぬしほどヒマではないのでな。";
-constexpr const char* CLEAR_SERIF_ENG = "Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！";
+constexpr const char* CLEAR_SERIF_ENG =
+    "Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！";
 constexpr const char* CLEAR_SERIF_JPN =
-    "ダンジョンをクリアしたようじゃな。おめでとう！\nしかし{0}時間{1}分しか遊んでないのか。\nまだまだじゃのう。";
+    "ダンジョンをクリアしたようじゃな。おめでとう！\nしかし{0}時間{1}"
+    "分しか遊んでないのか。\nまだまだじゃのう。";
 
 struct FirstClearLine {
     DungeonId::ID mDungeon;
@@ -65,29 +75,29 @@ struct FirstClearLine {
 
 constexpr std::array<FirstClearLine, 8> FIRST_CLEAR_LINES = {{
     {DungeonId::ID::TUTORIAL,
-     "どうじゃ？遊びかたはわかってきたかのう？\n強い装備を見つけてボスを倒すだけのゲームじゃな。\nひまつぶしに最適じゃろう？"},
+     "どうじゃ？遊びかたはわかってきたかのう？\n強い装備を見つけてボスを倒すだけのゲームじゃな。\n"
+     "ひまつぶしに最適じゃろう？"},
     {DungeonId::ID::PLAIN,
-     "順調にそなたの時間が潰れておるようで嬉しいぞ。\nしかし、まだまだ冒険は始まったばかりなのじゃ。\n飽きるでないぞ！！"},
-    {DungeonId::ID::FOREST, "草がボーボーじゃったろう。\n木にも囲まれとったじゃろう。\nそれが森林なのじゃよ。"},
+     "順調にそなたの時間が潰れておるようで嬉しいぞ。\nしかし、まだまだ冒険は始まったばかりなのじゃ"
+     "。\n飽きるでないぞ！！"},
+    {DungeonId::ID::FOREST,
+     "草がボーボーじゃったろう。\n木にも囲まれとったじゃろう。\nそれが森林なのじゃよ。"},
     {DungeonId::ID::CAVE,
-     "中はさぞ暗かったことじゃろう。\nだから闇属性の魔物が多いんじゃろうなぁ。\nとりあえず、お疲れちゃん☆"},
+     "中はさぞ暗かったことじゃろう。\nだから闇属性の魔物が多いんじゃろうなぁ。\nとりあえず、お疲れ"
+     "ちゃん☆"},
     {DungeonId::ID::WATERWAY,
-     "水浸しじゃったろう。\n水路じゃからな。水の通り道なのじゃよ。\nそりゃビチャビチャじゃわのう。"},
+     "水浸しじゃったろう。\n水路じゃからな。水の通り道なのじゃよ。\nそりゃビチャビチャじゃわのう"
+     "。"},
     {DungeonId::ID::TEMPLE,
-     "なんか白っぽくて、神々しいところじゃったろう。\n神殿とは神様を祭るところなのじゃよ。\nあの神殿には何もおらんがな。おるのは暇人のみじゃ。"},
+     "なんか白っぽくて、神々しいところじゃったろう。\n神殿とは神様を祭るところなのじゃよ。\nあの神"
+     "殿には何もおらんがな。おるのは暇人のみじゃ。"},
     {DungeonId::ID::VOLCANO,
-     "ついにここまで来たか。なかなかの根気じゃのう。\n次のダンジョンがラストじゃ。敵が強いから\nこれまでのダンジョンで装備を強化するといいかものう。"},
+     "ついにここまで来たか。なかなかの根気じゃのう。\n次のダンジョンがラストじゃ。敵が強いから\nこ"
+     "れまでのダンジョンで装備を強化するといいかものう。"},
     {DungeonId::ID::LUCIFER_PALACE,
-     "おめでとう！ガルドモア全ステージクリアじゃ！\nおや？まだ暇そうな顔をしておるのう。\nならば無限ダンジョンにも挑戦してみるがよい。"},
+     "おめでとう！ガルドモア全ステージクリアじゃ！\nおや？まだ暇そうな顔をしておるのう。\nならば無"
+     "限ダンジョンにも挑戦してみるがよい。"},
 }};
-
-std::string ReplaceArg(std::string text, const std::string& key, const std::string& value) {
-    const size_t at = text.find(key);
-    if (at != std::string::npos) {
-        text.replace(at, key.size(), value);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -114,14 +124,15 @@ void CastleSceneManager::SubStart() {
     UpdateStatus();
     UpdateUpgradeHpButtonLabel();
     UpdateUpgradeStButtonLabel();
-    SetText(TXT_CENTER_LABEL, eng ? "ＥＸＩＴ" : "外に出る");
+    UiLang::SetText(TXT_CENTER_LABEL, eng ? "ＥＸＩＴ" : "外に出る");
 
     mContinueDungeon = share.mContinueDungeon;
     mContinueDungeonAddLevel = share.mContinueDunbeonAddLevel;
-    const bool retry = mContinueDungeon != DungeonId::ID::ZERO && mContinueDungeon != DungeonId::ID::TUTORIAL &&
+    const bool retry = mContinueDungeon != DungeonId::ID::ZERO &&
+                       mContinueDungeon != DungeonId::ID::TUTORIAL &&
                        share.mGoCastleReason == ShareData::GO_CASTLE_REASON::DEATH;
-    TownLayout::SetShown(BTN_CONTINUE, retry);
-    SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
+    UiWidgetUtil::SetShown(BTN_CONTINUE, retry);
+    UiLang::SetText(TXT_CONTINUE_LABEL, eng ? "ＣＯＮＴＩＮＵＥ " : "ダンジョンに再挑戦");
     share.mContinueDungeon = DungeonId::ID::ZERO;
     share.mContinueDunbeonAddLevel = 0;
 
@@ -210,15 +221,16 @@ void CastleSceneManager::AddClearSerif(bool eng) {
         return;
     }
     const int playTime = Global::Instance().GetSystemSD().mPlayTime;
-    std::string line = ReplaceArg(CLEAR_SERIF_JPN, "{0}", Num(playTime / 3600));
-    mKingsSerif.AddSerif(ReplaceArg(line, "{1}", Num(playTime / 60 % 60)));
+    mKingsSerif.AddSerif(
+        UiLang::Format(CLEAR_SERIF_JPN, {Num(playTime / 3600), Num(playTime / 60 % 60)}));
 }
 
 void CastleSceneManager::AddFirstClearSerif(DungeonId::ID id, bool eng) {
     const DungeonParamData& param = DungeonParamMaster::GetParam(id);
     if (eng) {
-        mKingsSerif.AddSerif(std::string("Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＹｏｕ ｐａｓｓｅｄ ") + param.mNameEng +
-                             "．\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！");
+        mKingsSerif.AddSerif(
+            std::string("Ｃｏｎｇｒａｔｕｌａｔｉｏｎｓ！！\nＹｏｕ ｐａｓｓｅｄ ") +
+            param.mNameEng + "．\nＫｅｅｐ ｕｐ ｔｈｅ ｇｏｏｄ ｗｏｒｋ！！");
         return;
     }
     std::string page = std::string(param.mNameJpn) + "をクリアしたようじゃの。\n";
@@ -233,11 +245,11 @@ void CastleSceneManager::AddFirstClearSerif(DungeonId::ID id, bool eng) {
 void CastleSceneManager::UpdateStatus() {
     const PlayerSaveData& psd = Global::Instance().GetPlayerSD();
     const bool eng = Global::Instance().IsEnglish();
-    std::string status = eng ? "ＨＰ　　　{0}\nＳＴ　　　{1}\nＧＯＬＤ　{2}Ｇ\n"
+    const char* status = eng ? "ＨＰ　　　{0}\nＳＴ　　　{1}\nＧＯＬＤ　{2}Ｇ\n"
                              : "最大ＨＰ　{0}\n最大ＳＴ　{1}\n所持金　　{2}Ｇ\n";
-    status = ReplaceArg(status, "{0}", Num(psd.mStatusHpMax));
-    status = ReplaceArg(status, "{1}", Num(psd.mStatusStaminaMax));
-    SetText(TXT_STATUS, ReplaceArg(status, "{2}", Num(psd.mMoney)));
+    UiLang::SetText(TXT_STATUS,
+                    UiLang::Format(status, {Num(psd.mStatusHpMax), Num(psd.mStatusStaminaMax),
+                                            Num(psd.mMoney)}));
 }
 
 int CastleSceneManager::CalcHpStUpgradeCost(int nowValue) {
@@ -256,13 +268,15 @@ int CastleSceneManager::CalcHpStUpgradeCost(int nowValue) {
 void CastleSceneManager::UpdateUpgradeHpButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusHpMax);
-    SetText(TXT_UPGRADE_HP_LABEL, std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
+    UiLang::SetText(TXT_UPGRADE_HP_LABEL,
+                    std::string(eng ? "ＨＰ ＵＰ\n" : "ＨＰ強化\n") + Num(cost) + "Ｇ");
 }
 
 void CastleSceneManager::UpdateUpgradeStButtonLabel() {
     const bool eng = Global::Instance().IsEnglish();
     const int cost = CalcHpStUpgradeCost(Global::Instance().GetPlayerSD().mStatusStaminaMax);
-    SetText(TXT_UPGRADE_ST_LABEL, std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
+    UiLang::SetText(TXT_UPGRADE_ST_LABEL,
+                    std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
 }
 
 bool CastleSceneManager::BuyUpgrade(int& maxValue) {

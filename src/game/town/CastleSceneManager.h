@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 class UiText;
 class UiTextEntry;
-}
+}  // namespace engine
 class BuildingInterior;
 class Mob;
 class Player;
@@ -60,7 +60,6 @@ public:
     void AddFirstClearSerif(DungeonId::ID id, bool eng);
 
     const SerifTyper& GetKingsSerif() const { return mKingsSerif; }
-    DungeonId::ID GetContinueDungeon() const { return mContinueDungeon; }
 
 protected:
     void SubStart() override;

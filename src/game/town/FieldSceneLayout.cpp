@@ -1,5 +1,5 @@
-#include "engine/ModelRenderer.h"
 #include "engine/Engine.h"
+#include "engine/ModelRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/UiText.h"
 #include "game/actors/Player.h"
@@ -21,8 +21,8 @@ constexpr Vec2 RIGHT{1.0f, 0.5f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 constexpr engine::Color SKY{0.43f, 0.68f, 0.93f, 1.0f};
-// The hero's stand puts the documented hero offset just in front of the camera.
-constexpr engine::Vec3 HERO_STAND = {1.5f, -6.0f, 25.75f};
+// Where the hero stands so he shows just in front of the camera.
+constexpr engine::Vec3 HERO_STAND = {4.2f, -6.0f, 24.75f};
 constexpr int GROUND_RADIUS_CELLS = 6;
 constexpr float GROUND_SCALE = 0.25f;
 constexpr const char* GROUND_MODEL = "Voxels/Blocks/plain_block";
@@ -60,22 +60,27 @@ BuildingManager* BuildRing() {
 }
 
 void BuildBoard(FieldSceneManager* manager, SceneObject* canvas) {
-    engine::UiImage* board = TownLayout::CreatePanel("InfoDetailBoard", canvas, TOP, {0, -190}, {620, 250});
+    engine::UiImage* board =
+        TownLayout::CreatePanel("InfoDetailBoard", canvas, TOP, {0, -190}, {620, 250});
     auto* effector = board->GetSceneObject()->AddComponent<OnEnableEffector>();
     effector->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_Y;
     SceneObject* b = board->GetSceneObject();
     manager->INFO_DETAIL_BOARD = b;
-    manager->TXT_INFO_NAME = TownLayout::CreateLabel("TxtInfoName", b, CENTER, {0, 75}, {580, 60}, 36.0f);
+    manager->TXT_INFO_NAME =
+        TownLayout::CreateLabel("TxtInfoName", b, CENTER, {0, 75}, {580, 60}, 36.0f);
     manager->TXT_INFO_NAME->mColor = TownLayout::GOLD_TEXT;
-    manager->TXT_INFO_RECORD =
-        TownLayout::CreateLabel("TxtInfoRecord", b, CENTER, {0, 10}, {580, 50}, UiStyle::LABEL_SIZE);
-    manager->TXT_INFO_LEVEL = TownLayout::CreateLabel("TxtInfoLevel", b, CENTER, {0, -70}, {260, 60}, 34.0f);
-    manager->BTN_LEVEL_DOWN = TownLayout::CreateButton("BtnLevelDown", b, CENTER, {-200, -70}, {110, 70}, "◀",
-                                                       [manager] { manager->TapLevelDownButton(); })
-                                  .mObject;
-    manager->BTN_LEVEL_UP = TownLayout::CreateButton("BtnLevelUp", b, CENTER, {200, -70}, {110, 70}, "▶",
-                                                     [manager] { manager->TapLevelUpButton(); })
-                                .mObject;
+    manager->TXT_INFO_RECORD = TownLayout::CreateLabel("TxtInfoRecord", b, CENTER, {0, 10},
+                                                       {580, 50}, UiStyle::LABEL_SIZE);
+    manager->TXT_INFO_LEVEL =
+        TownLayout::CreateLabel("TxtInfoLevel", b, CENTER, {0, -70}, {260, 60}, 34.0f);
+    manager->BTN_LEVEL_DOWN =
+        TownLayout::CreateButton("BtnLevelDown", b, CENTER, {-200, -70}, {110, 70}, "◀", [manager] {
+            manager->TapLevelDownButton();
+        }).mObject;
+    manager->BTN_LEVEL_UP =
+        TownLayout::CreateButton("BtnLevelUp", b, CENTER, {200, -70}, {110, 70}, "▶", [manager] {
+            manager->TapLevelUpButton();
+        }).mObject;
 }
 
 }  // namespace
@@ -90,18 +95,22 @@ void FieldSceneManager::BuildScene() {
 
     SceneObject* canvas = TownLayout::CreateCanvas();
     BuildBoard(manager, canvas);
-    UiStyle::Button title = TownLayout::CreateButton("BtnGoTitle", canvas, BOTTOM_LEFT, {130, 60}, {220, 70}, "",
-                                                     [manager] { manager->TapTitleButton(); }, UiStyle::SMALL_SIZE);
+    UiStyle::Button title = TownLayout::CreateButton(
+        "BtnGoTitle", canvas, BOTTOM_LEFT, {130, 45}, {220, 70}, "",
+        [manager] { manager->TapTitleButton(); }, UiStyle::SMALL_SIZE);
     manager->BTN_GO_TITLE = title.mObject;
     manager->TXT_GO_TITLE_LABEL = title.mLabel;
-    manager->BTN_LEFT = TownLayout::CreateButton("BtnLeft", canvas, LEFT, {70, -60}, {110, 160}, "◀",
-                                                 [manager] { manager->TapLeftButton(); }, TownLayout::BIG_SIZE)
+    manager->BTN_LEFT = TownLayout::CreateButton(
+                            "BtnLeft", canvas, LEFT, {70, -60}, {110, 160}, "◀",
+                            [manager] { manager->TapLeftButton(); }, TownLayout::BIG_SIZE)
                             .mObject;
-    manager->BTN_RIGHT = TownLayout::CreateButton("BtnRight", canvas, RIGHT, {-70, -60}, {110, 160}, "▶",
-                                                  [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE)
+    manager->BTN_RIGHT = TownLayout::CreateButton(
+                             "BtnRight", canvas, RIGHT, {-70, -60}, {110, 160}, "▶",
+                             [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE)
                              .mObject;
-    UiStyle::Button center = TownLayout::CreateButton("BtnCenter", canvas, BOTTOM, {0, 230}, {360, 110}, "",
-                                                      [manager] { manager->TapCenterButton(); }, TownLayout::BIG_SIZE);
+    UiStyle::Button center = TownLayout::CreateButton(
+        "BtnCenter", canvas, BOTTOM, {0, 150}, {360, 110}, "",
+        [manager] { manager->TapCenterButton(); }, TownLayout::BIG_SIZE);
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;
 }

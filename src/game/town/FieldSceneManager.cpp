@@ -17,25 +17,25 @@
 #include "game/town/TitleSceneManager.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/StringConverter.h"
+#include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
-
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text != nullptr) {
-        text->SetText(value);
-    }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
 }
 
 }  // namespace
 
 void FieldSceneManager::SubStart() {
     const bool eng = Global::Instance().IsEnglish();
-    SetText(TXT_GO_TITLE_LABEL, eng ? "ＴＩＴＬＥ　" : "タイトルに戻る");
-    SetText(TXT_CENTER_LABEL, eng ? "ＥＮＴＥＲ" : "中に入る");
+    UiLang::SetText(TXT_GO_TITLE_LABEL, eng ? "ＴＩＴＬＥ　" : "タイトルに戻る");
+    UiLang::SetText(TXT_CENTER_LABEL, eng ? "ＥＮＴＥＲ" : "中に入る");
     ShareData& share = Global::Instance().GetShareData();
     if (BUILDING_MANAGER != nullptr) {
         BUILDING_MANAGER->InitBuildings();
@@ -44,9 +44,7 @@ void FieldSceneManager::SubStart() {
         }
     }
     share.mFieldStartPosition = BuildingId::ID::CASTLE;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId()
-                                                        : BuildingId::ID::CASTLE,
-                            true);
+    UpdateBuildingInfoPanel(FacedBuilding(), true);
     Global::Instance().GetPlayerSD().ChangeDungeonId(DungeonId::ID::ZERO, 0);
     Global::Instance().SavePlayerSD();
     AudioManager::Instance().PlayBgm(SoundId::ID::BGM_FIELD);
@@ -58,27 +56,34 @@ void FieldSceneManager::SubStart() {
     }
 }
 
+BuildingId::ID FieldSceneManager::FacedBuilding() const {
+    return BUILDING_MANAGER != nullptr ? BUILDING_MANAGER->GetCurrentBuildingId()
+                                       : BuildingId::ID::CASTLE;
+}
+
 void FieldSceneManager::SubUpdate(float deltaTime) {
     if (BUILDING_MANAGER != nullptr) {
         BUILDING_MANAGER->UpdateBuildingManager(deltaTime);
     }
 }
 
-void FieldSceneManager::SetInfo(const std::string& name, const std::string& record, const std::string& level) {
-    SetText(TXT_INFO_NAME, name);
-    SetText(TXT_INFO_RECORD, record);
-    SetText(TXT_INFO_LEVEL, level);
+void FieldSceneManager::SetInfo(const std::string& name, const std::string& record,
+                                const std::string& level) {
+    UiLang::SetText(TXT_INFO_NAME, name);
+    UiLang::SetText(TXT_INFO_RECORD, record);
+    UiLang::SetText(TXT_INFO_LEVEL, level);
 }
 
 void FieldSceneManager::SetLevelButtons(bool down, bool up) {
-    TownLayout::SetShown(BTN_LEVEL_DOWN, down);
-    TownLayout::SetShown(BTN_LEVEL_UP, up);
+    UiWidgetUtil::SetShown(BTN_LEVEL_DOWN, down);
+    UiWidgetUtil::SetShown(BTN_LEVEL_UP, up);
 }
 
 void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBuilding) {
     const bool eng = Global::Instance().IsEnglish();
     if (id == BuildingId::ID::CASTLE) {
-        SetInfo(eng ? "ＣＡＳＴＬＥ" : "お城", eng ? "ＴＩＰＳ ＆ ＳＴＡＴＵＳ ＵＰ" : "王様とお話、プレーヤー強化", "");
+        SetInfo(eng ? "ＣＡＳＴＬＥ" : "お城",
+                eng ? "ＴＩＰＳ ＆ ＳＴＡＴＵＳ ＵＰ" : "王様とお話、プレーヤー強化", "");
         SetLevelButtons(false, false);
     } else if (id == BuildingId::ID::BLACKSMITH) {
         SetInfo(eng ? "ＢＬＡＣＫＳＭＩＴＨ" : "鍛冶屋",
@@ -91,8 +96,8 @@ void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBu
         SetLevelButtons(false, false);
     }
     // Off and on again, so the board's appearance effect replays.
-    TownLayout::SetShown(INFO_DETAIL_BOARD, false);
-    TownLayout::SetShown(INFO_DETAIL_BOARD, true);
+    UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, false);
+    UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, true);
 }
 
 void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding) {
@@ -113,8 +118,8 @@ void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding
     } else {
         recordLine = eng ? "ＲＥＣＯＲＤ：Ｂ" + Num(record) : "最高到達：地下" + Num(record) + "階";
     }
-    mMaxAddLevel = levelled ? psd.mMaxClearFloorLevel - base - EncountMaster::GetLastFloorNum(dungeon) +
-                                  ADD_LEVEL_ALLOWANCE
+    mMaxAddLevel = levelled ? psd.mMaxClearFloorLevel - base -
+                                  EncountMaster::GetLastFloorNum(dungeon) + ADD_LEVEL_ALLOWANCE
                             : 0;
     if (changeBuilding) {
         mAddLevel = levelled ? std::max(0, record + 1) : 0;
@@ -128,7 +133,8 @@ void FieldSceneManager::TurnBuilding(bool next) {
         return;
     }
     const BuildingId::ID before = BUILDING_MANAGER->GetCurrentBuildingId();
-    const bool turned = next ? BUILDING_MANAGER->ChangeNextBuilding() : BUILDING_MANAGER->ChangePrevBuilding();
+    const bool turned =
+        next ? BUILDING_MANAGER->ChangeNextBuilding() : BUILDING_MANAGER->ChangePrevBuilding();
     if (!turned) {
         PlaySe(SoundId::ID::SE_NG);
         return;
@@ -138,8 +144,12 @@ void FieldSceneManager::TurnBuilding(bool next) {
     UpdateBuildingInfoPanel(after, after != before);
 }
 
-void FieldSceneManager::TapLeftButton() { TurnBuilding(false); }
-void FieldSceneManager::TapRightButton() { TurnBuilding(true); }
+void FieldSceneManager::TapLeftButton() {
+    TurnBuilding(false);
+}
+void FieldSceneManager::TapRightButton() {
+    TurnBuilding(true);
+}
 
 void FieldSceneManager::TapLevelDownButton() {
     if (mAddLevel <= 0) {
@@ -147,7 +157,7 @@ void FieldSceneManager::TapLevelDownButton() {
         return;
     }
     --mAddLevel;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    UpdateBuildingInfoPanel(FacedBuilding(), false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
@@ -157,15 +167,12 @@ void FieldSceneManager::TapLevelUpButton() {
         return;
     }
     ++mAddLevel;
-    UpdateBuildingInfoPanel(BUILDING_MANAGER->GetCurrentBuildingId(), false);
+    UpdateBuildingInfoPanel(FacedBuilding(), false);
     PlaySe(SoundId::ID::SE_BUTTON);
 }
 
 void FieldSceneManager::TapCenterButton() {
-    if (BUILDING_MANAGER == nullptr) {
-        return;
-    }
-    const BuildingId::ID id = BUILDING_MANAGER->GetCurrentBuildingId();
+    const BuildingId::ID id = FacedBuilding();
     auto& scenes = engine::Engine::Get().GetScenes();
     if (id == BuildingId::ID::BLACKSMITH) {
         PlaySe(SoundId::ID::SE_BUTTON);

@@ -7,7 +7,7 @@
 namespace engine {
 class SceneObject;
 class UiText;
-}
+}  // namespace engine
 class BuildingManager;
 
 // The town's hub: turn the ring of buildings, read the board, pick the
@@ -50,6 +50,7 @@ protected:
     void SubUpdate(float deltaTime) override;
 
 private:
+    BuildingId::ID FacedBuilding() const;
     void UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding);
     void SetInfo(const std::string& name, const std::string& record, const std::string& level);
     void SetLevelButtons(bool down, bool up);

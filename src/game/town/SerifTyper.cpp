@@ -1,7 +1,7 @@
 #include "game/town/SerifTyper.h"
 
-#include "engine/UiText.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/UiLang.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ void SerifTyper::Clear() {
     Show();
 }
 
-void SerifTyper::AddSerif(const std::string& page) { mSerifList.push_back(page); }
+void SerifTyper::AddSerif(const std::string& page) {
+    mSerifList.push_back(page);
+}
 
 void SerifTyper::SetSerif(const std::string& page) {
     Clear();
@@ -36,9 +38,7 @@ void SerifTyper::SetSerif(const std::string& page) {
 }
 
 void SerifTyper::Show() {
-    if (mTarget != nullptr) {
-        mTarget->SetText(mShown);
-    }
+    UiLang::SetText(mTarget, mShown);
 }
 
 void SerifTyper::TypeNextCharacter() {

@@ -29,8 +29,6 @@ public:
     bool UpdateSerif(float deltaTime);
 
     const std::vector<std::string>& GetSerifList() const { return mSerifList; }
-    float GetSerifWaitCount() const { return mSerifWaitCount; }
-    const std::string& GetShownText() const { return mShown; }
 
 private:
     void TypeNextCharacter();

@@ -23,24 +23,28 @@ void BuildCreditPanel(TitleSceneManager* manager, SceneObject* canvas) {
     panel->AddComponent<engine::UiImage>()->mColor = UiStyle::SHADE_COLOR;
     panel->AddComponent<engine::UiButton>()->mOnClick = [manager] { manager->CloseCredit(); };
     TownLayout::CreatePanel("CreditFrame", panel, CENTER, {0, 0}, {640, 900});
-    manager->TXT_CREDIT = TownLayout::CreateLabel("TxtCredit", panel, CENTER, {0, 0}, {600, 860}, UiStyle::SMALL_SIZE);
+    manager->TXT_CREDIT = TownLayout::CreateLabel("TxtCredit", panel, CENTER, {0, 0}, {600, 860},
+                                                  UiStyle::SMALL_SIZE);
     manager->TXT_CREDIT->mLineSpacing = 1.2f;
     manager->CREDIT_PANEL = panel;
     panel->SetActive(false);
 }
 
 void BuildMaintenanceButtons(TitleSceneManager* manager, SceneObject* canvas) {
-    UiStyle::Button debug = TownLayout::CreateButton("BtnDebug", canvas, TOP_RIGHT, {-80, -60}, {120, 70}, "",
-                                                     [manager] { manager->TapDebug(); });
+    UiStyle::Button debug =
+        TownLayout::CreateButton("BtnDebug", canvas, TOP_RIGHT, {-80, -60}, {120, 70}, "",
+                                 [manager] { manager->TapDebug(); });
     manager->BTN_DEBUG = debug.mObject;
     manager->TXT_DEBUG_LABEL = debug.mLabel;
-    UiStyle::Button language = TownLayout::CreateButton("BtnLanguage", canvas, TOP_RIGHT, {-80, -140}, {120, 70},
-                                                        "LANG", [manager] { manager->TapLanguage(); });
+    UiStyle::Button language =
+        TownLayout::CreateButton("BtnLanguage", canvas, TOP_RIGHT, {-80, -140}, {120, 70}, "LANG",
+                                 [manager] { manager->TapLanguage(); });
     manager->BTN_LANGUAGE = language.mObject;
     manager->TXT_LANGUAGE_LABEL = language.mLabel;
-    manager->BTN_RESET = TownLayout::CreateButton("BtnReset", canvas, TOP_RIGHT, {-80, -220}, {120, 70}, "RESET",
-                                                  [manager] { manager->TapResetData(); })
-                             .mObject;
+    manager->BTN_RESET =
+        TownLayout::CreateButton("BtnReset", canvas, TOP_RIGHT, {-80, -220}, {120, 70}, "RESET",
+                                 [manager] { manager->TapResetData(); })
+            .mObject;
 }
 
 }  // namespace
@@ -59,29 +63,34 @@ void TitleSceneManager::BuildScene() {
     SceneObject* canvas = TownLayout::CreateCanvas();
     TownLayout::CreateTapArea(canvas, "TapArea", [manager] { manager->TapStart(); });
 
-    engine::UiText* logo = TownLayout::CreateLabel("TxtLogo", canvas, TOP, {0, -190}, {680, 140}, 96.0f);
+    engine::UiText* logo =
+        TownLayout::CreateLabel("TxtLogo", canvas, TOP, {0, -190}, {680, 140}, 96.0f);
     logo->SetText("ＧＯＲＶＡＮＥ");
     logo->mColor = TownLayout::GOLD_TEXT;
     logo->mShadow = true;
-    engine::UiText* subtitle = TownLayout::CreateLabel("TxtSubtitle", canvas, TOP, {0, -280}, {680, 50}, 30.0f);
+    engine::UiText* subtitle =
+        TownLayout::CreateLabel("TxtSubtitle", canvas, TOP, {0, -280}, {680, 50}, 30.0f);
     subtitle->SetText("ｖｏｘｅｌ　ｄｕｎｇｅｏｎ　ｃｒａｗｌｅｒ");
     subtitle->mShadow = true;
 
-    manager->TEXT_TAPTOSTART = TownLayout::CreateLabel("TxtTapToStart", canvas, BOTTOM, {0, 330}, {680, 70},
-                                                       TownLayout::BIG_SIZE);
+    manager->TEXT_TAPTOSTART = TownLayout::CreateLabel("TxtTapToStart", canvas, BOTTOM, {0, 240},
+                                                       {680, 70}, TownLayout::BIG_SIZE);
     manager->TEXT_TAPTOSTART->SetText("ＴＡＰ　ＴＯ　ＳＴＡＲＴ");
     manager->TEXT_TAPTOSTART->mShadow = true;
 
-    manager->TEXT_VERSION = TownLayout::CreateLabel("TxtVersion", canvas, BOTTOM_RIGHT, {-120, 40}, {200, 40},
-                                                    UiStyle::SMALL_SIZE, engine::TextAlign::MIDDLE_RIGHT);
+    manager->TEXT_VERSION =
+        TownLayout::CreateLabel("TxtVersion", canvas, BOTTOM_RIGHT, {-120, 30}, {200, 40},
+                                UiStyle::SMALL_SIZE, engine::TextAlign::MIDDLE_RIGHT);
 
-    TownLayout::CreateButton("BtnCredit", canvas, BOTTOM_LEFT, {130, 200}, {200, 80}, "ＣＲＥＤＩＴ",
-                             [manager] { manager->TapCredit(); });
-    UiStyle::Button games = TownLayout::CreateButton("BtnZubgames", canvas, BOTTOM, {0, 200}, {220, 80}, "",
-                                                     [manager] { manager->TapZubgames(); }, UiStyle::SMALL_SIZE);
+    TownLayout::CreateButton("BtnCredit", canvas, BOTTOM_LEFT, {130, 120}, {200, 80},
+                             "ＣＲＥＤＩＴ", [manager] { manager->TapCredit(); });
+    UiStyle::Button games = TownLayout::CreateButton(
+        "BtnZubgames", canvas, BOTTOM, {0, 120}, {220, 80}, "",
+        [manager] { manager->TapZubgames(); }, UiStyle::SMALL_SIZE);
     manager->TXT_ZUBGAMES = games.mLabel;
-    TownLayout::CreateButton("BtnPrivacyPolicy", canvas, BOTTOM_RIGHT, {-130, 200}, {200, 80}, "ＰＲＩＶＡＣＹ",
-                             [manager] { manager->TapPrivacyPolicy(); }, UiStyle::SMALL_SIZE);
+    TownLayout::CreateButton(
+        "BtnPrivacyPolicy", canvas, BOTTOM_RIGHT, {-130, 120}, {200, 80}, "ＰＲＩＶＡＣＹ",
+        [manager] { manager->TapPrivacyPolicy(); }, UiStyle::SMALL_SIZE);
 
     BuildMaintenanceButtons(manager, canvas);
     BuildCreditPanel(manager, canvas);

@@ -14,24 +14,28 @@
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-void PlayButton() { AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON); }
+void PlayButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+}
 
 }  // namespace
 
-float TitleSceneManager::CalcTapTextAlpha(float phase) { return (std::sin(2.0f * PI * phase) + 1.0f) / 2.0f; }
+float TitleSceneManager::CalcTapTextAlpha(float phase) {
+    return (std::sin(2.0f * PI * phase) + 1.0f) / 2.0f;
+}
 
 void TitleSceneManager::SubStart() {
-    if (TEXT_VERSION != nullptr) {
-        TEXT_VERSION->SetText(GameConst::VERSION_CODE);
-    }
-    TownLayout::SetShown(BTN_DEBUG, false);
-    TownLayout::SetShown(BTN_LANGUAGE, false);
-    TownLayout::SetShown(BTN_RESET, false);
+    UiLang::SetText(TEXT_VERSION, GameConst::VERSION_CODE);
+    UiWidgetUtil::SetShown(BTN_DEBUG, false);
+    UiWidgetUtil::SetShown(BTN_LANGUAGE, false);
+    UiWidgetUtil::SetShown(BTN_RESET, false);
     if (BUILDING_INTERIOR != nullptr) {
         BUILDING_INTERIOR->InitTitleInterior();
     }
@@ -73,7 +77,9 @@ void TitleSceneManager::UpdatePlayerGesture() {
     mPlayerCnt = 1;
 }
 
-void TitleSceneManager::SubBackKeyAction() { engine::Engine::Get().GetDevice().Quit(); }
+void TitleSceneManager::SubBackKeyAction() {
+    engine::Engine::Get().GetDevice().Quit();
+}
 
 void TitleSceneManager::TapStart() {
     PlayButton();
@@ -96,18 +102,14 @@ void TitleSceneManager::TapLanguage() {
     PlayButton();
     Global& global = Global::Instance();
     global.SetEnglishFlg(!global.IsEnglish());
-    if (TXT_LANGUAGE_LABEL != nullptr) {
-        TXT_LANGUAGE_LABEL->SetText(global.IsEnglish() ? "ENG" : "日本");
-    }
+    UiLang::SetText(TXT_LANGUAGE_LABEL, global.IsEnglish() ? "ENG" : "日本");
 }
 
 void TitleSceneManager::TapDebug() {
     PlayButton();
     Global& global = Global::Instance();
     global.SetDebugFlg(!global.IsDebug());
-    if (TXT_DEBUG_LABEL != nullptr) {
-        TXT_DEBUG_LABEL->SetText(global.IsDebug() ? "DEBUG" : "");
-    }
+    UiLang::SetText(TXT_DEBUG_LABEL, global.IsDebug() ? "DEBUG" : "");
 }
 
 void TitleSceneManager::TapResetData() {
@@ -120,12 +122,12 @@ void TitleSceneManager::TapResetData() {
 void TitleSceneManager::TapCredit() {
     PlayButton();
     UpdateCredit();
-    TownLayout::SetShown(CREDIT_PANEL, true);
+    UiWidgetUtil::SetShown(CREDIT_PANEL, true);
 }
 
 void TitleSceneManager::CloseCredit() {
     PlayButton();
-    TownLayout::SetShown(CREDIT_PANEL, false);
+    UiWidgetUtil::SetShown(CREDIT_PANEL, false);
 }
 
 void TitleSceneManager::TapZubgames() {
@@ -149,14 +151,11 @@ void TitleSceneManager::UpdateCredit() {
     credit += block(seRole, GameSettings::CREDIT_BGM_NAME, GameSettings::CREDIT_BGM_URL);
     credit += block(eng ? "Background : " : "背景画像：", GameSettings::CREDIT_BACKGROUND_NAME,
                     GameSettings::CREDIT_BACKGROUND_URL);
-    credit += block(eng ? "Font：" : "フォント：", GameSettings::CREDIT_FONT_NAME, GameSettings::CREDIT_FONT_URL);
+    credit += block(eng ? "Font：" : "フォント：", GameSettings::CREDIT_FONT_NAME,
+                    GameSettings::CREDIT_FONT_URL);
     credit += block(eng ? "Development：" : "開発：", GameSettings::CREDIT_DEVELOPER_NAME,
                     GameSettings::CREDIT_DEVELOPER_URL);
     credit += eng ? "CLOSE" : "閉じる";
-    if (TXT_CREDIT != nullptr) {
-        TXT_CREDIT->SetText(credit);
-    }
-    if (TXT_ZUBGAMES != nullptr) {
-        TXT_ZUBGAMES->SetText(eng ? "zubbazub's\r\nＧＡＭＥＳ" : "作者が作った\r\n他のゲーム");
-    }
+    UiLang::SetText(TXT_CREDIT, credit);
+    UiLang::SetText(TXT_ZUBGAMES, eng ? "zubbazub's\r\nＧＡＭＥＳ" : "作者が作った\r\n他のゲーム");
 }

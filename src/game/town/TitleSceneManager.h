@@ -5,7 +5,7 @@
 namespace engine {
 class SceneObject;
 class UiText;
-}
+}  // namespace engine
 class BuildingInterior;
 class Player;
 

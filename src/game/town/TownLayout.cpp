@@ -8,6 +8,7 @@
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
 #include "game/actors/Player.h"
+#include "game/services/HouseBanner.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -16,8 +17,8 @@ namespace {
 constexpr Vec2 CENTER_PIVOT{0.5f, 0.5f};
 }
 
-engine::Camera* TownLayout::CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background,
-                                         float fieldOfView) {
+engine::Camera* TownLayout::CreateCamera(engine::Vec3 position, engine::Vec3 euler,
+                                         engine::Color background, float fieldOfView) {
     SceneObject* object = SceneObject::Create("Camera");
     object->SetLocalPosition(position);
     object->SetLocalEulerAngles(euler);
@@ -31,7 +32,10 @@ SceneObject* TownLayout::CreateCanvas() {
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::UiCanvas>();
     canvas->AddComponent<engine::UiRect>()->SetStretch();
-    return canvas;
+    // Everything stays clear of the banner along the bottom edge.
+    SceneObject* safeArea = SceneObject::Create("SafeArea", canvas);
+    safeArea->AddComponent<engine::UiRect>()->SetStretch(0.0f, HouseBanner::HEIGHT, 0.0f, 0.0f);
+    return safeArea;
 }
 
 Player* TownLayout::CreateHero(int x, int z, DirectionId::ID dir) {
@@ -41,7 +45,8 @@ Player* TownLayout::CreateHero(int x, int z, DirectionId::ID dir) {
     return player;
 }
 
-SceneObject* TownLayout::CreateTapArea(SceneObject* canvas, const std::string& name, std::function<void()> onClick) {
+SceneObject* TownLayout::CreateTapArea(SceneObject* canvas, const std::string& name,
+                                       std::function<void()> onClick) {
     SceneObject* area = UiStyle::CreateStretch(name, canvas);
     auto* image = area->AddComponent<engine::UiImage>();
     image->mColor = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -49,30 +54,26 @@ SceneObject* TownLayout::CreateTapArea(SceneObject* canvas, const std::string& n
     return area;
 }
 
-UiStyle::Button TownLayout::CreateButton(const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 pos,
-                                         Vec2 size, const std::string& label, std::function<void()> onClick,
-                                         float fontSize) {
-    UiStyle::Button button = UiStyle::CreateButton(name, parent, pos, size, label, std::move(onClick), fontSize);
+UiStyle::Button TownLayout::CreateButton(const std::string& name, SceneObject* parent, Vec2 anchor,
+                                         Vec2 pos, Vec2 size, const std::string& label,
+                                         std::function<void()> onClick, float fontSize) {
+    UiStyle::Button button =
+        UiStyle::CreateButton(name, parent, pos, size, label, std::move(onClick), fontSize);
     button.mObject->GetComponent<engine::UiRect>()->SetFixed(anchor, CENTER_PIVOT, size);
     return button;
 }
 
-engine::UiText* TownLayout::CreateLabel(const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                                        float fontSize, engine::TextAlign align) {
+engine::UiText* TownLayout::CreateLabel(const std::string& name, SceneObject* parent, Vec2 anchor,
+                                        Vec2 pos, Vec2 size, float fontSize,
+                                        engine::TextAlign align) {
     engine::UiText* text = UiStyle::CreateLabel(name, parent, pos, size, fontSize, align);
     text->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(anchor, CENTER_PIVOT, size);
     return text;
 }
 
-engine::UiImage* TownLayout::CreatePanel(const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 pos,
-                                         Vec2 size) {
+engine::UiImage* TownLayout::CreatePanel(const std::string& name, SceneObject* parent, Vec2 anchor,
+                                         Vec2 pos, Vec2 size) {
     engine::UiImage* panel = UiStyle::CreatePanel(name, parent, pos, size);
     panel->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(anchor, CENTER_PIVOT, size);
     return panel;
-}
-
-void TownLayout::SetShown(SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }

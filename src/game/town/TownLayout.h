@@ -11,7 +11,7 @@ namespace engine {
 class Camera;
 class SceneObject;
 class UiText;
-}
+}  // namespace engine
 class Player;
 
 // What the town's scene layouts share: the camera over a room, the canvas,
@@ -22,8 +22,9 @@ public:
     static constexpr engine::Color GOLD_TEXT{1.0f, 0.86f, 0.45f, 1.0f};
     static constexpr float BIG_SIZE = 40.0f;
 
-    static engine::Camera* CreateCamera(engine::Vec3 position, engine::Vec3 euler, engine::Color background,
-                                       float fieldOfView = 40.0f);
+    static engine::Camera* CreateCamera(engine::Vec3 position, engine::Vec3 euler,
+                                        engine::Color background, float fieldOfView = 40.0f);
+    // The canvas's area above the banner, where a scene puts its widgets.
     static engine::SceneObject* CreateCanvas();
     // The hero on a floor cell, facing `dir`.
     static Player* CreateHero(int x, int z, DirectionId::ID dir);
@@ -31,13 +32,14 @@ public:
     static engine::SceneObject* CreateTapArea(engine::SceneObject* canvas, const std::string& name,
                                               std::function<void()> onClick);
     // Widgets centred at an offset from an anchor point of their parent.
-    static UiStyle::Button CreateButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 anchor,
-                                        engine::Vec2 pos, engine::Vec2 size, const std::string& label,
-                                        std::function<void()> onClick, float fontSize = UiStyle::LABEL_SIZE);
-    static engine::UiText* CreateLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 anchor,
-                                       engine::Vec2 pos, engine::Vec2 size, float fontSize,
+    static UiStyle::Button CreateButton(const std::string& name, engine::SceneObject* parent,
+                                        engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
+                                        const std::string& label, std::function<void()> onClick,
+                                        float fontSize = UiStyle::LABEL_SIZE);
+    static engine::UiText* CreateLabel(const std::string& name, engine::SceneObject* parent,
+                                       engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
+                                       float fontSize,
                                        engine::TextAlign align = engine::TextAlign::MIDDLE_CENTER);
-    static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent, engine::Vec2 anchor,
-                                        engine::Vec2 pos, engine::Vec2 size);
-    static void SetShown(engine::SceneObject* object, bool shown);
+    static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent,
+                                        engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
 };

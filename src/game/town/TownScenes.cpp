@@ -12,7 +12,9 @@ void TownScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(PreTitleSceneManager::SCENE_NAME, [] { PreTitleSceneManager::BuildScene(); });
     scenes.Register(TitleSceneManager::SCENE_NAME, [] { TitleSceneManager::BuildScene(); });
     scenes.Register(FieldSceneManager::SCENE_NAME, [] { FieldSceneManager::BuildScene(); });
-    scenes.Register(BlacksmithSceneManager::SCENE_NAME, [] { BlacksmithSceneManager::BuildScene(); });
+    scenes.Register(BlacksmithSceneManager::SCENE_NAME,
+                    [] { BlacksmithSceneManager::BuildScene(); });
     scenes.Register(CastleSceneManager::SCENE_NAME, [] { CastleSceneManager::BuildScene(); });
-    scenes.Register(DataLoadErrorSceneManager::SCENE_NAME, [] { DataLoadErrorSceneManager::BuildScene(); });
+    scenes.Register(DataLoadErrorSceneManager::SCENE_NAME,
+                    [] { DataLoadErrorSceneManager::BuildScene(); });
 }

@@ -12,18 +12,13 @@
 #include "game/ui/EquipSelectPanel.h"
 #include "game/ui/EquipSellConfirmPanel.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
 PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
 
 void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
-
-void SetButtonLabel(engine::UiButton* button, const std::string& label) {
-    if (button != nullptr) {
-        UiLang::SetText(button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true), label);
-    }
-}
 
 bool IsWearingRing() {
     PlayerSaveData& psd = PlayerSD();
@@ -40,12 +35,6 @@ WeaponTypeId::ID HeldWeaponType() {
 }
 
 }  // namespace
-
-void CmdEquipList::SetPanelActive(engine::Behaviour* panel, bool active) {
-    if (panel != nullptr) {
-        panel->GetSceneObject()->SetActive(active);
-    }
-}
 
 bool CmdEquipList::IsFilled(int index) const {
     PlayerSaveData& psd = PlayerSD();
@@ -82,15 +71,13 @@ int CmdEquipList::GetEquippedIndex() const {
 }
 
 void CmdEquipList::SubOpenProcess() {
-    if (BTN_DEBUG != nullptr) {
-        BTN_DEBUG->GetSceneObject()->SetActive(false);
-    }
+    UiWidgetUtil::SetShown(BTN_DEBUG, false);
     EQUIP_SELECT_PANEL->InitEquipSelectPanel(EQUIP_PARD_ID);
-    SetPanelActive(EQUIP_DETAIL_PANEL, false);
-    SetPanelActive(EQUIP_ACTION_PANEL, false);
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, false);
-    SetButtonLabel(BTN_EQUIP, UiLang::Pick("EQUIP", "そうび"));
-    SetButtonLabel(BTN_SELL, UiLang::Pick("SELL", "うる"));
+    UiWidgetUtil::SetShown(EQUIP_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetButtonLabel(BTN_EQUIP, UiLang::Pick("EQUIP", "そうび"));
+    UiWidgetUtil::SetButtonLabel(BTN_SELL, UiLang::Pick("SELL", "うる"));
     mCurrentIndex = -1;
     EQUIP_SELECT_PANEL->SetCursorArrow(-1);
     const int equipped = GetEquippedIndex();
@@ -134,7 +121,7 @@ void CmdEquipList::ShowDetail(int index) {
             break;
         }
     }
-    SetPanelActive(EQUIP_DETAIL_PANEL, true);
+    UiWidgetUtil::SetShown(EQUIP_DETAIL_PANEL, true);
 }
 
 void CmdEquipList::TapListButton(int index, bool sound) {
@@ -144,7 +131,7 @@ void CmdEquipList::TapListButton(int index, bool sound) {
         }
         return;
     }
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, false);
     if (index == mCurrentIndex) {
         TapEquipBtn();
         return;
@@ -155,20 +142,18 @@ void CmdEquipList::TapListButton(int index, bool sound) {
     }
     ShowDetail(index);
     const bool filled = IsFilled(index);
-    SetPanelActive(EQUIP_ACTION_PANEL, index != GetEquippedIndex());
+    UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL, index != GetEquippedIndex());
     if (EQUIP_ACTION_PANEL != nullptr) {
         const bool remove = EQUIP_PARD_ID == EquipPartId::ID::RING && !filled;
         UiLang::SetText(EQUIP_ACTION_PANEL->TXT_EQUIP, remove ? UiLang::Pick("REMOVE", "はずす") : UiLang::Pick("EQUIP", "そうび"));
-        if (EQUIP_ACTION_PANEL->BTN_SELL != nullptr) {
-            EQUIP_ACTION_PANEL->BTN_SELL->GetSceneObject()->SetActive(filled);
-        }
+        UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL->BTN_SELL, filled);
     }
     EQUIP_SELECT_PANEL->SetCursorArrow(index);
 }
 
 void CmdEquipList::TapEquipBtn() {
-    SetPanelActive(EQUIP_ACTION_PANEL, false);
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, false);
     switch (EQUIP_PARD_ID) {
         case EquipPartId::ID::WEAPON:
         case EquipPartId::ID::ARMOR:
@@ -203,17 +188,14 @@ void CmdEquipList::TapSellBtn() {
     const std::string& price = EQUIP_DETAIL_PANEL->GetEquipPrice();
     UiLang::SetText(EQUIP_SELL_CONFIRM_PANEL->TXT_MESSAGE,
                     UiLang::Format(UiLang::Pick("ＳＥＬＬ　{0}　？　{1}Ｇ", "{0}を{1}Ｇでうりますか？"), {name, price}));
-    for (engine::UiButton* button : {EQUIP_SELL_CONFIRM_PANEL->BTN_OK, EQUIP_SELL_CONFIRM_PANEL->BTN_CANCEL}) {
-        if (button != nullptr) {
-            button->GetSceneObject()->SetActive(true);
-        }
-    }
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, true);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL->BTN_OK, true);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL->BTN_CANCEL, true);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, true);
 }
 
 void CmdEquipList::TapSellConfirmOkBtn() {
     PlaySe(SoundId::ID::SE_COIN);
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, false);
     PlayerSaveData& psd = PlayerSD();
     switch (EQUIP_PARD_ID) {
         case EquipPartId::ID::WEAPON:
@@ -230,8 +212,8 @@ void CmdEquipList::TapSellConfirmOkBtn() {
         ROOM_MANAGER->PresentMoney(EQUIP_DETAIL_PANEL->GetEquipPriceValue());
     }
     EQUIP_SELECT_PANEL->InitEquipSelectPanel(EQUIP_PARD_ID);
-    SetPanelActive(EQUIP_DETAIL_PANEL, false);
-    SetPanelActive(EQUIP_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL, false);
     EQUIP_SELECT_PANEL->SetCursorEquip(GetEquippedIndex());
     mCurrentIndex = -1;
     EQUIP_SELECT_PANEL->SetCursorArrow(-1);
@@ -240,5 +222,5 @@ void CmdEquipList::TapSellConfirmOkBtn() {
 
 void CmdEquipList::TapSellConfirmCancelBtn() {
     PlaySe(SoundId::ID::SE_BUTTON);
-    SetPanelActive(EQUIP_SELL_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, false);
 }

@@ -53,7 +53,6 @@ private:
     bool IsFilled(int index) const;
     int GetEquippedIndex() const;
     void ShowDetail(int index);
-    void SetPanelActive(engine::Behaviour* panel, bool active);
 
     int mCurrentIndex = -1;
 };

@@ -7,6 +7,7 @@
 #include "game/ui/ItemDetailPanel.h"
 #include "game/ui/ItemSelectPanel.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -14,27 +15,15 @@ PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
 
 void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetButtonLabel(engine::UiButton* button, const char* label) {
-    if (button != nullptr) {
-        UiLang::SetText(button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true), label);
-    }
-}
-
 }  // namespace
 
 void CmdItemList::SubOpenProcess() {
     ITEM_SELECT_PANEL->InitItemSelectPanel();
-    SetShown(ITEM_DETAIL_PANEL != nullptr ? ITEM_DETAIL_PANEL->GetSceneObject() : nullptr, false);
-    SetShown(ITEM_ACTION_PANEL, false);
-    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
-    SetButtonLabel(BTN_USE, UiLang::Pick("ＵＳＥ", "つかう"));
-    SetButtonLabel(BTN_DISCARD, UiLang::Pick("DISCARD", "すてる"));
+    UiWidgetUtil::SetShown(ITEM_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetButtonLabel(BTN_USE, UiLang::Pick("ＵＳＥ", "つかう"));
+    UiWidgetUtil::SetButtonLabel(BTN_DISCARD, UiLang::Pick("DISCARD", "すてる"));
     mCurrentIndex = -1;
     ITEM_SELECT_PANEL->SetCursorArrow(-1);
     ITEM_SELECT_PANEL->SetCursorNew(Global::Instance().GetShareData().mTakeNewEquipIndex);
@@ -56,23 +45,23 @@ void CmdItemList::TapListButton(int index, bool sound) {
         }
         return;
     }
-    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
     mCurrentIndex = index;
     if (sound) {
         PlaySe(SoundId::ID::SE_BUTTON);
     }
     ITEM_DETAIL_PANEL->InitItemDetail(PlayerSD().GetCarryItem(index));
-    SetShown(ITEM_DETAIL_PANEL->GetSceneObject(), true);
-    SetShown(ITEM_ACTION_PANEL, true);
+    UiWidgetUtil::SetShown(ITEM_DETAIL_PANEL, true);
+    UiWidgetUtil::SetShown(ITEM_ACTION_PANEL, true);
     ITEM_SELECT_PANEL->SetCursorArrow(index);
 }
 
 void CmdItemList::RemoveCurrentItem() {
-    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
     PlayerSD().EraseCarryItem(mCurrentIndex);
     ITEM_SELECT_PANEL->InitItemSelectPanel();
-    SetShown(ITEM_DETAIL_PANEL->GetSceneObject(), false);
-    SetShown(ITEM_ACTION_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_DETAIL_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_ACTION_PANEL, false);
     mCurrentIndex = -1;
     ITEM_SELECT_PANEL->SetCursorArrow(-1);
     ITEM_SELECT_PANEL->SetCursorNew(-1);
@@ -92,7 +81,7 @@ void CmdItemList::TapDiscardBtn() {
     PlaySe(SoundId::ID::SE_BUTTON);
     UiLang::SetText(TXT_CONFIRM_MESSAGE, UiLang::Format(UiLang::Pick("ＤＩＳＣＡＲＤ　{0}？", "{0}をすてますか？"),
                                                         {ITEM_DETAIL_PANEL->GetItemName()}));
-    SetShown(ITEM_DISCARD_CONFIRM_PANEL, true);
+    UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, true);
 }
 
 void CmdItemList::TapDiscardConfirmOkBtn() {
@@ -102,5 +91,5 @@ void CmdItemList::TapDiscardConfirmOkBtn() {
 
 void CmdItemList::TapDiscardConfirmCancelBtn() {
     PlaySe(SoundId::ID::SE_BUTTON);
-    SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
+    UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, false);
 }

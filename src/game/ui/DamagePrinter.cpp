@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/data/ColorMaster.h"
+#include "engine/SceneObject.h"
+#include "game/actors/Player.h"
 #include "game/frame/BaseObject.h"
 #include "game/ui/DamageText.h"
 #include "game/ui/LifeBar.h"
@@ -42,6 +44,17 @@ engine::Vec3 Lowered(const BaseObject* target, float drop) {
     return p;
 }
 
+// The hero's visible body, which moves smoothly through a step.
+engine::Vec3 HeroBodyLowered(const BaseObject* target, float drop) {
+    const auto* player = dynamic_cast<const Player*>(target);
+    if (player == nullptr || player->BODY_GROUP == nullptr) {
+        return Lowered(target, drop);
+    }
+    engine::Vec3 p = player->BODY_GROUP->GetWorldPosition();
+    p.y -= drop;
+    return p;
+}
+
 }  // namespace
 
 void DamagePrinter::Start() {
@@ -54,7 +67,7 @@ void DamagePrinter::PlacePlayerBar(const BaseObject* target) {
     if (PLAYER_BAR_GROUP == nullptr || target == nullptr) {
         return;
     }
-    UiWorldPoint::Place(*PLAYER_BAR_GROUP, Lowered(target, PLAYER_BAR_DROP));
+    UiWorldPoint::Place(*PLAYER_BAR_GROUP, HeroBodyLowered(target, PLAYER_BAR_DROP));
     mPlayerBarPrintCount = LIFE_BAR_PRINT_TIME;
     PLAYER_BAR_GROUP->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "game/rules/GameCalcUtil.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 #include "game/ui/WeaponRatioPanel.h"
 
 namespace {
@@ -26,12 +27,6 @@ std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID 
         line += eng ? "(P)" : "(物)";
     }
     return line;
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ void EquipDetailPanel::SetWeaponIcon(int weaponType) {
     }
     const bool known = weaponType >= 0 && weaponType < WEAPON_TYPE_NUM;
     IMG_WEAPON_TYPE_ICON->mSprite = known ? SPRITE_WEAPON_ICON_LIST[weaponType] : nullptr;
-    SetShown(IMG_WEAPON_TYPE_ICON->GetSceneObject(), known);
+    UiWidgetUtil::SetShown(IMG_WEAPON_TYPE_ICON, known);
 }
 
 void EquipDetailPanel::InitWeaponDetail(WeaponId::ID id, int level, int eigenvalue) {
@@ -76,7 +71,7 @@ void EquipDetailPanel::InitWeaponDetail(WeaponId::ID id, int level, int eigenval
                     AttackLine("ＡＴＫ２：", "タメ攻撃：",
                                GameCalcUtil::GetWeaponChargeAttack(record.GetAttacksetId(setNo, true), eigenvalue)));
     SetWeaponIcon(static_cast<int>(record.mWeaponType));
-    SetShown(WEAPON_RATIO_PANEL != nullptr ? WEAPON_RATIO_PANEL->GetSceneObject() : nullptr, false);
+    UiWidgetUtil::SetShown(WEAPON_RATIO_PANEL, false);
     SetPrice(std::max(1, level / 2));
 }
 
@@ -97,7 +92,7 @@ void EquipDetailPanel::InitArmorDetail(ArmorId::ID id, int level, int eigenvalue
     UiLang::SetText(TXT_LINE3_B, "");
     SetWeaponIcon(-1);
     if (WEAPON_RATIO_PANEL != nullptr) {
-        SetShown(WEAPON_RATIO_PANEL->GetSceneObject(), true);
+        UiWidgetUtil::SetShown(WEAPON_RATIO_PANEL, true);
         for (int c = 0; c < WEAPON_TYPE_NUM; ++c) {
             WEAPON_RATIO_PANEL->SetWeaponRatio(
                 c, GameCalcUtil::GetArmorWeaponAmplifier(static_cast<WeaponTypeId::ID>(c), record, eigenvalue));
@@ -130,6 +125,6 @@ void EquipDetailPanel::InitRingDetail(RingId::ID id, int level) {
         UiLang::SetText(line, "");
     }
     SetWeaponIcon(-1);
-    SetShown(WEAPON_RATIO_PANEL != nullptr ? WEAPON_RATIO_PANEL->GetSceneObject() : nullptr, false);
+    UiWidgetUtil::SetShown(WEAPON_RATIO_PANEL, false);
     SetPrice(shownLevel);
 }

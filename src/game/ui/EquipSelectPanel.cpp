@@ -7,6 +7,7 @@
 #include "game/save/Global.h"
 #include "game/ui/TextUtil.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -70,12 +71,11 @@ const char* ListLabel(EquipPartId::ID part) {
 
 }  // namespace
 
-engine::UiText* EquipSelectPanel::GetButtonLabel(int index) const {
-    if (index < 0 || index >= LIST_NUM || BTN_LIST[index] == nullptr) {
-        return nullptr;
-    }
-    return BTN_LIST[index]->GetSceneObject()->GetComponentInChildren<engine::UiText>(true);
+const engine::UiButton* EquipSelectPanel::GetRow(int index) const {
+    return index < 0 || index >= LIST_NUM ? nullptr : BTN_LIST[static_cast<size_t>(index)];
 }
+
+engine::UiText* EquipSelectPanel::GetButtonLabel(int index) const { return UiWidgetUtil::GetButtonLabel(GetRow(index)); }
 
 void EquipSelectPanel::InitEquipSelectPanel(EquipPartId::ID part) {
     mEquipPartId = part;
@@ -114,21 +114,14 @@ void EquipSelectPanel::SetCursorArrow(int index) {
     }
 }
 
-void EquipSelectPanel::PlaceMarker(engine::UiText* marker, int index, float offsetY) {
-    if (marker == nullptr) {
-        return;
+void EquipSelectPanel::SetCursorEquip(int index) {
+    if (TXT_CURSOR_EQUIP != nullptr) {
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(), GetRow(index), EQUIP_MARKER_OFFSET_Y);
     }
-    if (index < 0 || index >= LIST_NUM || BTN_LIST[index] == nullptr) {
-        marker->GetSceneObject()->SetActive(false);
-        return;
-    }
-    const engine::Vec3 button = BTN_LIST[index]->GetSceneObject()->GetLocalPosition();
-    engine::SceneObject* object = marker->GetSceneObject();
-    const engine::Vec3 own = object->GetLocalPosition();
-    object->SetLocalPosition({own.x, button.y + offsetY, own.z});
-    object->SetActive(true);
 }
 
-void EquipSelectPanel::SetCursorEquip(int index) { PlaceMarker(TXT_CURSOR_EQUIP, index, EQUIP_MARKER_OFFSET_Y); }
-
-void EquipSelectPanel::SetCursorNew(int index) { PlaceMarker(TXT_CURSOR_NEW, index, NEW_MARKER_OFFSET_Y); }
+void EquipSelectPanel::SetCursorNew(int index) {
+    if (TXT_CURSOR_NEW != nullptr) {
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index), NEW_MARKER_OFFSET_Y);
+    }
+}

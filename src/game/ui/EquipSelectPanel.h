@@ -29,8 +29,8 @@ public:
     EquipPartId::ID GetEquipPartId() const { return mEquipPartId; }
 
 private:
+    const engine::UiButton* GetRow(int index) const;
     engine::UiText* GetButtonLabel(int index) const;
-    void PlaceMarker(engine::UiText* marker, int index, float offsetY);
 
     EquipPartId::ID mEquipPartId = EquipPartId::ID::WEAPON;
     bool mCloseButtonEnable = true;

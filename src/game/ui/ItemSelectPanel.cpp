@@ -4,6 +4,7 @@
 #include "game/save/Global.h"
 #include "game/ui/TextUtil.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -13,12 +14,11 @@ constexpr float NEW_MARKER_OFFSET_Y = 10.5f;
 
 }  // namespace
 
-engine::UiText* ItemSelectPanel::GetButtonLabel(int index) const {
-    if (index < 0 || index >= LIST_NUM || BTN_LIST[index] == nullptr) {
-        return nullptr;
-    }
-    return BTN_LIST[index]->GetSceneObject()->GetComponentInChildren<engine::UiText>(true);
+const engine::UiButton* ItemSelectPanel::GetRow(int index) const {
+    return index < 0 || index >= LIST_NUM ? nullptr : BTN_LIST[static_cast<size_t>(index)];
 }
+
+engine::UiText* ItemSelectPanel::GetButtonLabel(int index) const { return UiWidgetUtil::GetButtonLabel(GetRow(index)); }
 
 void ItemSelectPanel::InitItemSelectPanel() {
     PlayerSaveData& psd = Global::Instance().GetPlayerSD();
@@ -51,30 +51,11 @@ void ItemSelectPanel::SetCursorArrow(int index) {
             TextUtil::SetColorA(label, lit ? 1.0f : GameConst::TEXT_OPACITY_NON_SELECT_LIGHT);
         }
     }
-    if (CURSOR_ARROW == nullptr) {
-        return;
-    }
-    if (index < 0 || index >= LIST_NUM || BTN_LIST[index] == nullptr) {
-        CURSOR_ARROW->SetActive(false);
-        return;
-    }
-    const engine::Vec3 button = BTN_LIST[index]->GetSceneObject()->GetLocalPosition();
-    const engine::Vec3 own = CURSOR_ARROW->GetLocalPosition();
-    CURSOR_ARROW->SetLocalPosition({own.x, button.y + ARROW_OFFSET_Y, own.z});
-    CURSOR_ARROW->SetActive(true);
+    UiWidgetUtil::PlaceAtRow(CURSOR_ARROW, GetRow(index), ARROW_OFFSET_Y);
 }
 
 void ItemSelectPanel::SetCursorNew(int index) {
-    if (TXT_CURSOR_NEW == nullptr) {
-        return;
+    if (TXT_CURSOR_NEW != nullptr) {
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index), NEW_MARKER_OFFSET_Y);
     }
-    engine::SceneObject* marker = TXT_CURSOR_NEW->GetSceneObject();
-    if (index < 0 || index >= LIST_NUM || BTN_LIST[index] == nullptr) {
-        marker->SetActive(false);
-        return;
-    }
-    const engine::Vec3 button = BTN_LIST[index]->GetSceneObject()->GetLocalPosition();
-    const engine::Vec3 own = marker->GetLocalPosition();
-    marker->SetLocalPosition({own.x, button.y + NEW_MARKER_OFFSET_Y, own.z});
-    marker->SetActive(true);
 }

@@ -27,6 +27,7 @@ public:
     bool IsCloseButtonEnable() const { return mCloseButtonEnable; }
 
 private:
+    const engine::UiButton* GetRow(int index) const;
     engine::UiText* GetButtonLabel(int index) const;
 
     bool mCloseButtonEnable = true;

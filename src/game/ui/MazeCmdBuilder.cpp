@@ -10,6 +10,7 @@
 #include "game/ui/CmdOptInput.h"
 #include "game/ui/CmdOptVolume.h"
 #include "game/ui/CmdOption.h"
+#include "game/ui/CmdEquip.h"
 #include "game/ui/CmdSimpleConfirm.h"
 #include "game/ui/CmdWindow.h"
 #include "game/ui/FixedString.h"
@@ -70,7 +71,7 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
     menu->CMD_WINDOW = window;
     menu->CONTROL_PANEL = controls;
     window->CMD_MENU = menu;
-    menu->TEXT_LABEL = UiStyle::CreateLabel("TextLabel", bar, {-300.0f, 0.0f}, {100.0f, 40.0f}, UiStyle::SMALL_SIZE);
+    menu->TEXT_LABEL = UiStyle::CreateLabel("TextLabel", bar, {-310.0f, 0.0f}, {80.0f, 40.0f}, 18.0f);
     menu->TEXT_LABEL->mColor = UiStyle::TITLE_COLOR;
     struct Entry {
         const char* mName;
@@ -84,11 +85,11 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
         {"BtnInfo", &menu->BTN_INFO_LABEL, &CmdMenu::TapInfoButton},
         {"BtnClose", &menu->BTN_CLOSE_LABEL, &CmdMenu::TapCloseButton},
     };
-    float x = -184.0f;
+    float x = -202.0f;
     for (const Entry& e : entries) {
         auto tap = e.mTap;
-        *e.mLabel = UiStyle::CreateButton(e.mName, bar, {x, 0.0f}, {116.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); },
-                                          24.0f)
+        *e.mLabel = UiStyle::CreateButton(e.mName, bar, {x, 0.0f}, {118.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); },
+                                          22.0f)
                         .mLabel;
         x += 122.0f;
     }
@@ -103,7 +104,6 @@ void MazeCmdBuilder::BuildOption(CmdWindow* window, SceneObject* layer) {
     panel->SetLocalPosition({6.0f, SUB_WINDOW_BOTTOM, 0.0f});
     auto* option = panel->AddComponent<CmdOption>();
     option->CMD_WINDOW = window;
-    option->CMD_MENU = window->CMD_MENU;
     window->CMD_OPTION = option;
     option->TEXT_TITLE = Title(panel, 200.0f);
     const auto button = [panel](const char* name, float y, std::function<void()> tap) {
@@ -122,7 +122,6 @@ void MazeCmdBuilder::BuildOptInput(CmdWindow* window, SceneObject* layer, Contro
     auto* input = panel->AddComponent<CmdOptInput>();
     input->CMD_WINDOW = window;
     input->CONTROLL_PANEL = controls;
-    input->CMD_OPTION = window->CMD_OPTION;
     window->CMD_OPT_INPUT = input;
     input->TEXT_TITLE = Title(panel, 460.0f);
     const auto rowLabel = [panel](const char* name, float y) {
@@ -157,7 +156,6 @@ void MazeCmdBuilder::BuildOptVolume(CmdWindow* window, SceneObject* layer) {
     SceneObject* panel = SettingPanel("CmdOptVolume", layer, {480.0f, 340.0f});
     auto* volume = panel->AddComponent<CmdOptVolume>();
     volume->CMD_WINDOW = window;
-    volume->CMD_OPTION = window->CMD_OPTION;
     window->CMD_OPT_VOLUME = volume;
     volume->TEXT_TITLE = Title(panel, 460.0f);
     volume->TEXT_LBL_SE =
@@ -224,7 +222,6 @@ void MazeCmdBuilder::BuildInfo(CmdWindow* window, SceneObject* layer) {
     panel->AddComponent<OnEnableEffector>()->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_XY;
     auto* info = panel->AddComponent<CmdInfo>();
     info->CMD_WINDOW = window;
-    info->CMD_MENU = window->CMD_MENU;
     window->CMD_INFO = info;
     const auto line = [panel](const char* name, float y) {
         return UiStyle::CreateLabel(name, panel, {8.0f, y}, {284.0f, 28.0f}, 20.0f, TextAlign::MIDDLE_LEFT);
@@ -255,5 +252,11 @@ CmdWindow* MazeCmdBuilder::Build(SceneObject* canvas, ControllPanel* controls) {
     BuildOptInput(window, layer, controls);
     BuildOptVolume(window, layer);
     BuildSimpleConfirm(window, layer, controls);
+    // References between windows built in either order.
+    window->CMD_INFO->CMD_MENU = window->CMD_MENU;
+    window->CMD_EQUIP->CMD_EQUIP_LIST = window->CMD_EQUIP_LIST;
+    window->CMD_OPTION->CMD_MENU = window->CMD_MENU;
+    window->CMD_OPT_INPUT->CMD_OPTION = window->CMD_OPTION;
+    window->CMD_OPT_VOLUME->CMD_OPTION = window->CMD_OPTION;
     return window;
 }

@@ -4,6 +4,7 @@
 #include "engine/UiRect.h"
 #include "game/ui/ControllPanel.h"
 #include "game/ui/UiStyle.h"
+#include "game/ui/UiUprightMark.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -86,6 +87,7 @@ SceneObject* MazeControlBuilder::BuildFanItems(ControllPanel* panel, SceneObject
         auto* mark = blade->Find("Label")->GetComponent<engine::UiRect>();
         mark->SetFixed({0.5f, 1.0f}, {0.5f, 1.0f}, {140.0f, 80.0f});
         mark->GetSceneObject()->SetLocalPosition({0.0f, -20.0f, 0.0f});
+        mark->GetSceneObject()->AddComponent<UiUprightMark>();
     }
     SceneObject* down = UiStyle::CreateRect(ControllPanel::DOWN_TOUCH_PANEL, items, {0.0f, 0.0f}, {220.0f, 220.0f},
                                             {corner, 0.0f}, {corner, 0.0f});

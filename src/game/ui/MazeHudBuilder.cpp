@@ -23,10 +23,10 @@ namespace {
 
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr float STATUS_HEIGHT = 214.0f;
 constexpr float STATUS_FONT = 26.0f;
 constexpr float TOTAL_FONT = 22.0f;
+constexpr float DAMAGE_TEXT_SCALE = 2.0f;
 
 struct BarColors {
     Color mFront;
@@ -101,15 +101,17 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
         digitArt = digitArt && !digits[i]->Empty();
     }
     for (int i = 0; i < DAMAGE_TEXT_NUM; ++i) {
+        // Drawn at twice its units: the digit row keeps its 12-unit steps.
         SceneObject* object = UiStyle::CreateRect("DamageText" + std::to_string(i), texts, {0.0f, 0.0f},
-                                                  {160.0f, 48.0f}, {0.0f, 0.0f}, {0.5f, 0.5f});
+                                                  {80.0f, 24.0f}, {0.0f, 0.0f}, {0.5f, 0.5f});
+        object->SetLocalScale({DAMAGE_TEXT_SCALE, DAMAGE_TEXT_SCALE, 1.0f});
         auto* text = object->AddComponent<UiText>();
-        text->mFontSize = 40.0f;
+        text->mFontSize = 20.0f;
         text->mShadow = true;
         auto* damage = object->AddComponent<DamageText>();
         damage->SPRITE_FONT_LIST = digits;
         damage->FONT_GROUP = UiStyle::CreateRect("FontGroup", object, {0.0f, 0.0f}, {12.0f, 24.0f});
-        engine::UiImage* font0 = UiStyle::CreateImage("ImgFont0", damage->FONT_GROUP, {0.0f, 0.0f}, {14.0f, 22.0f},
+        engine::UiImage* font0 = UiStyle::CreateImage("ImgFont0", damage->FONT_GROUP, {0.0f, 0.0f}, {12.0f, 16.0f},
                                                       UiStyle::TEXT_COLOR);
         font0->mRaycastTarget = false;
         damage->IMG_FONT_0 = font0;
@@ -192,7 +194,6 @@ void MazeHudBuilder::BuildFrontLayer(SceneObject* canvas, Parts& parts) {
     parts.mPlayTime = UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -234.0f}, {680.0f, 40.0f}, 28.0f);
     parts.mPlayTime->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {680.0f, 40.0f});
     parts.mPlayTime->mShadow = true;
-    parts.mShareNotice = UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {680.0f, 120.0f},
-                                              UiStyle::SMALL_SIZE);
+    parts.mShareNotice = UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {700.0f, 120.0f}, 16.0f);
     parts.mShareNotice->mShadow = true;
 }

@@ -9,6 +9,7 @@
 #include "game/services/RewardedVideoService.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
+#include "game/ui/UiWidgetUtil.h"
 
 namespace {
 
@@ -21,20 +22,14 @@ PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
 
 }  // namespace
 
-void PopupDeathMenu::SetButtonLabel(engine::UiButton* button, const char* label) {
-    if (button != nullptr) {
-        UiLang::SetText(button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true), label);
-    }
-}
-
 void PopupDeathMenu::SubOpenProcess() {
     mWaitCount = TURN_WAIT_TIME;
-    SetButtonLabel(BTN_AD, UiLang::Pick("ＶＩＥＷ ＡＤ\r\nＣＯＩＮ ｘ２", " 広告を見て\r\n コイン２倍"));
+    UiWidgetUtil::SetButtonLabel(BTN_AD, UiLang::Pick("ＶＩＥＷ ＡＤ\r\nＣＯＩＮ ｘ２", " 広告を見て\r\n コイン２倍"));
     if (BTN_AD != nullptr) {
         const bool offer = PlayerSD().mDungeonGetCoin >= MIN_AD_COIN && RewardedVideoService::Instance().IsReady();
         BTN_AD->GetSceneObject()->SetActive(offer);
     }
-    SetButtonLabel(BTN_CASTLE, UiLang::Pick("ＣＡＳＴＬＥ", "お城にもどる"));
+    UiWidgetUtil::SetButtonLabel(BTN_CASTLE, UiLang::Pick("ＣＡＳＴＬＥ", "お城にもどる"));
     if (WINDOW_TYPE == TYPE::CLEAR) {
         UiLang::SetText(TXT_MESSAGE, UiLang::Pick("ＣＯＮＧＲＡＴＵＬＡＴＩＯＮＳ！", "ダンジョンをクリアしました"));
     } else {
@@ -82,9 +77,7 @@ void PopupDeathMenu::TapAdButton() {
         RewardedVideoService::Instance().Show();
     }
     UpdateResult();
-    if (BTN_AD != nullptr) {
-        BTN_AD->GetSceneObject()->SetActive(false);
-    }
+    UiWidgetUtil::SetShown(BTN_AD, false);
 }
 
 void PopupDeathMenu::UpdateMaxClearFloorLevel() {

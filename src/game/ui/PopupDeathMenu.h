@@ -43,7 +43,5 @@ protected:
     bool SubIsAbleClose() override { return false; }
 
 private:
-    static void SetButtonLabel(engine::UiButton* button, const char* label);
-
     float mWaitCount = 0.0f;
 };

@@ -17,6 +17,13 @@
 #include "game/maze/RoomData.h"
 #include "game/save/Global.h"
 
+// A floor cell as tests name them.
+struct Cell {
+    int mX;
+    int mZ;
+    bool operator==(const Cell&) const = default;
+};
+
 // A small hand-made floor: every cell plain floor unless a test says otherwise,
 // the hero, the monster pool, and a record of every attack on the hero.
 class ActorFixture : public GameFixture, public MonsterAiHost {
@@ -42,7 +49,8 @@ protected:
     const RoomData& GetRoomData() const override { return mRoom; }
     MonsterManager* GetMonsterManager() override { return mManager; }
     void AttackEnemy2Player(Monster* attacker, const AttackParamData* attackParam) override {
-        mAttacks.push_back({attacker, attackParam == nullptr ? AttackId::ID::ZERO : attackParam->mAttackId});
+        mAttacks.push_back(
+            {attacker, attackParam == nullptr ? AttackId::ID::ZERO : attackParam->mAttackId});
         attacker->DoHop(true);
     }
 
@@ -61,13 +69,15 @@ protected:
     static MonsterId::ID KindWith(MonsterAiId::ID ai, bool evenId = false, bool oddId = false) {
         for (const MonsterParamData& row : MonsterParamMaster::PARAM_MAP) {
             const int number = static_cast<int>(row.mMonsterId);
-            if (row.mMonsterAi == ai && number > 0 && (!evenId || number % 2 == 0) && (!oddId || number % 2 == 1)) {
+            if (row.mMonsterAi == ai && number > 0 && (!evenId || number % 2 == 0) &&
+                (!oddId || number % 2 == 1)) {
                 return row.mMonsterId;
             }
         }
         return MonsterId::ID::ZERO;
     }
-    Monster* PutKind(MonsterId::ID kind, int x, int z, DirectionId::ID dir, int level = 10, bool boss = false) {
+    Monster* PutKind(MonsterId::ID kind, int x, int z, DirectionId::ID dir, int level = 10,
+                     bool boss = false) {
         return mManager->PutMonster(kind, level, boss, x, z, dir);
     }
     // Unseeded draws made repeatable for one test.

@@ -16,7 +16,9 @@ struct Placed {
     int mZ;
     MonsterId::ID mKind;
     bool operator==(const Placed&) const = default;
-    bool operator<(const Placed& o) const { return std::tie(mX, mZ, mKind) < std::tie(o.mX, o.mZ, o.mKind); }
+    bool operator<(const Placed& o) const {
+        return std::tie(mX, mZ, mKind) < std::tie(o.mX, o.mZ, o.mKind);
+    }
 };
 
 class MonsterManagerTest : public ActorFixture {
@@ -28,7 +30,8 @@ protected:
         ActorFixture::SetUp();
         PlaceHero(0, 0, D::UP);
     }
-    std::vector<Placed> Fill(int seed, DungeonId::ID dungeon = DungeonId::ID::FOREST, int num = 10) {
+    std::vector<Placed> Fill(int seed, DungeonId::ID dungeon = DungeonId::ID::FOREST,
+                             int num = 10) {
         mManager->InitMonsters(mRoom, dungeon, FloorTypeId::ID::FOREST, 3, LEVEL, num, seed);
         std::vector<Placed> placed;
         for (Monster* monster : mManager->GetEnableMonsterList()) {
@@ -41,8 +44,9 @@ protected:
     static std::vector<std::pair<int, int>> Candidates(int a, int seed) {
         std::vector<std::pair<int, int>> cells;
         for (int k = 0; k < 3; ++k) {
-            cells.push_back({RandomManager::Instance().GetIntRandBySeed(0, 18, seed + 100 * a + 10 * k),
-                             RandomManager::Instance().GetIntRandBySeed(0, 18, seed + 1000 * a + 10 * k)});
+            cells.push_back(
+                {RandomManager::Instance().GetIntRandBySeed(0, 18, seed + 100 * a + 10 * k),
+                 RandomManager::Instance().GetIntRandBySeed(0, 18, seed + 1000 * a + 10 * k)});
         }
         return cells;
     }
@@ -73,8 +77,9 @@ TEST_F(MonsterManagerTest, MonstersStandOnFreeStandableCellsOneEachAtTheFloorsLe
     // Stairs, holes, walls and rough ground scattered over the floor.
     for (int x = 0; x < 18; ++x) {
         for (int z = 0; z < 18; ++z) {
-            static constexpr BlockId::ID KINDS[] = {BlockId::ID::BLOCK,    BlockId::ID::ZERO,     BlockId::ID::WALLFULL,
-                                                    BlockId::ID::POISON,   BlockId::ID::STAIRS,   BlockId::ID::WALLHALF,
+            static constexpr BlockId::ID KINDS[] = {BlockId::ID::BLOCK,     BlockId::ID::ZERO,
+                                                    BlockId::ID::WALLFULL,  BlockId::ID::POISON,
+                                                    BlockId::ID::STAIRS,    BlockId::ID::WALLHALF,
                                                     BlockId::ID::WILDERNESS};
             mRoom.SetBlock(x, z, KINDS[(x * 7 + z * 3) % 7]);
         }
@@ -126,9 +131,10 @@ TEST_F(MonsterManagerTest, ThePoolGrowsOnlyToTheLargestFloorOverAThousandFloors)
             EXPECT_EQ(mManager->GetEnableMonsterList().size(), 1u);
         } else {
             const int num = floor == 0 ? 0 : 10;
-            largest = std::max(largest, Fill(SEED + floor, floor % 2 ? DungeonId::ID::ENDLESS : DungeonId::ID::CAVE,
-                                             num)
-                                            .size());
+            largest = std::max(
+                largest,
+                Fill(SEED + floor, floor % 2 ? DungeonId::ID::ENDLESS : DungeonId::ID::CAVE, num)
+                    .size());
         }
         ASSERT_LE(mManager->GetAllMonsterList().size(), 10u);
         ASSERT_LE(mManager->GetEnableMonsterList().size(), 10u);

@@ -47,7 +47,8 @@ TEST_F(MonsterTest, StatusScalesWithLevelAndABossHasTripleHp) {
         int mHp;
         int mPower;
     };
-    const Case cases[] = {{1, false, 8, 2}, {2, false, 15, 4}, {10, false, 75, 18}, {10, true, 225, 18}};
+    const Case cases[] = {
+        {1, false, 8, 2}, {2, false, 15, 4}, {10, false, 75, 18}, {10, true, 225, 18}};
     for (const Case& c : cases) {
         MonsterStatusData status;
         status.InitMonsterStatusData(PlainKind(), c.mLevel, c.mBoss);
@@ -73,6 +74,15 @@ TEST_F(MonsterTest, StatusScalesWithLevelAndABossHasTripleHp) {
     Global::Instance().SetEnglishFlg(false);
     named.InitMonsterStatusData(kind, 3, false);
     EXPECT_EQ(named.mDropWeaponName, WeaponParamMaster::GetParam(row.mDropWeapon).mNameJpn);
+}
+
+TEST_F(MonsterTest, ADamagedHugeLevelStillMakesALivingMonster) {
+    MonsterStatusData status;
+    status.InitMonsterStatusData(PlainKind(), 2147483647, true);
+    EXPECT_GT(status.mHpMax, 0);
+    EXPECT_EQ(status.mHpNow, status.mHpMax);
+    EXPECT_GT(status.mPhysical, 0);
+    EXPECT_GT(status.mMagic, 0);
 }
 
 TEST_F(MonsterTest, AKillingBlowStopsItAtOnceButTheBodyLingersForItsDeath) {
@@ -103,8 +113,10 @@ TEST_F(MonsterTest, ItsFiguresAreKeptForTheSameKindAndReloadedForAnother) {
     const MonsterId::ID kind = mMonster->GetData().mParam->mMonsterId;
     engine::SceneObject* pic1 = mMonster->GetBodyPic1();
     engine::SceneObject* pic2 = mMonster->GetBodyPic2();
-    EXPECT_EQ(pic1->GetName(), std::string("Voxels/Monsters/") + mMonster->GetData().mParam->mNameFile + "1");
-    EXPECT_EQ(pic2->GetName(), std::string("Voxels/Monsters/") + mMonster->GetData().mParam->mNameFile + "2");
+    EXPECT_EQ(pic1->GetName(),
+              std::string("Voxels/Monsters/") + mMonster->GetData().mParam->mNameFile + "1");
+    EXPECT_EQ(pic2->GetName(),
+              std::string("Voxels/Monsters/") + mMonster->GetData().mParam->mNameFile + "2");
     ExpectScale(pic1, {0.3f, 0.3f, 0.6f});
 
     mMonster->ChangeMonster(kind, 20, false);
@@ -147,16 +159,20 @@ TEST_F(MonsterTest, TurningToADirectionTakesTheShortestWay) {
         float mStartYaw;
     };
     const Case cases[] = {
-        {D::LEFT, D::UP, A::TURN_RIGHT, -90},  {D::LEFT, D::DOWN, A::TURN_LEFT, 90},
-        {D::LEFT, D::RIGHT, A::TURN_AROUND, 180}, {D::LEFT, D::LEFT, A::ZERO, 0},
-        {D::UP, D::RIGHT, A::TURN_RIGHT, -90}, {D::DOWN, D::RIGHT, A::TURN_LEFT, 90},
+        {D::LEFT, D::UP, A::TURN_RIGHT, -90},
+        {D::LEFT, D::DOWN, A::TURN_LEFT, 90},
+        {D::LEFT, D::RIGHT, A::TURN_AROUND, 180},
+        {D::LEFT, D::LEFT, A::ZERO, 0},
+        {D::UP, D::RIGHT, A::TURN_RIGHT, -90},
+        {D::DOWN, D::RIGHT, A::TURN_LEFT, 90},
         {D::ZERO, D::UP, A::ZERO, 0},
     };
     for (const Case& c : cases) {
         mMonster->StopAction();
         mMonster->SetDirection(c.mFrom);
         mMonster->DoTurnDir(c.mTo);
-        EXPECT_EQ(mMonster->GetCurrentAction(), c.mAction) << static_cast<int>(c.mFrom) << "->" << static_cast<int>(c.mTo);
+        EXPECT_EQ(mMonster->GetCurrentAction(), c.mAction)
+            << static_cast<int>(c.mFrom) << "->" << static_cast<int>(c.mTo);
         EXPECT_EQ(mMonster->GetDirection(), c.mFrom == D::ZERO ? D::ZERO : c.mTo);
         EXPECT_FLOAT_EQ(mMonster->GetBodyGroup()->GetLocalEulerAngles().y, c.mStartYaw);
     }

@@ -82,12 +82,23 @@ struct Timing {
 };
 
 constexpr Timing TIMINGS[] = {
-    {A::PONIN, 0.5f, -1},         {A::CHON, 0.3f, -1},         {A::ZUB, 1.0f, -1},
-    {A::HOP, 0.2f, -1},           {A::LANDING, 0.2f, -1},      {A::STEP_FRONT1, 0.15f, -1},
-    {A::STEP_BACK1, 0.15f, -1},   {A::TURN_LEFT, 0.2f, -1},    {A::TURN_RIGHT, 0.2f, -1},
-    {A::ATTACK_SWORD, 0.4f, 0.2f}, {A::ATTACK_KNIFE, 0.16f, 0.08f}, {A::ATTACK_HAMMER, 1.0f, 0.75f},
-    {A::ATTACK_SPEAR, 0.5f, 0.1f}, {A::ATTACK_BOW, 0.6f, 0.4f}, {A::ATTACK_WAND, 0.8f, 0.6f},
-    {A::ATTACK_DICE, 0.5f, 0.25f}, {A::ATTACK_MAGIC, 1.2f, 0.6f},
+    {A::PONIN, 0.5f, -1},
+    {A::CHON, 0.3f, -1},
+    {A::ZUB, 1.0f, -1},
+    {A::HOP, 0.2f, -1},
+    {A::LANDING, 0.2f, -1},
+    {A::STEP_FRONT1, 0.15f, -1},
+    {A::STEP_BACK1, 0.15f, -1},
+    {A::TURN_LEFT, 0.2f, -1},
+    {A::TURN_RIGHT, 0.2f, -1},
+    {A::ATTACK_SWORD, 0.4f, 0.2f},
+    {A::ATTACK_KNIFE, 0.16f, 0.08f},
+    {A::ATTACK_HAMMER, 1.0f, 0.75f},
+    {A::ATTACK_SPEAR, 0.5f, 0.1f},
+    {A::ATTACK_BOW, 0.6f, 0.4f},
+    {A::ATTACK_WAND, 0.8f, 0.6f},
+    {A::ATTACK_DICE, 0.5f, 0.25f},
+    {A::ATTACK_MAGIC, 1.2f, 0.6f},
 };
 
 }  // namespace
@@ -152,9 +163,9 @@ TEST_F(PlayerTest, AttacksFollowTheWeaponClassAndTirednessSlowsThem) {
         A mAction;
     };
     const Case cases[] = {
-        {WeaponTypeId::ID::SWORD, A::ATTACK_SWORD}, {WeaponTypeId::ID::KNIFE, A::ATTACK_KNIFE},
+        {WeaponTypeId::ID::SWORD, A::ATTACK_SWORD},   {WeaponTypeId::ID::KNIFE, A::ATTACK_KNIFE},
         {WeaponTypeId::ID::HAMMER, A::ATTACK_HAMMER}, {WeaponTypeId::ID::SPEAR, A::ATTACK_SPEAR},
-        {WeaponTypeId::ID::BOW, A::ATTACK_BOW},     {WeaponTypeId::ID::WAND, A::ATTACK_WAND},
+        {WeaponTypeId::ID::BOW, A::ATTACK_BOW},       {WeaponTypeId::ID::WAND, A::ATTACK_WAND},
         {WeaponTypeId::ID::DICE, A::ATTACK_DICE},
     };
     for (const Case& c : cases) {
@@ -231,12 +242,13 @@ TEST_F(PlayerTest, AChargeFillsInThreeQuartersOfASecondOfControllableTime) {
 
 TEST_F(PlayerTest, TurningLeftFourTimesComesBackAroundAndTheBodySwingsIntoTheFacing) {
     mPlayer->SetDirection(DirectionId::ID::UP);
-    const DirectionId::ID expected[] = {DirectionId::ID::LEFT, DirectionId::ID::DOWN, DirectionId::ID::RIGHT,
-                                        DirectionId::ID::UP};
+    const DirectionId::ID expected[] = {DirectionId::ID::LEFT, DirectionId::ID::DOWN,
+                                        DirectionId::ID::RIGHT, DirectionId::ID::UP};
     for (DirectionId::ID dir : expected) {
         mPlayer->DoTurn(true, false);
         EXPECT_EQ(mPlayer->GetDirection(), dir);
-        EXPECT_FLOAT_EQ(mPlayer->GetSceneObject()->GetLocalEulerAngles().y, BaseObject::GetYaw(dir));
+        EXPECT_FLOAT_EQ(mPlayer->GetSceneObject()->GetLocalEulerAngles().y,
+                        BaseObject::GetYaw(dir));
         EXPECT_FLOAT_EQ(mPlayer->BODY_GROUP->GetLocalEulerAngles().y, 90.0f);
     }
     mPlayer->DoTurn(false, true);
@@ -266,10 +278,14 @@ TEST_F(PlayerTest, TheWeaponSitsInTheHandByItsClass) {
         float mRoll;
     };
     const Case cases[] = {
-        {WeaponTypeId::ID::SWORD, {-1.8f, -0.9f, 0}, 0},   {WeaponTypeId::ID::KNIFE, {-0.9f, -1.4f, 0}, 25},
-        {WeaponTypeId::ID::HAMMER, {-1.8f, -0.9f, 0}, 0},  {WeaponTypeId::ID::SPEAR, {0.5f, -1.4f, 0}, 40},
-        {WeaponTypeId::ID::BOW, {-1.0f, -1.1f, 0}, 35},    {WeaponTypeId::ID::WAND, {-1.8f, -0.9f, 0}, 10},
-        {WeaponTypeId::ID::DICE, {-2.0f, -0.9f, 0}, 0},    {static_cast<WeaponTypeId::ID>(7), {0, 0, 0}, 0},
+        {WeaponTypeId::ID::SWORD, {-1.8f, -0.9f, 0}, 0},
+        {WeaponTypeId::ID::KNIFE, {-0.9f, -1.4f, 0}, 25},
+        {WeaponTypeId::ID::HAMMER, {-1.8f, -0.9f, 0}, 0},
+        {WeaponTypeId::ID::SPEAR, {0.5f, -1.4f, 0}, 40},
+        {WeaponTypeId::ID::BOW, {-1.0f, -1.1f, 0}, 35},
+        {WeaponTypeId::ID::WAND, {-1.8f, -0.9f, 0}, 10},
+        {WeaponTypeId::ID::DICE, {-2.0f, -0.9f, 0}, 0},
+        {static_cast<WeaponTypeId::ID>(7), {0, 0, 0}, 0},
         {static_cast<WeaponTypeId::ID>(-1), {0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
@@ -281,7 +297,8 @@ TEST_F(PlayerTest, TheWeaponSitsInTheHandByItsClass) {
     mPlayer->ChangeWeapon(spear, 3, 0);
     ASSERT_EQ(LiveChildren(mPlayer->WEAPON_GROUP), 1);
     const engine::SceneObject* model = LiveChild(mPlayer->WEAPON_GROUP);
-    EXPECT_EQ(model->GetName(), std::string("Voxels/Weapons/") + WeaponParamMaster::GetParam(spear).mNameFile);
+    EXPECT_EQ(model->GetName(),
+              std::string("Voxels/Weapons/") + WeaponParamMaster::GetParam(spear).mNameFile);
     ExpectVec(model->GetLocalPosition(), {0.5f, -1.4f, 0}, "spear position");
     ExpectVec(model->GetLocalEulerAngles(), {0, 0, 40}, "spear rotation");
     ExpectVec(model->GetLocalScale(), {0.3f, 0.3f, 0.3f}, "spear scale");

@@ -51,13 +51,16 @@ protected:
             }
         }
     }
-    const DungeonParamData& Dungeon() const { return DungeonParamMaster::GetParam(DungeonId::ID::FOREST); }
+    const DungeonParamData& Dungeon() const {
+        return DungeonParamMaster::GetParam(DungeonId::ID::FOREST);
+    }
     std::vector<Lying> Scatter(int seed, int num = 10) {
         mManager->InitTraps(mRoom, Dungeon(), LEVEL, num, seed);
         std::vector<Lying> lying;
         for (const Trap* trap : mManager->GetEnableTrapList()) {
             const GridPositionData& pos = trap->GetGridPosition();
-            lying.push_back({pos.mPosX, pos.mPosZ, trap->GetTrapId(), trap->GetTrapLevel(), trap->GetTrapOption()});
+            lying.push_back({pos.mPosX, pos.mPosZ, trap->GetTrapId(), trap->GetTrapLevel(),
+                             trap->GetTrapOption()});
         }
         return lying;
     }
@@ -78,8 +81,11 @@ TEST_F(TrapTest, EquipmentLevelsAreCappedButFoodKeepsItsLevel) {
         int mLevel;
         int mStored;
     };
-    const Case cases[] = {{T::WEAPON, 100000, 99999}, {T::ARMOR, 100000, 99999}, {T::WEAPON, 99999, 99999},
-                          {T::MEAT, 100000, 100000},  {T::COINS, 123456, 123456}};
+    const Case cases[] = {{T::WEAPON, 100000, 99999},
+                          {T::ARMOR, 100000, 99999},
+                          {T::WEAPON, 99999, 99999},
+                          {T::MEAT, 100000, 100000},
+                          {T::COINS, 123456, 123456}};
     for (const Case& c : cases) {
         Trap* trap = Put(c.mKind, c.mLevel, 1, 3, 3);
         EXPECT_EQ(trap->GetTrapLevel(), c.mStored) << static_cast<int>(c.mKind);
@@ -97,17 +103,26 @@ TEST_F(TrapTest, TheOptionReadsAsAnIdentifierWithFallbacks) {
         ItemId::ID mItem;
     };
     const Case cases[] = {
-        {0, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING, ItemId::ID::HERB},
-        {-3, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING, ItemId::ID::HERB},
-        {10, static_cast<WeaponId::ID>(10), static_cast<ArmorId::ID>(10), static_cast<RingId::ID>(10),
-         static_cast<ItemId::ID>(10)},
-        {11, static_cast<WeaponId::ID>(11), static_cast<ArmorId::ID>(11), static_cast<RingId::ID>(11), ItemId::ID::HERB},
-        {19, static_cast<WeaponId::ID>(19), static_cast<ArmorId::ID>(19), static_cast<RingId::ID>(19), ItemId::ID::HERB},
-        {20, static_cast<WeaponId::ID>(20), static_cast<ArmorId::ID>(20), RingId::ID::LIFERING, ItemId::ID::HERB},
-        {87, static_cast<WeaponId::ID>(87), static_cast<ArmorId::ID>(87), RingId::ID::LIFERING, ItemId::ID::HERB},
-        {88, static_cast<WeaponId::ID>(88), ArmorId::ID::HEROARMOR, RingId::ID::LIFERING, ItemId::ID::HERB},
-        {160, static_cast<WeaponId::ID>(160), ArmorId::ID::HEROARMOR, RingId::ID::LIFERING, ItemId::ID::HERB},
-        {161, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING, ItemId::ID::HERB},
+        {0, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {-3, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {10, static_cast<WeaponId::ID>(10), static_cast<ArmorId::ID>(10),
+         static_cast<RingId::ID>(10), static_cast<ItemId::ID>(10)},
+        {11, static_cast<WeaponId::ID>(11), static_cast<ArmorId::ID>(11),
+         static_cast<RingId::ID>(11), ItemId::ID::HERB},
+        {19, static_cast<WeaponId::ID>(19), static_cast<ArmorId::ID>(19),
+         static_cast<RingId::ID>(19), ItemId::ID::HERB},
+        {20, static_cast<WeaponId::ID>(20), static_cast<ArmorId::ID>(20), RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {87, static_cast<WeaponId::ID>(87), static_cast<ArmorId::ID>(87), RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {88, static_cast<WeaponId::ID>(88), ArmorId::ID::HEROARMOR, RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {160, static_cast<WeaponId::ID>(160), ArmorId::ID::HEROARMOR, RingId::ID::LIFERING,
+         ItemId::ID::HERB},
+        {161, WeaponId::ID::LONGSWORD, ArmorId::ID::HEROARMOR, RingId::ID::LIFERING,
+         ItemId::ID::HERB},
     };
     for (const Case& c : cases) {
         trap->ChangeTrap(T::RING, 1, c.mOption);
@@ -182,9 +197,10 @@ TEST_F(TrapTest, AFullPoolPlacesNothingMore) {
 TEST_F(TrapTest, AFloorsTreasureFollowsFromItsSeedOnCellsThatCanHoldIt) {
     for (int x = 0; x < 18; ++x) {
         for (int z = 0; z < 18; ++z) {
-            static constexpr BlockId::ID KINDS[] = {BlockId::ID::BLOCK,  BlockId::ID::ZERO,       BlockId::ID::WALLFULL,
-                                                    BlockId::ID::POISON, BlockId::ID::STAIRS,     BlockId::ID::WALLHALF,
-                                                    BlockId::ID::WILDERNESS, BlockId::ID::WALLTHROUGH};
+            static constexpr BlockId::ID KINDS[] = {
+                BlockId::ID::BLOCK,      BlockId::ID::ZERO,       BlockId::ID::WALLFULL,
+                BlockId::ID::POISON,     BlockId::ID::STAIRS,     BlockId::ID::WALLHALF,
+                BlockId::ID::WILDERNESS, BlockId::ID::WALLTHROUGH};
             mRoom.SetBlock(x, z, KINDS[(x * 5 + z * 3) % 8]);
         }
     }
@@ -196,7 +212,8 @@ TEST_F(TrapTest, AFloorsTreasureFollowsFromItsSeedOnCellsThatCanHoldIt) {
         for (const Lying& l : lying) {
             const BlockId::ID block = mRoom.GetBlock(l.mX, l.mZ);
             grounds.insert(block);
-            EXPECT_TRUE(block == BlockId::ID::BLOCK || block == BlockId::ID::POISON || block == BlockId::ID::WILDERNESS);
+            EXPECT_TRUE(block == BlockId::ID::BLOCK || block == BlockId::ID::POISON ||
+                        block == BlockId::ID::WILDERNESS);
             EXPECT_TRUE(cells.insert({l.mX, l.mZ}).second);
         }
     }
@@ -209,7 +226,8 @@ TEST_F(TrapTest, WalledCandidatesLeaveAnObjectOutAndTheOthersInPlace) {
     ASSERT_EQ(open.size(), 10u);
     for (int k = 0; k < 3; ++k) {
         mRoom.SetBlock(RandomManager::Instance().GetIntRandBySeed(0, 18, SEED + k),
-                       RandomManager::Instance().GetIntRandBySeed(0, 18, SEED + 1000 * 0 + k), BlockId::ID::WALLFULL);
+                       RandomManager::Instance().GetIntRandBySeed(0, 18, SEED + 1000 * 0 + k),
+                       BlockId::ID::WALLFULL);
     }
     const std::vector<Lying> walled = Scatter(SEED);
     EXPECT_LT(walled.size(), open.size());

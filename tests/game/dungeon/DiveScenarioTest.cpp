@@ -83,6 +83,9 @@ TEST_F(MazeSceneFixture, DesktopKeysTurnWalkAndStepBack) {
 
 TEST_F(MazeSceneFixture, FightingAMonsterShowsItsInformation) {
     SetEnglish(true);
+    // The fight is about the window: the hero must outlive the slime's answer.
+    Save().mStatusHpMax = 999;
+    Save().mStatusHpNow = 999;
     EnterMaze();
     ClearMonsters();
     ASSERT_TRUE(FaceFreeCell());
@@ -267,6 +270,63 @@ TEST_F(MazeSceneFixture, ShareButtonCapturesAndShares) {
     ASSERT_EQ(device.GetShares().size(), 1u);
     EXPECT_EQ(device.GetShares()[0].rfind(" #Gorvane \n", 0), 0u);
     EXPECT_EQ(Text("FrontLayer/TxtPlayTime"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MazeSceneFixture, HoldingForwardChargesAndTheReleaseStrikes) {
+    EnterMaze();
+    ClearMonsters();
+    ASSERT_TRUE(FaceFreeCell());
+    Seconds(0.5f);
+    mPlatform->PushKey(engine::KeyCode::SPACE, true);
+    Seconds(2.0f);
+    EXPECT_TRUE(Hero().IsCharging());
+    EXPECT_TRUE(Hero().IsCharged());
+    mPlatform->PushKey(engine::KeyCode::SPACE, false);
+    Frames(2);
+    EXPECT_FALSE(Hero().IsCharging());
+    // A long press of the finger charges the same way.
+    Seconds(1.0f);
+    mPlatform->PushPointerDown(VIEW_POINT);
+    Seconds(2.0f);
+    EXPECT_TRUE(Hero().IsCharged());
+    mPlatform->PushPointerUp(VIEW_POINT);
+    Frames(2);
+    EXPECT_FALSE(Hero().IsCharging());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MazeSceneFixture, ItemsAreUsedFromTheList) {
+    SetEnglish(true);
+    Save().SetCarryItem(0, ItemId::ID::HERB);
+    Save().SetCarryItem(1, ItemId::ID::LADDER);
+    EnterMaze();
+    ClearMonsters();
+    Save().mStatusHpNow = 10;
+    const std::string items = "CmdWindow/CmdItemList/Panel/";
+    Click("CmdWindow/CmdMenu/BtnItem");
+    Click(items + "BtnList0");
+    EXPECT_EQ(Text(items + "ItemActionPanel/BtnUse"), "ＵＳＥ");
+    Click(items + "ItemActionPanel/BtnUse");
+    EXPECT_GT(Save().mStatusHpNow, 10);
+    EXPECT_EQ(Save().GetCarryItem(0), ItemId::ID::LADDER);  // the list packs
+    // The ladder goes down a floor.
+    if (!Cmd().IsOpen(W::CMD_WND_ITEM_LIST)) {
+        Click("CmdWindow/CmdMenu/BtnItem");
+    }
+    Click(items + "BtnList0");
+    Click(items + "ItemActionPanel/BtnUse");
+    EXPECT_EQ(mManager->GetState(), MazeSceneManager::STATE::GO_NEXT_FLOOR);
+    EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_ITEM_LIST));
+    Seconds(1.2f);
+    EXPECT_EQ(Save().mDungeonFloorNum, 2);
+    EXPECT_FALSE(Save().IsExistCarryItem(0));
 }
 
 }  // namespace

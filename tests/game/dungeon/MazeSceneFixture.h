@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneWorld.h"
 #include "engine/UiButton.h"
@@ -30,10 +31,13 @@ class MazeSceneFixture : public GameFixture {
 protected:
     using W = CmdWindow::CMD_WINDOW;
     static constexpr engine::Vec2 VIEW_POINT{360.0f, 660.0f};  // the 3D view, clear of every panel
+    static constexpr int RANDOM_SEED = 20261223;
 
     void SetUp() override {
         GameFixture::SetUp();
         Global::DestroyInstance();
+        // Monsters act on the shared stream: seeded, every run plays the same.
+        engine::Random::InitState(RANDOM_SEED);
         GameScenes::RegisterAll(mEngine->GetScenes());
         for (const char* town : {"CastleScene", "FieldScene", "TitleScene"}) {
             mEngine->GetScenes().Register(town, [] {});

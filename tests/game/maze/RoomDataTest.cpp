@@ -85,6 +85,20 @@ TEST(RoomDataTest, CodeZeroEverywhereIsOneSquareCorridorWithStairsOnIt) {
     }
     EXPECT_EQ(open, ring);
     EXPECT_EQ(CountBlocks(room, B::STAIRS), 1);
+    // The stairs stand where the seeded search lands on the plain corridor.
+    int sx = -1;
+    int sz = -1;
+    for (const auto& [x, z] : ring) {
+        if (room.GetBlock(x, z) == B::STAIRS) {
+            sx = x;
+            sz = z;
+        }
+    }
+    room.SetBlock(sx, sz, B::BLOCK);
+    int x = -1;
+    int z = -1;
+    ASSERT_TRUE(room.GetFreeBlockPosition(x, z, 12345));
+    EXPECT_EQ(std::make_pair(x, z), std::make_pair(sx, sz));
     EXPECT_FALSE(RoomData::IsMarkSet(room.mGoalPos));
     EXPECT_FALSE(RoomData::IsMarkSet(room.mStartPos));
 }

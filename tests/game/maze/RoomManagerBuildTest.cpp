@@ -3,6 +3,7 @@
 
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/FloorBlock.h"
 #include "game/maze/MazeFloorFixture.h"
@@ -100,6 +101,18 @@ TEST_F(RoomManagerBuildTest, SameSeedAndFloorRebuildTheSameFloor) {
     Save().mDungeonSeed += 17;
     mRoom->InitRoom(3);
     EXPECT_FALSE(Snapshot() == before);
+}
+
+TEST_F(RoomManagerBuildTest, ADamagedAddedLevelIsBoundedForTheFloorsMonsters) {
+    for (const int32_t added : {2147483647, -2147483647 - 1}) {
+        Save().mDungeonAddLevel = added;
+        Enter(DungeonId::ID::PLAIN, 3);
+        for (const Monster* m : Monsters().GetEnableMonsterList()) {
+            EXPECT_GE(m->GetData().mLevel, 1) << added;
+            EXPECT_LE(m->GetData().mLevel, GameConst::MAX_STATUS_VALUE) << added;
+            EXPECT_GT(m->GetData().mHpMax, 0) << added;
+        }
+    }
 }
 
 TEST_F(RoomManagerBuildTest, OrdinaryFloorHasTenMonstersTreasureAndOneStairsCell) {

@@ -285,10 +285,34 @@ TEST_F(RoomManagerPlayTest, RedConeMarksAFreeCellAhead) {
     Play(0.1f);
     const Marker& marker = *mRoom->MARKER;
     EXPECT_TRUE(marker.RED_CONE->IsActiveSelf());
-    PutMonster(MonsterId::ID::RAT, 5, 7, 8, D::LEFT);
+    // Facing away, the rat spends its first turn turning round, not attacking.
+    PutMonster(MonsterId::ID::RAT, 5, 7, 8, D::RIGHT);
     Play(0.1f);
     EXPECT_FALSE(marker.RED_CONE->IsActiveSelf());
     PlaceHero(5, 8, D::LEFT);
     Play(0.1f);
     EXPECT_FALSE(marker.RED_CONE->IsActiveSelf()) << "a low wall ahead";
+}
+
+TEST_F(RoomManagerPlayTest, OnlyFullWallsStopAnAttackOfLongReach) {
+    const std::pair<B, bool> table[] = {
+        {B::BLOCK, true}, {B::ZERO, true}, {B::WALLHALF, true}, {B::WALLFULL, false}};
+    const AttackParamData& spear = AttackParamMaster::GetParam(AttackId::ID::SPEARNORMAL);
+    ASSERT_EQ(spear.mDistance, 2);
+    for (const auto& [between, hit] : table) {
+        SCOPED_TRACE(static_cast<int>(between));
+        Hero().StopAction();
+        PlaceHero(6, 8, D::RIGHT);
+        mRoom->GetRoomData().SetBlock(7, 8, between);
+        Monster& rat = PutMonster(MonsterId::ID::RAT, 5, 8, 8, D::LEFT);
+        rat.GetData().mPhysical = 0;
+        const int hpBefore = rat.GetData().mHpNow;
+        Hero().GetData().mChargeAttackParam = &spear;
+        Hero().ChargeStart();
+        Hero().UpdatePlayer(Player::MAX_CHARGE_COUNT);
+        mRoom->InputKey(D::UP);
+        ASSERT_TRUE(mRoom->IsPlayersAtkReserveCharge());
+        Play(1.0f);
+        EXPECT_EQ(rat.GetData().mHpNow < hpBefore, hit);
+    }
 }

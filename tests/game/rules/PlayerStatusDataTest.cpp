@@ -34,6 +34,17 @@ TEST(PlayerStatusData, LongswordAttacks) {
     EXPECT_EQ(status.mChargeAttackParam->mAttackId, K::HEATBLADE);
 }
 
+TEST(PlayerStatusData, DamagedHugeLevelsSaturateInsteadOfOverflowing) {
+    PlayerStatusData status;
+    status.ChangeRing(RingId::ID::BRAVERING, 99999);
+    status.ChangeWeapon(WeaponId::ID::LONGSWORD, 2147483647, 0);
+    status.ChangeArmor(ArmorId::ID::ZERO, 2147483647, 0);
+    EXPECT_EQ(status.GetPhysicalPowerTotalValue(), 99999);
+    EXPECT_EQ(status.GetMagicPowerTotalValue(), 99999);
+    EXPECT_EQ(status.mPhysicalGuardTotalValue, 99999);
+    EXPECT_EQ(status.mMagicGuardTotalValue, 99999);
+}
+
 TEST(PlayerStatusData, ElementalWeaponsColourTheirPhysicalAttacks) {
     struct Case {
         K mAttack;

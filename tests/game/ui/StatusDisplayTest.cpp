@@ -114,17 +114,20 @@ TEST_F(StatusDisplayTest, DamageDigitsAreLaidOutFromTheRight) {
 
 TEST_F(StatusDisplayTest, DamagePoolReusesTheTextAtTheCursor) {
     DamagePrinter& p = Printer();
+    Seconds(1.1f);  // numbers printed while the floor came up have gone
     const int size = static_cast<int>(p.DMG_TXT_LIST.size());
+    const int cursor = p.GetCurrentTextIndex();
     for (int i = 0; i < size; ++i) {
         p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::NORMAL, ElementalId::ID::FIRE, 10 + i, false);
     }
-    EXPECT_EQ(p.GetCurrentTextIndex(), 0);
+    EXPECT_EQ(p.GetCurrentTextIndex(), cursor);
     for (DamageText* t : p.DMG_TXT_LIST) {
         EXPECT_TRUE(t->IsDamageTextEnable());
     }
     p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::RECOVERY_HP, ElementalId::ID::NORMAL, 7, true);
-    EXPECT_EQ(p.GetCurrentTextIndex(), 1);
-    EXPECT_EQ(p.DMG_TXT_LIST.front()->GetSceneObject()->GetComponent<engine::UiText>()->GetText(), "7");
+    EXPECT_EQ(p.GetCurrentTextIndex(), (cursor + 1) % size);
+    EXPECT_EQ(p.DMG_TXT_LIST[static_cast<size_t>(cursor)]->GetSceneObject()->GetComponent<engine::UiText>()->GetText(),
+              "7");
     EXPECT_EQ(p.DMG_TXT_LIST.size(), static_cast<size_t>(size));
     Seconds(1.1f);
     for (DamageText* t : p.DMG_TXT_LIST) {

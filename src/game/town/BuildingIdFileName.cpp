@@ -6,9 +6,10 @@
 namespace {
 
 // Indexed by BuildingId, in ring order.
-constexpr std::array<const char*, static_cast<std::size_t>(BuildingId::ID::NUM)> BUILDING_FILE_NAMES = {
-    "castle", "blacksmith", "tutorial", "plain", "forest", "cave", "waterway", "temple", "volcano", "lucifer_palace",
-    "endless",
+constexpr std::array<const char*, static_cast<std::size_t>(BuildingId::ID::NUM)>
+    BUILDING_FILE_NAMES = {
+        "castle",   "blacksmith", "tutorial", "plain",          "forest",  "cave",
+        "waterway", "temple",     "volcano",  "lucifer_palace", "endless",
 };
 
 }  // namespace

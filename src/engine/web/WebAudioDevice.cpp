@@ -1,0 +1,118 @@
+#include "engine/web/WebAudioDevice.h"
+
+#include <algorithm>
+
+#include "engine/AudioClip.h"
+
+extern "C" {
+void gorvane_audio_init();
+void gorvane_audio_create_buffer(int buffer, const int16_t* samples, int frames, int channels,
+                                 int rate);
+void gorvane_audio_delete_buffer(int buffer);
+void gorvane_audio_create_voice(uint32_t voice);
+void gorvane_audio_delete_voice(uint32_t voice);
+void gorvane_audio_play(uint32_t voice, int buffer, float volume, int loop);
+void gorvane_audio_play_one_shot(uint32_t voice, int buffer, float gain);
+void gorvane_audio_stop(uint32_t voice);
+void gorvane_audio_set_volume(uint32_t voice, float volume);
+int gorvane_audio_is_playing(uint32_t voice);
+}
+
+namespace engine {
+
+namespace {
+constexpr int kMaxChannels = 8;
+}  // namespace
+
+WebAudioDevice::WebAudioDevice() {
+    gorvane_audio_init();
+}
+
+AudioDevice::VoiceId WebAudioDevice::CreateVoice() {
+    const VoiceId id = mNextVoice++;
+    mVoiceVolumes[id] = 1.0f;
+    gorvane_audio_create_voice(id);
+    return id;
+}
+
+void WebAudioDevice::DestroyVoice(VoiceId voice) {
+    // One-shots ring out; a loop would never end, so it stops with its voice.
+    if (mVoiceVolumes.erase(voice) > 0) {
+        gorvane_audio_delete_voice(voice);
+    }
+}
+
+int WebAudioDevice::GetBuffer(const AudioClip* clip) {
+    if (clip == nullptr || clip->Empty() || clip->mSampleRate <= 0 || clip->mChannels <= 0 ||
+        clip->mChannels > kMaxChannels) {
+        return 0;
+    }
+    if (auto it = mBuffers.find(clip); it != mBuffers.end()) {
+        if (it->second.mPath == clip->mPath && it->second.mSampleCount == clip->mSamples.size()) {
+            return it->second.mId;
+        }
+        gorvane_audio_delete_buffer(it->second.mId);
+        mBuffers.erase(it);
+    }
+    const int frames =
+        static_cast<int>(clip->mSamples.size() / static_cast<size_t>(clip->mChannels));
+    if (frames <= 0) {
+        return 0;
+    }
+    const int id = mNextBuffer++;
+    gorvane_audio_create_buffer(id, clip->mSamples.data(), frames, clip->mChannels,
+                                clip->mSampleRate);
+    mBuffers[clip] = {clip->mPath, clip->mSamples.size(), id};
+    return id;
+}
+
+void WebAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
+    auto it = mVoiceVolumes.find(voice);
+    if (it == mVoiceVolumes.end()) {
+        return;
+    }
+    it->second = std::clamp(volume, 0.0f, 1.0f);
+    const int buffer = GetBuffer(clip);
+    if (buffer == 0) {
+        gorvane_audio_stop(voice);
+        gorvane_audio_set_volume(voice, it->second);
+        return;
+    }
+    gorvane_audio_play(voice, buffer, it->second, loop ? 1 : 0);
+}
+
+void WebAudioDevice::Stop(VoiceId voice) {
+    if (mVoiceVolumes.count(voice) > 0) {
+        gorvane_audio_stop(voice);
+    }
+}
+
+void WebAudioDevice::SetVolume(VoiceId voice, float volume) {
+    auto it = mVoiceVolumes.find(voice);
+    if (it == mVoiceVolumes.end()) {
+        return;
+    }
+    it->second = std::clamp(volume, 0.0f, 1.0f);
+    gorvane_audio_set_volume(voice, it->second);
+}
+
+bool WebAudioDevice::IsPlaying(VoiceId voice) const {
+    return mVoiceVolumes.count(voice) > 0 && gorvane_audio_is_playing(voice) != 0;
+}
+
+void WebAudioDevice::PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) {
+    const int buffer = GetBuffer(clip);
+    if (buffer == 0) {
+        return;
+    }
+    const float level = std::clamp(volume, 0.0f, 1.0f);
+    auto it = mVoiceVolumes.find(voice);
+    if (it == mVoiceVolumes.end()) {
+        gorvane_audio_play_one_shot(0, buffer, level);  // no voice: straight out
+        return;
+    }
+    // Played through the voice's gain, so its volume is relative to the voice's.
+    gorvane_audio_play_one_shot(voice, buffer, it->second > 0.0f ? level / it->second : 0.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/web/WebAudioDevice.h"
+#include "engine/web/WebDevice.h"
+#include "engine/web/WebEventSource.h"
+#include "engine/web/WebFileSystem.h"
+
+namespace engine {
+
+class Engine;
+
+// The browser backend: a WebGL2 canvas that fills the page, touch, mouse and
+// keys, Web Audio, and a private data folder kept in IndexedDB.
+class WebPlatform : public Platform {
+public:
+    static constexpr const char* CANVAS = "#canvas";
+    static constexpr const char* DATA_FOLDER = "/data";
+
+    // An empty string takes the browser's language.
+    explicit WebPlatform(std::string languageOverride);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    // False while there is no usable WebGL2 context.
+    bool IsOpen() const { return mRenderer != nullptr; }
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    Vec2 GetScreenSize() override { return mCanvasSize; }
+    void Render(const RenderFrame& frame) override;
+    float NextFrameDelta() override;
+    void SetTextInput(bool enabled) override;
+    AudioDevice& GetAudio() override { return mAudio; }
+    Device& GetDevice() override { return mDevice; }
+    FileSystem& GetFiles() override { return mFiles; }
+
+    // Hands the engine's frames to the browser's animation frames. Does not
+    // return: the page keeps running the engine until it quits.
+    static void RunMainLoop(Engine& engine);
+
+private:
+    static void Frame(void* engine);
+    // Phones take the GPU back from pages out of sight; everything drawn is
+    // made again when it returns.
+    static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
+    static EM_BOOL OnContextRestored(int type, const void* reserved, void* self);
+    bool OpenContext();
+    bool StartRenderer();
+    void FitCanvas();
+    void SaveCapture(const std::string& path);
+
+    WebDevice mDevice;
+    WebFileSystem mFiles;
+    WebAudioDevice mAudio;
+    WebEventSource mEvents;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE mContext = 0;
+    std::unique_ptr<GlRenderer> mRenderer;
+    Vec2 mCanvasSize{1.0f, 1.0f};
+    double mLastFrameMs = 0.0;
+    int mFrameInterval = 0;  // animation frames per engine frame, as last set
+    std::string mSceneName;  // as last told to the page
+};
+
+}  // namespace engine

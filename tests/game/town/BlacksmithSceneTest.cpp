@@ -1,0 +1,268 @@
+#include "game/town/BlacksmithMenu.h"
+
+#include "TownFixture.h"
+#include "game/data/ArmorParamMaster.h"
+#include "game/data/WeaponParamMaster.h"
+#include "game/save/BoxManager.h"
+#include "game/town/BlacksmithSceneManager.h"
+#include "game/town/BuildingManager.h"
+
+namespace {
+
+using SERIF = BlacksmithMenu::SERIF_TYPE;
+using ACTION = BlacksmithMenu::ACTION_TYPE;
+using SELECT = BlacksmithMenu::SELECT_TYPE;
+
+constexpr auto SWORD = static_cast<WeaponId::ID>(1);
+constexpr auto AXE = static_cast<WeaponId::ID>(5);
+constexpr auto ROBE = static_cast<ArmorId::ID>(2);
+
+std::string WeaponName(WeaponId::ID id) {
+    return WeaponParamMaster::GetParam(id).mNameEng;
+}
+
+class BlacksmithSceneTest : public TownFixture {
+protected:
+    BlacksmithMenu* Menu() { return FindComponent<BlacksmithMenu>(); }
+    BoxManager& Box() { return Menu()->GetBoxManager(); }
+    std::string List(int i) { return TextOf("BtnSelectList" + std::to_string(i)); }
+    void Select(int i) { Click("BtnSelectList" + std::to_string(i)); }
+    void EquippedWeapon(int level) {
+        Psd().SetCarryWeapon(0, SWORD, level, 0);
+        Psd().mCurrentWeaponIndex = 0;
+    }
+    void StoreWeapons(int count) {
+        BoxManager box;
+        box.LoadBoxData();
+        for (int i = 0; i < count; ++i) {
+            box.AddWeaponData(static_cast<WeaponId::ID>(1 + i % 100), 1 + i, 0);
+        }
+        box.SaveBoxData();
+    }
+};
+
+TEST_F(BlacksmithSceneTest, OwnerGreetsAndTheMainMenuIsShown) {
+    Enter("BlacksmithScene");
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::HELLO);
+    EXPECT_TRUE(IsShown("BsMenuPanel"));
+    EXPECT_FALSE(IsShown("BsSelectPanel"));
+    EXPECT_TRUE(IsShown("BtnGoField"));
+    EXPECT_EQ(TextOf("BtnGoField"), "ＥＸＩＴ");
+    EXPECT_EQ(TextOf("BtnWeapon"), "ＷＥＡＰＯＮ");
+    Frames(120);
+    EXPECT_EQ(TextOf("TxtOwnersSerif"), "Ｗｅｌｃｏｍｅ！！\r\nＷｈａｔ ｓｈｏｕｌｄ ｗｅ ｄｏ？");
+}
+
+TEST_F(BlacksmithSceneTest, UpgradingALevelSevenWeaponCostsSevenCoins) {
+    EquippedWeapon(7);
+    Psd().mMaxTakeEquipLevel = 7;
+    Psd().mMoney = 7;
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    EXPECT_EQ(Menu()->GetCurrentSelectIndex(), 0);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::UPGRADE);
+    EXPECT_EQ(TextOf("BsAction2Panel"), "　　　　　　　　７Ｇ");
+    EXPECT_FALSE(IsShown("BsActionPanel"));
+    Click("BsAction2Panel");
+    int level = 0;
+    int eigenvalue = 0;
+    WeaponId::ID id = WeaponId::ID::ZERO;
+    Psd().GetCarryWeapon(0, id, level, eigenvalue);
+    EXPECT_EQ(level, 8);
+    EXPECT_EQ(Psd().mMoney, 0);
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::SUCCESS_UPGRADE);
+    EXPECT_EQ(Plays(SoundId::ID::SE_UPGRADE), 1);
+    EXPECT_EQ(TextOf("TxtBsDetailLevel"), "Ｌｖ８");
+    EXPECT_EQ(TextOf("BsAction2Panel"), "　　　　　　　　８Ｇ");
+    EXPECT_EQ(TextOf("TxtMoneyLabel"), "　　　　　０Ｇ");
+}
+
+TEST_F(BlacksmithSceneTest, TooFewCoinsSaysNoMoneyEvenPastTheLimit) {
+    EquippedWeapon(7);
+    Psd().mMaxTakeEquipLevel = 7;
+    Psd().mMoney = 6;
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Click("BsAction2Panel");
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::NO_MONEY);
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 1);
+
+    EquippedWeapon(11);
+    Psd().mMaxTakeEquipLevel = 10;
+    Psd().mMoney = 5;
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Click("BsAction2Panel");
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::NO_MONEY);
+    Psd().mMoney = 100;
+    Click("BsAction2Panel");
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::CANT_UPGRADE);
+    EXPECT_EQ(Psd().mMoney, 100);
+}
+
+TEST_F(BlacksmithSceneTest, TheSameOwnerLineIsNotTypedAgain) {
+    EquippedWeapon(3);
+    Psd().mMaxTakeEquipLevel = 50;
+    Psd().mMoney = 100;
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Click("BsAction2Panel");
+    Frames(200);
+    const std::string typed = TextOf("TxtOwnersSerif");
+    EXPECT_EQ(typed, "Ｔｈａｎｋ ｙｏｕ！！");
+    Click("BsAction2Panel");
+    EXPECT_EQ(TextOf("TxtOwnersSerif"), typed);
+    EXPECT_EQ(Psd().mMoney, 100 - 3 - 4);
+}
+
+TEST_F(BlacksmithSceneTest, SellingACarriedArmourGivesItsLevelInCoins) {
+    Psd().SetCarryArmor(0, ROBE, 3, 0);
+    Psd().SetCarryArmor(1, ROBE, 12, 0);
+    Psd().mCurrentArmorIndex = 0;
+    Psd().mMoney = 10;
+    Enter("BlacksmithScene");
+    Click("BtnArmor");
+    EXPECT_FALSE(IsShown("BtnSell"));  // the equipped armour is not for sale
+    Select(1);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::BOX_IN);
+    ASSERT_TRUE(IsShown("BtnSell"));
+    Click("BtnSell");
+    EXPECT_EQ(
+        TextOf("TxtBsSellConfirmLabel"),
+        std::string("ＳＥＬＬ　") + ArmorParamMaster::GetParam(ROBE).mNameEng + "　？　１２Ｇ");
+    Click("BtnSellYes");
+    EXPECT_EQ(Psd().mMoney, 22);
+    EXPECT_FALSE(Psd().IsExistCarryArmor(1));
+    EXPECT_EQ(Plays(SoundId::ID::SE_COIN), 1);
+    EXPECT_EQ(List(1), "ーーー");
+    EXPECT_FALSE(IsShown("BsDetailPanel"));
+}
+
+TEST_F(BlacksmithSceneTest, TappingTheEquippedSlotTwiceIsRefusedButAnotherSlotEquips) {
+    EquippedWeapon(2);
+    Psd().SetCarryWeapon(1, AXE, 4, 0);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Select(0);
+    EXPECT_EQ(Plays(SoundId::ID::SE_CANCEL), 1);
+    Select(1);
+    Select(1);
+    EXPECT_EQ(Psd().mCurrentWeaponIndex, 1);
+    EXPECT_EQ(Plays(SoundId::ID::SE_EQUIP), 1);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::UPGRADE);
+    EXPECT_NEAR(Menu()->TXT_CURSOR_EQUIP->GetSceneObject()->GetLocalPosition().y,
+                Find("BtnSelectList1")->GetLocalPosition().y, 1e-3f);
+}
+
+TEST_F(BlacksmithSceneTest, StoreAndTakeOutAcrossBoxPagesThenLeaveAndComeBack) {
+    EquippedWeapon(2);
+    Psd().SetCarryWeapon(1, AXE, 9, 123);
+    StoreWeapons(9);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Select(1);
+    Click("BsAction2Panel");  // put the axe in: ten pieces stored
+    EXPECT_EQ(Plays(SoundId::ID::SE_EQUIP), 1);
+    EXPECT_EQ(Box().CountDataNum(true), 10);
+    EXPECT_EQ(List(1), "ーーー");
+    Select(5);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::BOX_OPEN);
+    EXPECT_EQ(TextOf("TxtBsDetailName"), "１０／２００");
+    Click("BsAction2Panel");
+    EXPECT_EQ(Menu()->GetSelectType(), SELECT::WEAPON_BOX);
+    EXPECT_EQ(List(0), WeaponName(AXE));  // newest first
+    EXPECT_FALSE(IsShown("BtnSelectList5"));
+    EXPECT_FALSE(IsShown("BtnPrev"));
+    EXPECT_TRUE(IsShown("MenuBack"));
+    Click("BtnNext");
+    Click("BtnNext");
+    EXPECT_EQ(Menu()->GetBoxPageIndex(), 2);
+    EXPECT_EQ(TextOf("TxtBoxPageIndex"), "３");
+    EXPECT_EQ(List(0), "ーーー");
+    EXPECT_FALSE(IsShown("BtnNext"));
+    Menu()->BtnNext();
+    EXPECT_EQ(Plays(SoundId::ID::SE_CANCEL), 1);
+    Select(0);
+    EXPECT_EQ(Plays(SoundId::ID::SE_CANCEL), 2);
+    Click("BtnPrev");
+    Click("BtnPrev");
+    Select(0);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::BOX_OUT);
+    Click("BsAction2Panel");  // take the axe out into slot 5
+    EXPECT_EQ(Menu()->GetSelectType(), SELECT::WEAPON_LIST);
+    EXPECT_EQ(Menu()->GetCurrentSelectIndex(), 5);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::BOX_IN);
+    EXPECT_EQ(List(5), WeaponName(AXE));
+    EXPECT_EQ(Box().CountDataNum(true), 9);
+    WeaponId::ID id = WeaponId::ID::ZERO;
+    int level = 0;
+    int eigenvalue = 0;
+    Psd().GetCarryWeapon(5, id, level, eigenvalue);
+    EXPECT_EQ(id, AXE);
+    EXPECT_EQ(level, 9);
+    EXPECT_EQ(eigenvalue, 123);
+
+    Select(6);
+    EXPECT_EQ(Menu()->GetSelectType(), SELECT::NONE);
+    Click("BtnGoField");
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "FieldScene");
+    EXPECT_EQ(FindComponent<BuildingManager>()->GetCurrentBuildingId(), BuildingId::ID::BLACKSMITH);
+    EXPECT_EQ(FindComponent<BlacksmithMenu>(), nullptr);
+    Global::DestroyInstance();  // as if the game were started again
+    Enter("BlacksmithScene");
+    EXPECT_EQ(Box().CountDataNum(true), 9);
+    Click("BtnWeapon");
+    EXPECT_EQ(List(5), WeaponName(AXE));
+    EXPECT_EQ(List(1), "ーーー");
+}
+
+TEST_F(BlacksmithSceneTest, AFullBoxRefusesAndKeepsThePiece) {
+    EquippedWeapon(2);
+    Psd().SetCarryWeapon(1, AXE, 4, 0);
+    StoreWeapons(200);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Select(1);
+    Click("BsAction2Panel");
+    EXPECT_EQ(Plays(SoundId::ID::SE_CANCEL), 1);
+    EXPECT_TRUE(Psd().IsExistCarryWeapon(1));
+    Select(2);
+    Click("BsAction2Panel");
+    for (int i = 0; i < 39; ++i) {
+        Click("BtnNext");
+    }
+    EXPECT_EQ(Menu()->GetBoxPageIndex(), 39);
+    EXPECT_FALSE(IsShown("BtnNext"));
+    Menu()->BtnNext();
+    EXPECT_EQ(Menu()->GetBoxPageIndex(), 39);
+}
+
+TEST_F(BlacksmithSceneTest, EquipFromTheBoxTakesThePieceOutAndWearsIt) {
+    EquippedWeapon(2);
+    StoreWeapons(1);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Select(3);
+    Click("BsAction2Panel");
+    Select(0);
+    Click("BtnEquip");
+    EXPECT_EQ(Psd().mCurrentWeaponIndex, 3);
+    EXPECT_EQ(Box().CountDataNum(true), 0);
+    EXPECT_EQ(Menu()->GetSelectType(), SELECT::WEAPON_LIST);
+    EXPECT_EQ(Menu()->GetAction2Type(), ACTION::UPGRADE);
+}
+
+TEST_F(BlacksmithSceneTest, LeavingWithoutTheExitButtonDiscardsTheBoxChanges) {
+    EquippedWeapon(2);
+    Psd().SetCarryWeapon(1, AXE, 4, 0);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    Select(1);
+    Click("BsAction2Panel");
+    EXPECT_EQ(Box().CountDataNum(true), 1);
+    Enter("BlacksmithScene");
+    EXPECT_EQ(Box().CountDataNum(true), 0);
+}
+
+}  // namespace

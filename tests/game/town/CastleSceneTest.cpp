@@ -1,0 +1,158 @@
+#include "game/town/CastleSceneManager.h"
+
+#include "TownFixture.h"
+#include "engine/UiTextEntry.h"
+#include "game/actors/Mob.h"
+
+namespace {
+
+class CastleSceneTest : public TownFixture {
+protected:
+    CastleSceneManager* Castle() { return FindComponent<CastleSceneManager>(); }
+    const std::vector<std::string>& Pages() { return Castle()->GetKingsSerif().GetSerifList(); }
+    void EnterFor(ShareData::GO_CASTLE_REASON reason) {
+        Share().mGoCastleReason = reason;
+        Enter("CastleScene");
+    }
+};
+
+TEST_F(CastleSceneTest, BuyingHpUntilTheMoneyRunsOut) {
+    Psd().mMoney = 32;
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    EXPECT_EQ(TextOf("BtnUpgradeHp"), "ＨＰ ＵＰ\n５Ｇ");
+    for (int i = 0; i < 6; ++i) {
+        Click("BtnUpgradeHp");
+    }
+    EXPECT_EQ(Psd().mStatusHpMax, 80);
+    EXPECT_EQ(Psd().mMoney, 2);
+    EXPECT_EQ(Plays(SoundId::ID::SE_COIN), 6);
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 0);
+    Click("BtnUpgradeHp");
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 1);
+    EXPECT_EQ(Psd().mStatusHpMax, 80);
+    EXPECT_EQ(Psd().mStatusHpNow, 50);
+    EXPECT_EQ(TextOf("TxtStatus"), "ＨＰ　　　８０\nＳＴ　　　５０\nＧＯＬＤ　２Ｇ\n");
+}
+
+TEST_F(CastleSceneTest, StaminaWithExactlyThePriceLeavesNoCoins) {
+    Psd().mStatusStaminaMax = 95;
+    Psd().mMoney = 5;
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    Click("BtnUpgradeSt");
+    EXPECT_EQ(Psd().mMoney, 0);
+    EXPECT_EQ(Psd().mStatusStaminaMax, 100);
+    EXPECT_EQ(TextOf("BtnUpgradeSt"), "ＳＴ ＵＰ\n１０Ｇ");
+}
+
+TEST_F(CastleSceneTest, RetryIsOfferedOnlyRightAfterADeathOutsideTheTutorial) {
+    Share().mContinueDungeon = DungeonId::ID::FOREST;
+    Share().mContinueDunbeonAddLevel = 3;
+    EnterFor(ShareData::GO_CASTLE_REASON::DEATH);
+    ASSERT_TRUE(IsShown("BtnContinue"));
+    EXPECT_EQ(TextOf("BtnContinue"), "ＣＯＮＴＩＮＵＥ ");
+    EXPECT_EQ(Share().mContinueDungeon, DungeonId::ID::ZERO);
+    const int challenges = Psd().mChallengeNum;
+    Click("BtnContinue");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "MazeScene");
+    EXPECT_EQ(Psd().GetDungeonId(), DungeonId::ID::FOREST);
+    EXPECT_EQ(Psd().mDungeonAddLevel, 3);
+    EXPECT_EQ(Psd().mChallengeNum, challenges + 1);
+
+    Share().mContinueDungeon = DungeonId::ID::TUTORIAL;
+    EnterFor(ShareData::GO_CASTLE_REASON::DEATH);
+    EXPECT_FALSE(IsShown("BtnContinue"));
+    Share().mContinueDungeon = DungeonId::ID::FOREST;
+    EnterFor(ShareData::GO_CASTLE_REASON::CLEAR);
+    EXPECT_FALSE(IsShown("BtnContinue"));
+}
+
+TEST_F(CastleSceneTest, RenamingTheHeroThroughTheNameField) {
+    Ssd().mPlayerName = "ＰＬＡＹＥＲ";
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    engine::UiTextEntry* field = Castle()->INPUT_FIELD_NAME;
+    EXPECT_EQ(field->mText, "ＰＬＡＹＥＲ");
+    // A tap on the field focuses it; typing goes through the platform's text input.
+    TapOnScreen("InputFieldName");
+    ASSERT_TRUE(field->IsFocused());
+    for (int i = 0; i < 6; ++i) {
+        mPlatform->PushKey(engine::KeyCode::BACKSPACE, true);
+        mPlatform->PushKey(engine::KeyCode::BACKSPACE, false);
+    }
+    mPlatform->PushText("勇者\nアルス");
+    mPlatform->PushKey(engine::KeyCode::RETURN, true);
+    mPlatform->PushKey(engine::KeyCode::RETURN, false);
+    Frames(1);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(Ssd().mPlayerName, "勇者アルス");
+    field->Focus();
+    field->InsertText("1234567890");
+    field->EndEdit();
+    EXPECT_EQ(Ssd().mPlayerName, "勇者アルス12345");
+    field->Focus();
+    for (int i = 0; i < 20; ++i) {
+        field->Backspace();
+    }
+    field->EndEdit();
+    EXPECT_EQ(Ssd().mPlayerName, "勇者アルス12345");
+    EXPECT_EQ(field->mText, "勇者アルス12345");
+}
+
+TEST_F(CastleSceneTest, KingSpeaksByTheReasonForComing) {
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    EXPECT_EQ(Pages().size(), 1u);
+    Global::Instance().SetEnglishFlg(false);
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    ASSERT_EQ(Pages().size(), 5u);
+    EXPECT_EQ(Pages()[2].rfind("それと、", 0), 0u);
+    EXPECT_EQ(Pages()[3].rfind("あとは、", 0), 0u);
+    Share().mKingsPresentLevel = 4;
+    EnterFor(ShareData::GO_CASTLE_REASON::DEATH);
+    ASSERT_EQ(Pages().size(), 5u);
+    EXPECT_NE(Pages()[0].find("プレゼント"), std::string::npos);
+}
+
+TEST_F(CastleSceneTest, FirstClearanceLineOnceThenTheGeneralOne) {
+    Global::Instance().SetEnglishFlg(false);
+    Ssd().mPlayTime = 3725;
+    Share().mFirstClearDungeon = DungeonId::ID::CAVE;
+    EnterFor(ShareData::GO_CASTLE_REASON::CLEAR);
+    ASSERT_EQ(Pages().size(), 1u);
+    EXPECT_NE(Pages()[0].find("お疲れちゃん☆"), std::string::npos);
+    EXPECT_EQ(Pages()[0].find("おめでとう"), std::string::npos);
+    EXPECT_EQ(Share().mFirstClearDungeon, DungeonId::ID::ZERO);
+    EnterFor(ShareData::GO_CASTLE_REASON::CLEAR);
+    ASSERT_EQ(Pages().size(), 1u);
+    EXPECT_NE(Pages()[0].find("しかし１時間２分しか遊んでないのか。"), std::string::npos);
+}
+
+TEST_F(CastleSceneTest, TheKingTalksWhileTypingAndTheSpeechCanBeSkipped) {
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    Frames(3);
+    EXPECT_EQ(Castle()->KING->GetCurrentAction(), Mob::ACTION::TALK);
+    EXPECT_GE(Plays(SoundId::ID::SE_KING_VOICE), 1);
+    const int buttons = Plays(SoundId::ID::SE_BUTTON);
+    Click("BtnKingsSerif");
+    Frames(4);
+    const std::string shown = TextOf("TxtKingsSerif");
+    EXPECT_EQ(shown.substr(shown.size() - std::string("ｓｕｃｃｅｓｓ．").size()),
+              "ｓｕｃｃｅｓｓ．");
+    EXPECT_TRUE(Pages()[0].empty());
+    EXPECT_EQ(Plays(SoundId::ID::SE_BUTTON), buttons + 1);
+}
+
+TEST_F(CastleSceneTest, EnteringClosesTheDiveAndExitFacesTheCastle) {
+    Psd().ChangeDungeonId(DungeonId::ID::TEMPLE, 0);
+    Psd().mStatusStaminaNow = 1;
+    EnterFor(ShareData::GO_CASTLE_REASON::DEATH);
+    EXPECT_EQ(Psd().GetDungeonId(), DungeonId::ID::ZERO);
+    EXPECT_EQ(Psd().mStatusStaminaNow, Psd().mStatusStaminaMax);
+    EXPECT_TRUE(FileExists("gnpsd.bytes"));
+    EXPECT_EQ(TextOf("BtnCenter"), "ＥＸＩＴ");
+    Share().mFieldStartPosition = BuildingId::ID::BLACKSMITH;
+    Click("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "FieldScene");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "game/town/FieldSceneManager.h"
+
+#include "TownFixture.h"
+#include "game/town/Building.h"
+#include "game/town/BuildingManager.h"
+
+namespace {
+
+class FieldSceneTest : public TownFixture {
+protected:
+    FieldSceneManager* Field() { return FindComponent<FieldSceneManager>(); }
+    BuildingManager* Ring() { return Field()->BUILDING_MANAGER; }
+    BuildingId::ID Faced() { return Ring()->GetCurrentBuildingId(); }
+    int VisibleCount() {
+        int count = 0;
+        for (const Building* building : Ring()->GetAllBuildingList()) {
+            count += building->GetSceneObject()->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+    void Clear(DungeonId::ID dungeon, int record) {
+        Psd().SetClearDungeonFlg(dungeon, true);
+        Psd().UpdateClearRecord(dungeon, record, true);
+    }
+    // Turns right until the building is faced.
+    void TurnTo(BuildingId::ID id) {
+        for (int i = 0; i < 11 && Faced() != id; ++i) {
+            Click("BtnRight");
+            Frame(0.25f);
+        }
+        ASSERT_EQ(Faced(), id);
+    }
+};
+
+TEST_F(FieldSceneTest, NewGameShowsCastleBlacksmithAndTutorialOnly) {
+    Enter("FieldScene");
+    EXPECT_EQ(VisibleCount(), 3);
+    EXPECT_EQ(Faced(), BuildingId::ID::CASTLE);
+    EXPECT_EQ(TextOf("TxtInfoName"), "ＣＡＳＴＬＥ");
+    EXPECT_EQ(TextOf("BtnCenter"), "ＥＮＴＥＲ");
+    Click("BtnLeft");
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 1);
+    EXPECT_EQ(Faced(), BuildingId::ID::CASTLE);
+    Click("BtnRight");
+    Frame(0.25f);
+    EXPECT_EQ(TextOf("TxtInfoName"), "ＢＬＡＣＫＳＭＩＴＨ");
+    Click("BtnRight");
+    EXPECT_EQ(Faced(), BuildingId::ID::TUTORIAL);
+    EXPECT_EQ(Plays(SoundId::ID::SE_STEP), 2);
+    EXPECT_EQ(TextOf("TxtInfoRecord"), "ＮＥＷ！！");
+    EXPECT_EQ(TextOf("TxtInfoLevel"), "Ｌｖ１");
+    EXPECT_FALSE(IsShown("BtnLevelDown"));
+    EXPECT_FALSE(IsShown("BtnLevelUp"));
+    Click("BtnRight");
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 2);
+}
+
+TEST_F(FieldSceneTest, RealTapsOnTheScreenTurnAndEnter) {
+    Enter("FieldScene");
+    TapOnScreen("BtnRight");
+    EXPECT_EQ(Faced(), BuildingId::ID::BLACKSMITH);
+    Frame(0.25f);
+    TapOnScreen("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "BlacksmithScene");
+    TapOnScreen("BtnWeapon");
+    EXPECT_TRUE(IsShown("BsSelectPanel"));
+}
+
+TEST_F(FieldSceneTest, TurningAnimatesTheRingOverAFifthOfASecond) {
+    Enter("FieldScene");
+    Click("BtnRight");
+    EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), -BuildingManager::ROTATION_TIME);
+    Frame(0.1f);
+    EXPECT_NEAR(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y,
+                -0.5f * Ring()->GetDegreeInterval(), 1e-3f);
+    Frame(0.15f);
+    EXPECT_FLOAT_EQ(Ring()->GetRotationCount(), 0.0f);
+    EXPECT_FLOAT_EQ(Ring()->BUILDING_GROUP->GetLocalEulerAngles().y, 0.0f);
+    EXPECT_NEAR(Ring()->GetSceneObject()->GetLocalEulerAngles().y, 360.0f / 11.0f, 1e-3f);
+}
+
+TEST_F(FieldSceneTest, ARecordWithoutClearanceShowsTheDeepestFloor) {
+    Clear(DungeonId::ID::TUTORIAL, 0);
+    Psd().UpdateClearRecord(DungeonId::ID::PLAIN, 3, true);
+    Share().mFieldStartPosition = BuildingId::ID::PLAIN;
+    Enter("FieldScene");
+    EXPECT_EQ(Faced(), BuildingId::ID::PLAIN);
+    EXPECT_EQ(TextOf("TxtInfoRecord"), "ＲＥＣＯＲＤ：Ｂ３");
+    EXPECT_EQ(VisibleCount(), 4);
+    Global::Instance().SetEnglishFlg(false);
+    Field()->UpdateBuildingInfoPanel(BuildingId::ID::PLAIN, true);
+    EXPECT_EQ(TextOf("TxtInfoRecord"), "最高到達：地下３階");
+}
+
+TEST_F(FieldSceneTest, ClearingThePlainUnlocksTheForestAndItsLevels) {
+    Clear(DungeonId::ID::TUTORIAL, 0);
+    Clear(DungeonId::ID::PLAIN, 0);
+    Psd().mMaxClearFloorLevel = 15;
+    Share().mFieldStartPosition = BuildingId::ID::PLAIN;
+    Enter("FieldScene");
+    EXPECT_EQ(VisibleCount(), 5);
+    EXPECT_EQ(TextOf("TxtInfoRecord"), "Ｌｖ５ＣＬＥＡＲ");
+    EXPECT_EQ(Field()->GetAddLevel(), 1);
+    EXPECT_EQ(TextOf("TxtInfoLevel"), "Ｌｖ６");
+    EXPECT_EQ(Field()->GetMaxAddLevel(), 10);
+    EXPECT_TRUE(IsShown("BtnLevelDown"));
+    EXPECT_TRUE(IsShown("BtnLevelUp"));
+    for (int i = 0; i < 9; ++i) {
+        Click("BtnLevelUp");
+    }
+    EXPECT_EQ(TextOf("TxtInfoLevel"), "Ｌｖ１５");
+    EXPECT_FALSE(IsShown("BtnLevelUp"));
+    const int ng = Plays(SoundId::ID::SE_NG);
+    Field()->TapLevelUpButton();
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), ng + 1);
+    EXPECT_EQ(Field()->GetAddLevel(), 10);
+    Click("BtnLevelDown");
+    Click("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "MazeScene");
+    EXPECT_EQ(Psd().GetDungeonId(), DungeonId::ID::PLAIN);
+    EXPECT_EQ(Psd().mDungeonAddLevel, 9);
+}
+
+TEST_F(FieldSceneTest, TheTutorialNeverOffersLevels) {
+    Clear(DungeonId::ID::TUTORIAL, 0);
+    Psd().mMaxClearFloorLevel = 40;
+    Share().mFieldStartPosition = BuildingId::ID::TUTORIAL;
+    Enter("FieldScene");
+    EXPECT_EQ(TextOf("TxtInfoRecord"), "Ｌｖ１ＣＬＥＡＲ");
+    EXPECT_EQ(Field()->GetMaxAddLevel(), 0);
+    EXPECT_FALSE(IsShown("BtnLevelDown"));
+    EXPECT_FALSE(IsShown("BtnLevelUp"));
+}
+
+TEST_F(FieldSceneTest, AHiddenStartBuildingFallsBackToTheCastle) {
+    Share().mFieldStartPosition = BuildingId::ID::VOLCANO;
+    Enter("FieldScene");
+    EXPECT_EQ(Faced(), BuildingId::ID::CASTLE);
+    EXPECT_EQ(Share().mFieldStartPosition, BuildingId::ID::CASTLE);
+}
+
+TEST_F(FieldSceneTest, ArrivingClosesTheDiveAndSavesProgress) {
+    Psd().ChangeDungeonId(DungeonId::ID::CAVE, 0);
+    Psd().mStatusHpNow = 3;
+    Enter("FieldScene");
+    EXPECT_EQ(Psd().GetDungeonId(), DungeonId::ID::ZERO);
+    EXPECT_EQ(Psd().mStatusHpNow, Psd().mStatusHpMax);
+    EXPECT_TRUE(FileExists("gnpsd.bytes"));
+}
+
+TEST_F(FieldSceneTest, CenterButtonEntersCastleAndBlacksmith) {
+    Share().mGoCastleReason = ShareData::GO_CASTLE_REASON::DEATH;
+    Enter("FieldScene");
+    Click("BtnCenter");
+    EXPECT_EQ(Share().mGoCastleReason, ShareData::GO_CASTLE_REASON::ENTER);
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "CastleScene");
+    Enter("FieldScene");
+    TurnTo(BuildingId::ID::BLACKSMITH);
+    Click("BtnCenter");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "BlacksmithScene");
+    Enter("FieldScene");
+    Click("BtnGoTitle");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "TitleScene");
+}
+
+TEST_F(FieldSceneTest, ClearingThePalaceRevealsTheEndlessDungeon) {
+    for (DungeonId::ID d : {DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN, DungeonId::ID::FOREST,
+                            DungeonId::ID::CAVE, DungeonId::ID::WATERWAY, DungeonId::ID::TEMPLE,
+                            DungeonId::ID::VOLCANO, DungeonId::ID::LUCIFER_PALACE}) {
+        Clear(d, 0);
+    }
+    Enter("FieldScene");
+    EXPECT_EQ(VisibleCount(), 11);
+    Click("BtnLeft");
+    EXPECT_EQ(Faced(), BuildingId::ID::ENDLESS);
+}
+
+}  // namespace

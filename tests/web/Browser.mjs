@@ -1,0 +1,131 @@
+// Debian's chromium on a phone-sized touch screen, serving the built site
+// from this machine, with the helpers the browser tests share.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+export const PHONE = { width: 390, height: 844, scale: 2 };
+
+// Serves `site` on a free loopback port until close().
+export async function serve(site) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = join(site, path.endsWith('/') ? path + 'index.html' : path);
+    try {
+      statSync(file);
+      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
+      response.end(readFileSync(file));
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+export async function launch(scale = PHONE.scale) {
+  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  const profile = mkdtempSync(join(tmpdir(), 'gorvane-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath,
+    headless: true,
+    chromiumSandbox: process.getuid() !== 0,
+    // WebGL2 without a GPU: ANGLE on SwiftShader.
+    args: [
+      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+    ],
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: scale,
+    isMobile: true,
+    hasTouch: true,
+  });
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page: context.pages()[0] || (await context.newPage()), close };
+}
+
+// Loads a page of the site and taps away its start cover.
+export async function open(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
+  await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+  await page.waitForFunction(() => document.getElementById('start').style.display === 'none');
+}
+
+// A finger drawn across the screen, as a phone reports it.
+export async function swipe(page, from, to, steps = 6) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from.x, from.y) });
+  for (let i = 1; i <= steps; ++i) {
+    const x = from.x + ((to.x - from.x) * i) / steps;
+    const y = from.y + ((to.y - from.y) * i) / steps;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x, y) });
+    await page.waitForTimeout(16);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// What the canvas shows, sampled small: how many distinct colours, and how
+// much of it is not near black.
+export async function canvasLook(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const width = 96;
+    const height = Math.max(1, Math.round((width * canvas.height) / canvas.width));
+    const sample = document.createElement('canvas');
+    sample.width = width;
+    sample.height = height;
+    const g = sample.getContext('2d');
+    g.drawImage(canvas, 0, 0, width, height);
+    const data = g.getImageData(0, 0, width, height).data;
+    const colours = new Set();
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      colours.add(((data[i] >> 3) << 10) | ((data[i + 1] >> 3) << 5) | (data[i + 2] >> 3));
+      if (data[i] + data[i + 1] + data[i + 2] > 40) lit++;
+    }
+    return {
+      colours: colours.size,
+      lit: lit / (width * height),
+      width: canvas.width,
+      height: canvas.height,
+      pixels: Array.from(data),
+    };
+  });
+}
+
+// How much two looks at the canvas differ: the mean colour change, 0..255.
+export function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.pixels.length; ++i) sum += Math.abs(a.pixels[i] - b.pixels[i]);
+  return sum / a.pixels.length;
+}
+
+// The page going out of sight and back, as a phone switching apps does.
+export async function hideAndShow(page) {
+  for (const hidden of [true, false]) {
+    await page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await page.waitForTimeout(100);
+  }
+}

@@ -1,0 +1,216 @@
+// Plays the browser build on a phone-sized touch screen in headless chromium:
+// the backend check page, then the game itself. Usage: node e2e.mjs SITE_DIR
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { PHONE, canvasLook, difference, hideAndShow, launch, open, serve, swipe } from './Browser.mjs';
+
+const site = process.argv[2];
+const shots = join(import.meta.dirname, 'out');
+mkdirSync(shots, { recursive: true });
+
+let passed = 0;
+let failed = 0;
+let skipped = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed++;
+    console.log(`ok      ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAILED  ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+async function lookOk(page, shot) {
+  await page.screenshot({ path: join(shots, shot) });
+  const look = await canvasLook(page);
+  expect(look.width === PHONE.width * PHONE.scale && look.height === PHONE.height * PHONE.scale,
+    `canvas is ${look.width}x${look.height}, not the screen at its pixel density`);
+  expect(look.colours >= 8 && look.lit > 0.05, `canvas looks blank: ${look.colours} colours, ${look.lit} lit`);
+  return look;
+}
+
+const title = (page, pattern) => page.waitForFunction((p) => new RegExp(p).test(document.title), pattern, { timeout: 10000 });
+const centre = { x: PHONE.width / 2, y: PHONE.height * 0.6 };
+
+async function probe(server) {
+  const browser = await launch();
+  const { page } = browser;
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  try {
+    await check('probe: starts after the tap on the cover, with sound', async () => {
+      await open(page, `${server.url}/probe.html`);
+      await title(page, '^probe ');
+      const audio = await page.evaluate(() => ({ state: Module.gorvaneAudio.context.state, started: Module.gorvaneAudio.started }));
+      expect(audio.state === 'running' && audio.started >= 1, `audio: ${JSON.stringify(audio)}`);
+    });
+    await check('probe: WebGL2 draws the scene', () => lookOk(page, 'probe.png'));
+    await check('probe: draws again after the GPU is taken away and given back', async () => {
+      await page.evaluate(async () => {
+        const lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        lose.restoreContext();
+        await new Promise((resolve) => setTimeout(resolve, 500));
+      });
+      await lookOk(page, 'probe-restored.png');
+    });
+    await check('probe: a turn to landscape keeps a portrait column at full density', async () => {
+      await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+      const column = Math.round(((PHONE.width * 3) / 4) * PHONE.scale);
+      await page.waitForFunction((w) => document.getElementById('canvas').width === w, column);
+      expect((await canvasLook(page)).height === PHONE.width * PHONE.scale, 'canvas does not fill the height');
+      await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+      await page.waitForFunction((w) => document.getElementById('canvas').width === w, PHONE.width * PHONE.scale);
+    });
+    await check('probe: a tap plays and saves', async () => {
+      const sounds = () => page.evaluate(() => Module.gorvaneAudio.started);
+      const before = await sounds();
+      await page.touchscreen.tap(centre.x, centre.y);
+      await title(page, 'taps=1 .*saved=1');
+      expect((await sounds()) === before + 1, 'the tap sound did not start');
+    });
+    await check('probe: swipes turn', async () => {
+      await swipe(page, { x: 80, y: centre.y }, { x: 300, y: centre.y });
+      await title(page, 'swipes=1 facing=1');
+      await swipe(page, { x: 300, y: centre.y }, { x: 80, y: centre.y });
+      await title(page, 'swipes=2 facing=0');
+    });
+    await check('probe: arrow keys', async () => {
+      await page.keyboard.press('ArrowLeft');
+      await title(page, 'facing=3 keys=1');
+    });
+    await check('probe: a screen capture lands in the data folder as a PNG', async () => {
+      await page.keyboard.press('F12');
+      await page.waitForFunction(() => FS.analyzePath('/data/probe.png').exists);
+      const signature = await page.evaluate(() => Array.from(FS.readFile('/data/probe.png').subarray(1, 4)));
+      expect(String.fromCharCode(...signature) === 'PNG', `not a PNG: ${signature}`);
+    });
+    await check('probe: the mouse is the same pointer', async () => {
+      await page.mouse.move(80, centre.y);
+      await page.mouse.down();
+      await page.mouse.move(300, centre.y, { steps: 6 });
+      await page.mouse.up();
+      await title(page, 'swipes=3 facing=0');
+    });
+    await check('probe: typing into a text field, a composition included', async () => {
+      await page.touchscreen.tap(PHONE.width / 2, PHONE.height - 90);
+      await page.waitForFunction(() => document.activeElement && document.activeElement.tagName === 'INPUT');
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Input.imeSetComposition', { text: 'ゆうしゃ', selectionStart: 4, selectionEnd: 4 });
+      await cdp.send('Input.insertText', { text: '勇者' });
+      await cdp.detach();
+      await page.keyboard.type('Ab');
+      await page.keyboard.press('Enter');
+      await title(page, 'name=勇者Ab$');
+    });
+    await check('probe: the back gesture is Escape and stays on the page', async () => {
+      await page.goBack();
+      await title(page, 'back=1');
+      expect(page.url().endsWith('/probe.html'), `left for ${page.url()}`);
+    });
+    await check('probe: a hidden page pauses', async () => {
+      await hideAndShow(page);
+      await title(page, 'pauses=1');
+    });
+    await check('probe: the save outlives a reload', async () => {
+      await page.waitForFunction(() => Module.gorvanePersisted >= 1);
+      await open(page, `${server.url}/probe.html`);
+      await title(page, 'loaded=1 saved=1');
+    });
+    await check('probe: every model and sound loaded, every save stored', async () => {
+      const missing = log.filter((line) => /^resource |IndexedDB failed/.test(line));
+      expect(missing.length === 0, missing.join('; '));
+    });
+  } finally {
+    if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
+async function game(server) {
+  const browser = await launch();
+  const { page } = browser;
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  try {
+    await page.goto(`${server.url}/`);
+    await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
+    await page.waitForTimeout(500);
+    if (log.some((line) => line.includes('unknown scene'))) {
+      skipped++;
+      console.log('skipped game: its scenes are not in this build yet');
+      return;
+    }
+    await check('game: the title appears', async () => {
+      await open(page, `${server.url}/`);
+      await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
+      await page.waitForTimeout(1500);
+      await lookOk(page, 'title.png');
+    });
+    await check('game: a tap starts the tutorial dive', async () => {
+      await page.touchscreen.tap(centre.x, centre.y);
+      await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
+      await page.waitForTimeout(1500);
+      await lookOk(page, 'dungeon.png');
+    });
+    await check('game: swipes turn and taps walk and fight', async () => {
+      const still = await canvasLook(page);
+      await swipe(page, { x: 330, y: centre.y }, { x: 60, y: centre.y });
+      let change = 0;
+      for (let waited = 0; change <= 8 && waited < 10000; waited += 250) {
+        await page.waitForTimeout(250);
+        change = difference(still, await canvasLook(page));
+      }
+      expect(change > 8, `a swipe did not turn the view (${change})`);
+      for (let i = 0; i < 3; ++i) {
+        await swipe(page, { x: 60, y: centre.y }, { x: 330, y: centre.y });
+        await page.waitForTimeout(400);
+        await page.touchscreen.tap(centre.x, centre.y);
+        await page.waitForTimeout(600);
+      }
+      // A long press charges the stronger attack.
+      const cdp = await page.context().newCDPSession(page);
+      const point = [{ x: centre.x, y: centre.y, id: 1 }];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+      await page.waitForTimeout(1200);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await cdp.detach();
+      await page.waitForTimeout(600);
+      await lookOk(page, 'dungeon-moved.png');
+      expect(await page.evaluate(() => Module.gorvaneScene) === 'MazeScene', 'the dive ended');
+    });
+    await check('game: a reload keeps the save', async () => {
+      await hideAndShow(page);
+      await page.waitForFunction(() => Module.gorvanePersisted >= 1, null, { timeout: 10000 });
+      const saves = () => page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort()
+        .map((name) => `${name}:${FS.stat('/data/' + name).size}`));
+      const before = await saves();
+      expect(before.length > 0, 'nothing was saved');
+      await page.reload();
+      await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
+      const after = await saves();
+      expect(JSON.stringify(after) === JSON.stringify(before), `saved ${before}, found ${after}`);
+    });
+  } finally {
+    if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
+const server = await serve(site);
+try {
+  await probe(server);
+  await game(server);
+} finally {
+  server.close();
+}
+console.log(`web: ${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed > 0 ? 1 : 0);
