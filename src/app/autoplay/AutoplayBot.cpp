@@ -104,7 +104,7 @@ void AutoplayBot::OnFrame() {
     if (mTouch.IsBusy()) {
         return;
     }
-    mProbe.Refresh();
+    // The frame just rendered laid the interface out: the probe reads that.
     // An advert over the scene: close it once it lets itself be closed.
     if (const auto close = mProbe.FindTappable("BtnClose", "HouseAdCard")) {
         mTouch.Tap(*close);

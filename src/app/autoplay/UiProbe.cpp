@@ -10,8 +10,6 @@ constexpr engine::Vec2 SPOTS[] = {{0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0.3
                                   {0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
 }  // namespace
 
-void UiProbe::Refresh() { mEngine.GetUi().Rebuild(mEngine.GetWorld(), mEngine.GetScreenSize()); }
-
 bool UiProbe::HasAncestor(const engine::SceneObject* object, std::string_view name) {
     for (const engine::SceneObject* p = object; p != nullptr; p = p->GetParent()) {
         if (p->GetName() == name) {

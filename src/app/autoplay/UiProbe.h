@@ -12,14 +12,12 @@ class SceneObject;
 
 namespace autoplay {
 
-// Finds where on the screen a widget is, the way a person would: by what is
-// drawn, and only where a touch would really reach it (nothing in front).
+// Finds where on the screen a widget is, the way a person would: by what the
+// last frame drew, and only where a touch would really reach it (nothing in front).
 class UiProbe {
 public:
     explicit UiProbe(engine::Engine& engine) : mEngine(engine) {}
 
-    // Lays the interface out again so the positions are this frame's.
-    void Refresh();
     // The centre of the widget named `name` (inside one named `within`, when
     // given) if a tap there lands on it.
     std::optional<engine::Vec2> FindTappable(std::string_view name, std::string_view within = {}) const;
