@@ -93,7 +93,8 @@ void AutoplayBot::OnFrame() {
         Finish(mConfig.mDives > 0 || mConfig.mFloors > 0 || mConfig.mMinutes > 0.0 ? "goal" : "plain cleared");
         return;
     }
-    if (mEngine.GetTime().mTime >= mConfig.mSafetyMinutes * 60.0) {
+    const bool openEnded = mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mConfig.mMinutes <= 0.0;
+    if (openEnded && mEngine.GetTime().mTime >= mConfig.mSafetyMinutes * 60.0) {
         Finish("safety limit");
         return;
     }

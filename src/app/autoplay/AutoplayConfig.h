@@ -14,7 +14,7 @@ struct AutoplayConfig {
     double mMinutes = 0.0;  // game minutes
     uint32_t mSeed = 1;
     std::string mReportPath;  // "" = standard output
-    double mSafetyMinutes = 240.0;
+    double mSafetyMinutes = 240.0;  // game minutes, for the open-ended run only
     // Called each frame with the game seconds so far; headless runs set the
     // device clock from it, which makes a seeded run repeatable.
     std::function<void(double)> mClock;
