@@ -19,7 +19,12 @@ const char* Options::Usage() {
            "  --lang en|ja        language of the texts\n"
            "  --seed N            seed the random stream\n"
            "  --screenshot FILE   write the last frame to a PNG\n"
-           "  --autoplay          let the bot play\n"
+           "  --autoplay          let the bot play (until the plain is cleared)\n"
+           "  --dives N           autoplay: stop after N dives\n"
+           "  --floors N          autoplay: stop after N floors walked down\n"
+           "  --minutes M         autoplay: stop after M game minutes\n"
+           "  --report FILE       autoplay: write the JSON report to FILE\n"
+           "  --measure-startup   print the time to the first title frame and exit\n"
            "  --assets DIR        read assets from DIR first\n"
            "  --dump-save FILE    print a save file as JSON and exit\n"
            "  --contact-sheet DIR OUT.png\n"
@@ -43,11 +48,34 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mHeadless = true;
         } else if (a == "--autoplay") {
             o.mAutoplay = true;
+        } else if (a == "--measure-startup") {
+            o.mMeasureStartup = true;
         } else if (a == "--help" || a == "-h") {
             o.mHelp = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseLong(v, o.mFrames) || o.mFrames < 0) {
                 error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--dives") {
+            if (!value(v) || !ParseLong(v, o.mDives) || o.mDives < 0) {
+                error = "--dives needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--floors") {
+            if (!value(v) || !ParseLong(v, o.mFloors) || o.mFloors < 0) {
+                error = "--floors needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--minutes") {
+            long minutes = 0;
+            if (!value(v) || !ParseLong(v, minutes) || minutes < 0) {
+                error = "--minutes needs a whole number";
+                return std::nullopt;
+            }
+            o.mMinutes = static_cast<double>(minutes);
+        } else if (a == "--report") {
+            if (!value(o.mReport)) {
                 return std::nullopt;
             }
         } else if (a == "--seed") {

@@ -14,6 +14,11 @@ struct Options {
     std::optional<int> mSeed;
     std::string mScreenshot;
     bool mAutoplay = false;
+    long mDives = 0;        // autoplay: stop after this many dives
+    long mFloors = 0;       // autoplay: stop after this many floors
+    double mMinutes = 0.0;  // autoplay: stop after this many game minutes
+    std::string mReport;    // autoplay: JSON report file ("" = standard output)
+    bool mMeasureStartup = false;
     std::string mDumpSave;
     std::string mAssetDir;
     std::string mContactSheetFolder;

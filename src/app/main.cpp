@@ -7,6 +7,9 @@
 
 #include "app/ContactSheetCommand.h"
 #include "app/Options.h"
+#include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/StartupMeter.h"
+#include "app/autoplay/VirtualClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -61,6 +64,7 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    autoplay::StartupMeter startup;
     std::string error;
     const auto options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -100,10 +104,32 @@ int main(int argc, char** argv) {
             }
         };
     }
+    if (options->mMeasureStartup) {
+        startup.Attach(engine);
+    }
+    std::unique_ptr<autoplay::AutoplayBot> bot;
+    if (options->mAutoplay) {
+        autoplay::AutoplayConfig config;
+        config.mDives = static_cast<int>(options->mDives);
+        config.mMinutes = options->mMinutes;
+        config.mSeed = static_cast<uint32_t>(options->mSeed.value_or(1));
+        config.mFloors = static_cast<int>(options->mFloors);
+        config.mReportPath = options->mReport;
+        if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(platform.get())) {
+            config.mClock = [headless](double seconds) {
+                headless->GetHeadlessDevice().SetFixedTime(autoplay::VirtualClock::At(seconds));
+            };
+        }
+        bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
+        bot->Attach();
+    }
 #ifdef __EMSCRIPTEN__
     engine::WebPlatform::RunMainLoop(engine);
 #else
     engine.Run(frames);
 #endif
+    if (bot != nullptr && !bot->IsFinished()) {
+        bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
+    }
     return 0;
 }

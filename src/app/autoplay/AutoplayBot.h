@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "app/autoplay/AutoplayConfig.h"
+#include "app/autoplay/AutoplayStats.h"
+#include "app/autoplay/FrameTimer.h"
+#include "app/autoplay/MazePilot.h"
+#include "app/autoplay/TouchScript.h"
+#include "app/autoplay/TownPilot.h"
+#include "app/autoplay/UiProbe.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace autoplay {
+
+// The player the game is tested with: after every frame it looks at the
+// scene, hands the decision to the pilot of that scene, and delivers the
+// resulting touches through the engine. Stops after the dives or minutes
+// asked for and writes what happened as JSON.
+class AutoplayBot {
+public:
+    AutoplayBot(engine::Engine& engine, AutoplayConfig config);
+
+    // Takes over the engine's after-frame call (the one set before still runs first).
+    void Attach();
+    bool IsFinished() const { return mFinishedFlg; }
+    // Ends the run for `reason`: fills the totals, writes the report, asks the engine to quit.
+    void Finish(const std::string& reason);
+    const AutoplayStats& GetStats() const { return mStats; }
+
+private:
+    // Dives after which every pool and cache has had its first fill.
+    static constexpr int WARM_DIVES = 5;
+
+    void OnFrame();
+    void EndDive();
+    void ActInScene(const std::string& scene);
+    bool IsGoalReached() const;
+    void FillTotals();
+
+    engine::Engine& mEngine;
+    AutoplayConfig mConfig;
+    AutoplayStats mStats;
+    UiProbe mProbe;
+    TouchScript mTouch;
+    MazePilot mMaze;
+    TownPilot mTown;
+    FrameTimer mTimer;
+    std::function<void()> mPreviousAfterFrame;
+    std::chrono::steady_clock::time_point mStartTime;
+    std::string mSceneName;
+    const void* mSceneManager = nullptr;
+    int mDivesEnded = 0;
+    bool mDiveOpenFlg = false;
+    bool mFinishedFlg = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+// What the bot saw happen, written out as one JSON object at the end.
+struct AutoplayStats {
+    int64_t mSeed = 0;
+    int mDives = 0;
+    int mFloors = 0;  // floors walked down (stairs or ladder)
+    int mKills = 0;
+    int mDeaths = 0;
+    int mClears = 0;
+    std::vector<std::string> mClearedDungeons;  // in the order first cleared
+    int mPickups = 0;
+    int mEquipChanges = 0;
+    int mItemsUsed = 0;
+    int mItemsDiscarded = 0;
+    int mEquipSold = 0;
+    int mCastleUpgrades = 0;
+    int mBlacksmithUpgrades = 0;
+    int mAdsClosed = 0;
+    int mStalls = 0;  // floors the bot was lost on far too long
+    int mGiveUps = 0;
+    int mMoney = 0;
+    int mHpMax = 0;
+    int mStaminaMax = 0;
+    int mWeaponLevel = 0;
+    int mArmorLevel = 0;
+    int mMaxFloorReached = 0;
+    int64_t mFrames = 0;
+    double mGameSeconds = 0.0;
+    double mWallSeconds = 0.0;
+    double mFrameMeanUs = 0.0;
+    double mFrameP99Us = 0.0;
+    double mFrameMaxUs = 0.0;
+    int64_t mPeakRssKb = 0;
+    int64_t mRssWarmKb = 0;  // resident memory after the first few dives
+    int64_t mRssEndKb = 0;
+    std::string mEndReason;
+
+    bool HasCleared(const std::string& dungeon) const;
+    void WriteJson(std::ostream& out) const;
+};
+
+}  // namespace autoplay
