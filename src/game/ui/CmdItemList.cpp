@@ -30,7 +30,13 @@ void CmdItemList::SubOpenProcess() {
 }
 
 void CmdItemList::TapListBtn(int index) {
-    if (index == ItemSelectPanel::MAX_ITEM_CARRY_NUM && ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
+    const int overflowIndex = ItemSelectPanel::MAX_ITEM_CARRY_NUM;
+    // An item can reach the overflow slot while the list is open: the last
+    // row is the close button only while that slot is empty.
+    if (index == overflowIndex && PlayerSD().IsExistCarryItem(overflowIndex) == ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
+        ITEM_SELECT_PANEL->InitItemSelectPanel();
+    }
+    if (index == overflowIndex && ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
         PlaySe(SoundId::ID::SE_BUTTON);
         CloseCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_ITEM_LIST);
         return;

@@ -153,6 +153,18 @@ TEST_F(EquipWindowTest, ItemListUsesAndDiscards) {
     EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_ITEM_LIST));
 }
 
+TEST_F(EquipWindowTest, ItemReachingTheOverflowSlotWhileTheListIsOpenCanBeChosen) {
+    Click("CmdWindow/CmdMenu/BtnItem");
+    for (int i = 0; i <= 4; ++i) {
+        Save().SetCarryItem(i, ItemId::ID::HERB);
+    }
+    const std::string items = "CmdWindow/CmdItemList/Panel/";
+    Click(items + "BtnList4");
+    EXPECT_TRUE(Cmd().IsOpen(W::CMD_WND_ITEM_LIST));
+    EXPECT_EQ(Text(items + "BtnList4"), "ＨＥＲＢ");
+    EXPECT_TRUE(Shown(items + "ItemActionPanel"));
+}
+
 TEST_F(EquipWindowTest, MonsterInformationCountsDownOverFiveSteps) {
     ASSERT_TRUE(FaceFreeCell());
     const GridPositionData cell = Ahead();
