@@ -1,5 +1,6 @@
 #include "engine/AudioClip.h"
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -59,6 +60,11 @@ AudioClip AudioClip::ParseWav(const std::vector<uint8_t>& b, std::string* error)
                 return Fail(error, "too long");
             }
             clip.mSamples.resize(count - count % static_cast<size_t>(channels));
+            if (bits == 16 && std::endian::native == std::endian::little) {
+                // Music runs to megabytes: copy the little-endian samples in one go.
+                std::memcpy(clip.mSamples.data(), b.data() + body, clip.mSamples.size() * sizeof(int16_t));
+                return clip;
+            }
             for (size_t i = 0; i < clip.mSamples.size(); ++i) {
                 clip.mSamples[i] = bits == 16 ? static_cast<int16_t>(U16(b, body + i * 2))
                                               : static_cast<int16_t>((b[body + i] - 128) << 8);
