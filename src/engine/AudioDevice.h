@@ -21,6 +21,9 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Played to the end; `voice` names the source it came from.
     virtual void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) = 0;
+    // Whether it plays clips left in their files. One such clip sounds at a
+    // time: starting another ends the first.
+    virtual bool CanStream() const { return false; }
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ Camera* FindCamera(const SceneObject& object, Camera* best) {
 Engine::Engine(Platform& platform)
     : mPlatform(platform), mResources(platform.GetFiles(), platform.GetDevice()) {
     gEngine = this;
+    mResources.SetStreamLongSounds(platform.GetAudio().CanStream());
 }
 
 Engine::~Engine() {

@@ -18,6 +18,12 @@ public:
     virtual bool Close() = 0;
 };
 
+// The start of a file and how long the whole file is.
+struct FileHead {
+    std::vector<uint8_t> mBytes;
+    uint64_t mFileSize = 0;
+};
+
 // The files the game touches. Saves go through it so tests can make any
 // step fail.
 class FileSystem {
@@ -30,6 +36,8 @@ public:
     // The whole file, or nothing when it is missing, unreadable or larger
     // than `maxBytes`.
     virtual std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) = 0;
+    // The first `maxBytes` bytes (all of a shorter file), or nothing when it is missing or unreadable.
+    virtual std::optional<FileHead> ReadHead(const std::string& path, size_t maxBytes) = 0;
     virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
     // Makes renames inside the folder durable.
     virtual bool SyncFolder(const std::string& folder) = 0;
@@ -44,6 +52,7 @@ public:
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;
+    std::optional<FileHead> ReadHead(const std::string& path, size_t maxBytes) override;
     std::unique_ptr<WritableFile> Create(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
     bool CreateFolders(const std::string& folder) override;

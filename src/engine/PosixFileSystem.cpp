@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,46 @@ private:
     int mFd;
 };
 
+// Fills `bytes` from the file; false on a read error, which must not pass for a short file.
+bool ReadInto(int fd, std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+// The start of a regular file, at most `maxBytes`, and its size.
+std::optional<FileHead> ReadStart(const std::string& path, size_t maxBytes, bool wholeOnly) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        (wholeOnly && static_cast<uint64_t>(st.st_size) > maxBytes)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    FileHead head;
+    head.mFileSize = static_cast<uint64_t>(st.st_size);
+    head.mBytes.resize(static_cast<size_t>(std::min<uint64_t>(head.mFileSize, maxBytes)));
+    const bool ok = ReadInto(fd, head.mBytes);
+    ::close(fd);
+    return ok ? std::optional<FileHead>(std::move(head)) : std::nullopt;
+}
+
 }  // namespace
 
 bool PosixFileSystem::Exists(const std::string& path) {
@@ -58,36 +99,14 @@ bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+
 std::optional<std::vector<uint8_t>> PosixFileSystem::Read(const std::string& path, size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            // A failed read must not pass for a short file.
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    std::optional<FileHead> whole = ReadStart(path, maxBytes, true);
+    return whole ? std::optional<std::vector<uint8_t>>(std::move(whole->mBytes)) : std::nullopt;
+}
+
+std::optional<FileHead> PosixFileSystem::ReadHead(const std::string& path, size_t maxBytes) {
+    return ReadStart(path, maxBytes, false);
 }
 
 std::unique_ptr<WritableFile> PosixFileSystem::Create(const std::string& path) {

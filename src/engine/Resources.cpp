@@ -15,6 +15,10 @@ namespace {
 constexpr size_t kMaxModelBytes = 16u * 1024u * 1024u;
 constexpr size_t kMaxSpriteBytes = 16u * 1024u * 1024u;
 constexpr size_t kMaxClipBytes = 64u * 1024u * 1024u;
+// About ten seconds of CD-quality stereo; longer sounds are music.
+constexpr uint64_t kStreamAboveBytes = 2u * 1024u * 1024u;
+// Enough for the chunks in front of a WAVE file's samples.
+constexpr size_t kWavHeadBytes = 64u * 1024u;
 constexpr size_t kMaxBorderBytes = 256;
 
 // "left bottom right top" in pixels; false when the text is not four
@@ -117,19 +121,34 @@ std::shared_ptr<const AudioClip> Resources::LoadAudioClip(const std::string& pat
     if (auto it = mClips.find(path); it != mClips.end()) {
         return it->second;
     }
-    auto clip = std::make_shared<AudioClip>();
-    if (auto bytes = ReadAsset(path, ".wav", kMaxClipBytes)) {
-        std::string error;
-        *clip = AudioClip::ParseWav(*bytes, &error);
-        if (clip->Empty()) {
-            LogMissing("sound", path, error);
-        }
-    } else {
-        LogMissing("sound", path, "missing");
+    std::string error;
+    auto clip = std::make_shared<AudioClip>(ReadClip(path, error));
+    if (clip->Empty()) {
+        LogMissing("sound", path, error);
     }
     clip->mPath = path;
     mClips[path] = clip;
     return clip;
+}
+
+AudioClip Resources::ReadClip(const std::string& path, std::string& error) {
+    const std::optional<std::string> full = FindAsset(path, ".wav");
+    if (!full) {
+        error = "missing";
+        return {};
+    }
+    if (mStreamLongSounds) {
+        std::optional<FileHead> head = mFiles.ReadHead(*full, kWavHeadBytes);
+        if (head && head->mFileSize > kStreamAboveBytes) {
+            return AudioClip::ParseWavHead(head->mBytes, head->mFileSize, *full, &error);
+        }
+    }
+    std::optional<std::vector<uint8_t>> bytes = mFiles.Read(*full, kMaxClipBytes);
+    if (!bytes) {
+        error = "missing";
+        return {};
+    }
+    return AudioClip::ParseWav(*bytes, &error);
 }
 
 void Resources::Clear() {

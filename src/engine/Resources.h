@@ -26,6 +26,8 @@ public:
 
     void SetSearchFolders(std::vector<std::string> folders) { mFolders = std::move(folders); }
     const std::vector<std::string>& GetSearchFolders() const { return mFolders; }
+    // Long sounds (music) then stay in their files, for an audio device that streams them.
+    void SetStreamLongSounds(bool stream) { mStreamLongSounds = stream; }
 
     std::shared_ptr<const VoxModel> LoadModel(const std::string& path);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path);
@@ -38,11 +40,13 @@ private:
     std::optional<std::string> FindAsset(const std::string& path, const std::string& extension);
     std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path, const std::string& extension,
                                                   size_t maxBytes);
+    AudioClip ReadClip(const std::string& path, std::string& error);
     void LogMissing(const std::string& what, const std::string& path, const std::string& why);
 
     FileSystem& mFiles;
     Device& mDevice;
     std::vector<std::string> mFolders;
+    bool mStreamLongSounds = false;
     std::map<std::string, std::shared_ptr<const VoxModel>> mModels;
     std::map<std::string, std::shared_ptr<const Sprite>> mSprites;
     std::map<std::string, std::shared_ptr<const AudioClip>> mClips;

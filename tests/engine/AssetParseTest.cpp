@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "AssetBytes.h"
 #include "engine/VoxModel.h"
 
 namespace {
 
-void PutU32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-}
-
-void PutTag(std::vector<uint8_t>& b, const char* tag) {
-    for (int i = 0; i < 4; ++i) {
-        b.push_back(static_cast<uint8_t>(tag[i]));
-    }
-}
+using test_bytes::PutTag;
+using test_bytes::PutU32;
+using test_bytes::Wav;
 
 // A 2 x 1 x 3 model with two voxels and a red palette entry 1.
 std::vector<uint8_t> SmallVox() {
@@ -94,32 +87,6 @@ TEST(VoxModelTest, AVoxelPastTheSizeIsRefused) {
     EXPECT_FALSE(error.empty());
 }
 
-std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vector<int16_t>& samples) {
-    std::vector<uint8_t> b;
-    PutTag(b, "RIFF");
-    PutU32(b, static_cast<uint32_t>(36 + samples.size() * 2));
-    PutTag(b, "WAVE");
-    PutTag(b, "fmt ");
-    PutU32(b, 16);
-    b.push_back(1);
-    b.push_back(0);
-    b.push_back(static_cast<uint8_t>(channels));
-    b.push_back(0);
-    PutU32(b, rate);
-    PutU32(b, rate * channels * 2);
-    b.push_back(static_cast<uint8_t>(channels * 2));
-    b.push_back(0);
-    b.push_back(16);
-    b.push_back(0);
-    PutTag(b, "data");
-    PutU32(b, static_cast<uint32_t>(samples.size() * 2));
-    for (int16_t s : samples) {
-        b.push_back(static_cast<uint8_t>(s & 0xFF));
-        b.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
-    }
-    return b;
-}
-
 TEST(AudioClipTest, ReadsPcmAndRefusesBrokenFiles) {
     const auto clip = engine::AudioClip::ParseWav(Wav(2, 44100, {1, -1, 1000, -32768}));
     ASSERT_FALSE(clip.Empty());
@@ -131,6 +98,35 @@ TEST(AudioClipTest, ReadsPcmAndRefusesBrokenFiles) {
     EXPECT_TRUE(engine::AudioClip::ParseWav(truncated).Empty());
     EXPECT_TRUE(engine::AudioClip::ParseWav(Wav(7, 44100, {1})).Empty());
     EXPECT_TRUE(engine::AudioClip::ParseWav({}).Empty());
+}
+
+TEST(AudioClipTest, HeadOfAWaveFileTellsItsFormatAndLength) {
+    const std::vector<uint8_t> file = Wav(2, 48000, std::vector<int16_t>(96000, 7));
+    const std::vector<uint8_t> head(file.begin(), file.begin() + 64);
+    struct Case {
+        const char* mName;
+        uint64_t mFileSize;
+        size_t mFrames;  // 0: refused
+    };
+    const Case cases[] = {
+        {"whole file", file.size(), 48000},
+        {"cut short: plays what is there", 44 + 4000, 1000},
+        {"nothing after the header", 44, 0},
+    };
+    for (const Case& c : cases) {
+        const auto clip = engine::AudioClip::ParseWavHead(head, c.mFileSize, "/music/long.wav");
+        EXPECT_EQ(clip.GetFrameCount(), c.mFrames) << c.mName;
+        EXPECT_EQ(clip.Empty(), c.mFrames == 0) << c.mName;
+        if (c.mFrames > 0) {
+            EXPECT_TRUE(clip.mSamples.empty()) << c.mName;
+            EXPECT_EQ(clip.mStreamFile, "/music/long.wav") << c.mName;
+            EXPECT_EQ(clip.mChannels, 2) << c.mName;
+            EXPECT_EQ(clip.mSampleRate, 48000) << c.mName;
+        }
+    }
+    EXPECT_FLOAT_EQ(engine::AudioClip::ParseWavHead(head, file.size(), "x").GetLengthSeconds(), 1.0f);
+    EXPECT_TRUE(engine::AudioClip::ParseWavHead({head.begin(), head.begin() + 30}, file.size(), "x").Empty());
+    EXPECT_TRUE(engine::AudioClip::ParseWavHead(Wav(7, 44100, {1}), 1000, "x").Empty());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/AudioClip.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "../engine/AssetBytes.h"
 
 using engine::AudioClip;
 using engine::SdlAudioDevice;
@@ -34,7 +37,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         mAudio = std::make_unique<SdlAudioDevice>();
-        if (!mAudio->IsOpen()) {
+        if (!mAudio->WaitOpen()) {
             GTEST_SKIP() << "no audio driver";
         }
     }
@@ -89,6 +92,61 @@ TEST_F(SdlAudioDeviceTest, MissingAndEmptyClipsAreIgnored) {
     mAudio->PlayOneShot(voice, &empty, 1.0f);
     EXPECT_FALSE(mAudio->IsPlaying(voice));
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// Two seconds of 44.1 kHz stereo left in a file, as long music is.
+AudioClip StreamedTone(const std::string& name) {
+    const AudioClip tone = Tone(44100, 2, 2.0f);
+    const auto bytes = test_bytes::Wav(2, 44100, tone.mSamples);
+    const std::string file = ::testing::TempDir() + "/" + name + ".wav";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::vector<uint8_t> head(bytes.begin(), bytes.begin() + 44);
+    AudioClip clip = AudioClip::ParseWavHead(head, bytes.size(), file);
+    clip.mPath = "Sounds/" + name;
+    return clip;
+}
+
+TEST_F(SdlAudioDeviceTest, MusicInItsFileStreamsAtItsVoicesVolume) {
+    const AudioClip title = StreamedTone("stream_title");
+    const AudioClip field = StreamedTone("stream_field");
+    const auto titleVoice = mAudio->CreateVoice();
+    const auto fieldVoice = mAudio->CreateVoice();
+    mAudio->Play(titleVoice, &title, 0.5f, true);
+    EXPECT_TRUE(mAudio->IsPlaying(titleVoice));
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    mAudio->SetVolume(titleVoice, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+
+    // One stream at a time: the next music ends the first.
+    mAudio->Play(fieldVoice, &field, 1.0f, true);
+    EXPECT_FALSE(mAudio->IsPlaying(titleVoice));
+    EXPECT_TRUE(mAudio->IsPlaying(fieldVoice));
+    mAudio->Stop(titleVoice);
+    EXPECT_NE(Mix_PlayingMusic(), 0) << "stopping a voice that lost the stream leaves it alone";
+    mAudio->Stop(fieldVoice);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(mAudio->IsPlaying(fieldVoice));
+}
+
+TEST(SdlAudioDeviceOpeningTest, WhatVoicesAskForWhileOpeningStartsOnceOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const AudioClip music = Tone(48000, 2, 0.5f);
+    const AudioClip jingle = Tone(22050, 1, 0.5f);
+    SdlAudioDevice audio;
+    const auto musicVoice = audio.CreateVoice();
+    const auto stoppedVoice = audio.CreateVoice();
+    audio.Play(musicVoice, &music, 0.5f, true);
+    audio.Play(stoppedVoice, &jingle, 1.0f, false);
+    audio.Stop(stoppedVoice);
+    EXPECT_TRUE(audio.IsPlaying(musicVoice));
+    if (!audio.WaitOpen()) {
+        GTEST_SKIP() << "no audio driver";
+    }
+    EXPECT_TRUE(audio.IsPlaying(musicVoice));
+    EXPECT_FALSE(audio.IsPlaying(stoppedVoice));
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 TEST(SdlAudioDeviceSilentTest, ASilentDeviceAcceptsEverything) {

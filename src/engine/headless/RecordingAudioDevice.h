@@ -27,6 +27,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
     void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) override;
+    // It plays nothing, so a clip in its file is as good as a decoded one.
+    bool CanStream() const override { return true; }
 
     const std::vector<Call>& GetCalls() const { return mCalls; }
     void ClearCalls() { mCalls.clear(); }

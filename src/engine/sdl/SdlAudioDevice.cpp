@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "engine/AudioClip.h"
 
@@ -19,32 +20,73 @@ SdlAudioDevice::SdlAudioDevice(bool wantSound) {
     if (!wantSound) {
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "audio off: " << SDL_GetError() << '\n';
-        return;
-    }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::cerr << "audio off: " << Mix_GetError() << '\n';
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_QuerySpec(&mFrequency, &mFormat, &mChannels);
-    mMixChannels = Mix_AllocateChannels(kInitialChannels);
-    mChannelUse.resize(static_cast<size_t>(mMixChannels));
-    mOpen = true;
+    mOpener = std::thread([this] {
+        mOpened = OpenOnThisThread();
+        mOpenerDone.store(true, std::memory_order_release);
+    });
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    WaitOpen();
     if (!mOpen) {
         return;
     }
     Mix_HaltChannel(-1);
+    FreeStream();
     for (auto& [clip, chunk] : mChunks) {
         (void)clip;
         Mix_FreeChunk(chunk.mChunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudioDevice::OpenedSpec SdlAudioDevice::OpenOnThisThread() {
+    OpenedSpec spec;
+    // SDL keeps its error text per thread, so it is read here.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "audio off: " << SDL_GetError() << '\n';
+        return spec;
+    }
+    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::cerr << "audio off: " << Mix_GetError() << '\n';
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return spec;
+    }
+    Mix_QuerySpec(&spec.mFrequency, &spec.mFormat, &spec.mChannels);
+    spec.mOk = true;
+    return spec;
+}
+
+void SdlAudioDevice::Poll() {
+    if (IsOpening() && mOpenerDone.load(std::memory_order_acquire)) {
+        TakeOver();
+    }
+}
+
+bool SdlAudioDevice::WaitOpen() {
+    if (IsOpening()) {
+        TakeOver();
+    }
+    return mOpen;
+}
+
+void SdlAudioDevice::TakeOver() {
+    mOpener.join();
+    if (mOpened.mOk) {
+        mFrequency = mOpened.mFrequency;
+        mFormat = mOpened.mFormat;
+        mChannels = mOpened.mChannels;
+        mMixChannels = Mix_AllocateChannels(kInitialChannels);
+        mChannelUse.resize(static_cast<size_t>(mMixChannels));
+        mOpen = true;
+    }
+    for (auto& [id, voice] : mVoices) {
+        const AudioClip* clip = std::exchange(voice.mWaitingClip, nullptr);
+        if (mOpen && clip != nullptr) {
+            StartOnVoice(voice, id, clip, voice.mWaitingLoop);
+        }
+    }
 }
 
 int SdlAudioDevice::ToMixVolume(float volume) {
@@ -106,6 +148,37 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
     return mChunks.emplace(&clip, std::move(chunk)).first->second.mChunk;
 }
 
+void SdlAudioDevice::StartStream(VoiceId id, const AudioClip& clip, float volume, bool loop) {
+    if (mStream == nullptr || mStreamFile != clip.mStreamFile) {
+        FreeStream();
+        mStream = Mix_LoadMUS(clip.mStreamFile.c_str());
+        if (mStream == nullptr) {
+            std::cerr << "audio clip " << clip.mPath << " cannot stream: " << Mix_GetError() << '\n';
+            return;
+        }
+        mStreamFile = clip.mStreamFile;
+    }
+    Mix_VolumeMusic(ToMixVolume(volume));
+    // The mixer counts plays, not repeats: 1 is once, -1 for ever.
+    if (Mix_PlayMusic(mStream, loop ? -1 : 1) == 0) {
+        mStreamVoice = id;
+    }
+}
+
+bool SdlAudioDevice::OwnsStream(VoiceId voice) const {
+    return mOpen && voice != 0 && mStreamVoice == voice && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudioDevice::FreeStream() {
+    if (mStream != nullptr) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(mStream);
+    }
+    mStream = nullptr;
+    mStreamFile.clear();
+    mStreamVoice = 0;
+}
+
 int SdlAudioDevice::StartOnFreeChannel(Mix_Chunk* chunk, int loops, float volume) {
     int channel = -1;
     for (int i = 0; i < mMixChannels && channel < 0; ++i) {
@@ -133,22 +206,36 @@ bool SdlAudioDevice::OwnsChannel(VoiceId voice, int channel) const {
 }
 
 void SdlAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
+    Poll();
     auto it = mVoices.find(voice);
     if (it == mVoices.end()) {
         return;
     }
     it->second.mVolume = volume;
     Stop(voice);
+    if (IsOpening()) {
+        it->second.mWaitingClip = clip;
+        it->second.mWaitingLoop = loop;
+        return;
+    }
+    StartOnVoice(it->second, voice, clip, loop);
+}
+
+void SdlAudioDevice::StartOnVoice(Voice& voice, VoiceId id, const AudioClip* clip, bool loop) {
+    if (mOpen && clip != nullptr && clip->IsStreamed()) {
+        StartStream(id, *clip, voice.mVolume, loop);
+        return;
+    }
     Mix_Chunk* chunk = mOpen && clip != nullptr ? GetChunk(*clip) : nullptr;
     if (chunk == nullptr) {
         return;
     }
-    const int channel = StartOnFreeChannel(chunk, loop ? -1 : 0, volume);
+    const int channel = StartOnFreeChannel(chunk, loop ? -1 : 0, voice.mVolume);
     if (channel < 0) {
         return;
     }
-    mChannelUse[static_cast<size_t>(channel)] = {voice, 1.0f, false};
-    it->second.mChannel = channel;
+    mChannelUse[static_cast<size_t>(channel)] = {id, 1.0f, false};
+    voice.mChannel = channel;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
@@ -159,7 +246,14 @@ void SdlAudioDevice::Stop(VoiceId voice) {
     if (mOpen && OwnsChannel(voice, it->second.mChannel)) {
         Mix_HaltChannel(it->second.mChannel);
     }
+    if (OwnsStream(voice)) {
+        Mix_HaltMusic();
+    }
+    if (mStreamVoice == voice) {
+        mStreamVoice = 0;
+    }
     it->second.mChannel = -1;
+    it->second.mWaitingClip = nullptr;
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
@@ -171,6 +265,9 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (!mOpen) {
         return;
     }
+    if (OwnsStream(voice)) {
+        Mix_VolumeMusic(ToMixVolume(volume));
+    }
     for (size_t channel = 0; channel < mChannelUse.size(); ++channel) {
         const ChannelUse& use = mChannelUse[channel];
         if (use.mVoice == voice && Mix_Playing(static_cast<int>(channel)) != 0) {
@@ -181,10 +278,23 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     auto it = mVoices.find(voice);
-    return mOpen && it != mVoices.end() && OwnsChannel(voice, it->second.mChannel);
+    if (it == mVoices.end()) {
+        return false;
+    }
+    // A sound waiting for the device counts as playing, so callers do not restart it.
+    return it->second.mWaitingClip != nullptr || OwnsStream(voice) ||
+           (mOpen && OwnsChannel(voice, it->second.mChannel));
 }
 
 void SdlAudioDevice::PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) {
+    // A short sound that cannot play now is dropped: late, it would be out of place.
+    Poll();
+    if (mOpen && clip != nullptr && clip->IsStreamed()) {
+        // Only one stream sounds at a time; a long one-shot takes it over
+        // and, like any one-shot, belongs to no voice.
+        StartStream(0, *clip, volume, false);
+        return;
+    }
     Mix_Chunk* chunk = mOpen && clip != nullptr ? GetChunk(*clip) : nullptr;
     if (chunk == nullptr) {
         return;

@@ -122,6 +122,7 @@ bool SdlPlatform::CreateContext(GlProfile& profile) {
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    mAudio->Poll();
     if (mWindow != nullptr) {
         int windowWidth = 0;
         int windowHeight = 0;

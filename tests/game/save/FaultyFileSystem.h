@@ -28,6 +28,9 @@ public:
     std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override {
         return mReal.Read(path, maxBytes);
     }
+    std::optional<engine::FileHead> ReadHead(const std::string& path, size_t maxBytes) override {
+        return mReal.ReadHead(path, maxBytes);
+    }
     std::unique_ptr<engine::WritableFile> Create(const std::string& path) override {
         if (!Step()) {
             return nullptr;
