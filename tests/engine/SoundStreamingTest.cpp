@@ -14,7 +14,9 @@ class SoundStreamingTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        mFolder = ::testing::TempDir() + "/gorvane_sound_streaming";
+        // One folder a test: CTest runs them side by side.
+        mFolder = ::testing::TempDir() + "/gorvane_sound_streaming_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         mEngine->GetFiles().CreateFolders(mFolder + "/Sounds");
         mEngine->GetResources().SetSearchFolders({mFolder});
         // Twelve seconds of music and a tenth of a second of a blow, 48 kHz stereo.

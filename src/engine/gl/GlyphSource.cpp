@@ -1,7 +1,8 @@
 #include "engine/gl/GlyphSource.h"
 
 #include <cstdlib>
-#include <fstream>
+
+#include "engine/MappedFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -13,7 +14,7 @@ constexpr size_t kMaxFontBytes = 64u * 1024u * 1024u;
 }  // namespace
 
 struct GlyphSource::Font {
-    std::vector<unsigned char> mData;
+    std::unique_ptr<MappedFile> mFile;
     stbtt_fontinfo mInfo{};
 
     float Scale(float pixelHeight) const { return stbtt_ScaleForPixelHeight(&mInfo, pixelHeight); }
@@ -34,19 +35,14 @@ std::vector<std::string> GlyphSource::DefaultFontPaths() {
 
 bool GlyphSource::Load(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        if (size <= 0 || static_cast<size_t>(size) > kMaxFontBytes) {
-            continue;
-        }
         auto font = std::make_unique<Font>();
-        font->mData.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(font->mData.data()), size)) {
+        font->mFile = MappedFile::Open(path, kMaxFontBytes);
+        if (font->mFile == nullptr) {
             continue;
         }
-        const int offset = stbtt_GetFontOffsetForIndex(font->mData.data(), 0);
-        if (offset < 0 || stbtt_InitFont(&font->mInfo, font->mData.data(), offset) == 0) {
+        const unsigned char* data = font->mFile->Data();
+        const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+        if (offset < 0 || stbtt_InitFont(&font->mInfo, data, offset) == 0) {
             continue;
         }
         mFonts.push_back(std::move(font));

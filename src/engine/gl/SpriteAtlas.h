@@ -25,7 +25,7 @@ public:
         float mV1 = 0.0f;
     };
 
-    explicit SpriteAtlas(int pageSize = 2048);
+    explicit SpriteAtlas(int pageSize = 1024);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
