@@ -1,5 +1,7 @@
 #include "engine/headless/RecordingAudioDevice.h"
 
+#include <utility>
+
 #include "engine/AudioClip.h"
 
 namespace engine {
@@ -21,18 +23,22 @@ AudioDevice::VoiceId RecordingAudioDevice::CreateVoice() {
 void RecordingAudioDevice::DestroyVoice(VoiceId voice) { mVoices.erase(voice); }
 
 void RecordingAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
-    mCalls.push_back({Call::Kind::PLAY, voice, PathOf(clip), volume, loop});
+    Record({Call::Kind::PLAY, voice, PathOf(clip), volume, loop});
     mVoices[voice] = {clip != nullptr && !clip->Empty(), volume};
 }
 
 void RecordingAudioDevice::Stop(VoiceId voice) {
-    mCalls.push_back({Call::Kind::STOP, voice, "", 0.0f, false});
-    mVoices[voice].mPlaying = false;
+    Record({Call::Kind::STOP, voice, "", 0.0f, false});
+    if (auto it = mVoices.find(voice); it != mVoices.end()) {
+        it->second.mPlaying = false;
+    }
 }
 
 void RecordingAudioDevice::SetVolume(VoiceId voice, float volume) {
-    mCalls.push_back({Call::Kind::SET_VOLUME, voice, "", volume, false});
-    mVoices[voice].mVolume = volume;
+    Record({Call::Kind::SET_VOLUME, voice, "", volume, false});
+    if (auto it = mVoices.find(voice); it != mVoices.end()) {
+        it->second.mVolume = volume;
+    }
 }
 
 bool RecordingAudioDevice::IsPlaying(VoiceId voice) const {
@@ -41,7 +47,14 @@ bool RecordingAudioDevice::IsPlaying(VoiceId voice) const {
 }
 
 void RecordingAudioDevice::PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) {
-    mCalls.push_back({Call::Kind::PLAY_ONE_SHOT, voice, PathOf(clip), volume, false});
+    Record({Call::Kind::PLAY_ONE_SHOT, voice, PathOf(clip), volume, false});
+}
+
+void RecordingAudioDevice::Record(Call call) {
+    if (mCalls.size() >= MAX_CALLS) {
+        mCalls.pop_front();
+    }
+    mCalls.push_back(std::move(call));
 }
 
 int RecordingAudioDevice::Count(Call::Kind kind, const std::string& suffix) const {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/AudioDevice.h"
 
 namespace engine {
 
-// Plays nothing and remembers every call, so tests can hear with their eyes.
+// Plays nothing and remembers the calls, so tests can hear with their eyes.
+// Only the latest MAX_CALLS are kept: a bot plays for hours on it.
 class RecordingAudioDevice : public AudioDevice {
 public:
     struct Call {
@@ -20,6 +21,8 @@ public:
         bool mLoop;
     };
 
+    static constexpr size_t MAX_CALLS = 4096;
+
     VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;
     void Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) override;
@@ -30,7 +33,7 @@ public:
     // It plays nothing, so a clip in its file is as good as a decoded one.
     bool CanStream() const override { return true; }
 
-    const std::vector<Call>& GetCalls() const { return mCalls; }
+    const std::deque<Call>& GetCalls() const { return mCalls; }
     void ClearCalls() { mCalls.clear(); }
     // Calls of one kind whose clip path ends with `suffix`.
     int Count(Call::Kind kind, const std::string& suffix = "") const;
@@ -41,7 +44,9 @@ private:
         bool mPlaying = false;
         float mVolume = 1.0f;
     };
-    std::vector<Call> mCalls;
+    void Record(Call call);
+
+    std::deque<Call> mCalls;
     std::map<VoiceId, Voice> mVoices;
     VoiceId mNext = 1;
 };
