@@ -1,5 +1,6 @@
 #include "nrbf/ByteReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -68,6 +69,15 @@ bool ByteReader::ReadBytes(std::span<const uint8_t>& out, size_t count) {
     }
     out = mBytes.subspan(mPos, count);
     mPos += count;
+    return true;
+}
+
+bool ByteReader::SkipIfNext(std::span<const uint8_t> expected) {
+    if (Remaining() < expected.size() ||
+        !std::equal(expected.begin(), expected.end(), mBytes.begin() + static_cast<std::ptrdiff_t>(mPos))) {
+        return false;
+    }
+    mPos += expected.size();
     return true;
 }
 

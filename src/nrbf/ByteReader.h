@@ -25,6 +25,9 @@ public:
     // The next `count` bytes as a view into the input.
     bool ReadBytes(std::span<const uint8_t>& out, size_t count);
 
+    // Steps over the next bytes when they are exactly `expected`.
+    bool SkipIfNext(std::span<const uint8_t> expected);
+
     size_t Offset() const { return mPos; }
     size_t Remaining() const { return mBytes.size() - mPos; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace nrbf {
 
@@ -55,6 +56,13 @@ ExpectedResult Reader::ReadExpected(std::span<const uint8_t> bytes, const ClassS
     return Reader(bytes, limits).ReadRoot(expected);
 }
 
+ExpectedResult Reader::ReadExpected(std::span<const uint8_t> bytes, const KnownClass& expected,
+                                    const Limits& limits) {
+    Reader reader(bytes, limits);
+    reader.mKnown = &expected;
+    return reader.ReadRoot(expected.GetSchema());
+}
+
 bool Reader::ReadAll() {
     if (mInputSize > mLimits.mMaxInputBytes) {
         return Fail("input of " + std::to_string(mInputSize) + " bytes exceeds the limit of " +
@@ -98,7 +106,10 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
     std::vector<size_t> order;
     if (root != nullptr) {
         const ClassLayout& layout = mLayouts[root->mLayout];
-        if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order, mError)) {
+        if (layout.mKnown && &mKnown->GetSchema() == &expected) {
+            order.resize(layout.mNames.size());
+            std::iota(order.begin(), order.end(), size_t{0});
+        } else if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order, mError)) {
             root = nullptr;
         }
     }
@@ -269,26 +280,31 @@ bool Reader::ReadClassLayout(bool system) {
     int32_t objectId = 0;
     int32_t memberCount = 0;
     ClassLayout layout;
-    if (!ReadObjectId(objectId) || !ReadLimitedView(layout.mName, "class name")) {
+    if (!ReadObjectId(objectId)) {
         return false;
     }
-    if (!mIn.ReadInt32(memberCount)) {
-        return Fail("truncated member count");
-    }
-    // Each member needs at least a name length byte and a type byte.
-    if (memberCount < 0 || static_cast<size_t>(memberCount) > mLimits.mMaxMembers ||
-        static_cast<size_t>(memberCount) > mIn.Remaining() / 2) {
-        return Fail("bad member count " + std::to_string(memberCount) + " in class " +
-                    Quoted(layout.mName));
-    }
-    layout.mNames.resize(static_cast<size_t>(memberCount));
-    for (std::string_view& name : layout.mNames) {
-        if (!ReadLimitedView(name, "member name")) {
+    if (!TakeKnownLayout(layout)) {
+        if (!ReadLimitedView(layout.mName, "class name")) {
             return false;
         }
-    }
-    if (!ReadMemberTypes(layout)) {
-        return false;
+        if (!mIn.ReadInt32(memberCount)) {
+            return Fail("truncated member count");
+        }
+        // Each member needs at least a name length byte and a type byte.
+        if (memberCount < 0 || static_cast<size_t>(memberCount) > mLimits.mMaxMembers ||
+            static_cast<size_t>(memberCount) > mIn.Remaining() / 2) {
+            return Fail("bad member count " + std::to_string(memberCount) + " in class " +
+                        Quoted(layout.mName));
+        }
+        layout.mNames.resize(static_cast<size_t>(memberCount));
+        for (std::string_view& name : layout.mNames) {
+            if (!ReadLimitedView(name, "member name")) {
+                return false;
+            }
+        }
+        if (!ReadMemberTypes(layout)) {
+            return false;
+        }
     }
     if (!system) {
         int32_t libraryId = 0;
@@ -320,6 +336,22 @@ bool Reader::ReadClassWithId() {
         return Fail("class metadata of object " + std::to_string(metadataId) + " not found");
     }
     return ReadMemberValues(objectId, found->second);
+}
+
+bool Reader::TakeKnownLayout(ClassLayout& layout) {
+    if (mKnown == nullptr || !mIn.SkipIfNext(mKnown->GetLayoutBytes())) {
+        return false;
+    }
+    const ClassSchema& schema = mKnown->GetSchema();
+    layout.mName = schema.mClassName;
+    layout.mNames.reserve(schema.mMembers.size());
+    layout.mTypes.reserve(schema.mMembers.size());
+    for (const ExpectedMember& member : schema.mMembers) {
+        layout.mNames.emplace_back(member.mName);
+        layout.mTypes.push_back(member.mType);
+    }
+    layout.mKnown = true;
+    return true;
 }
 
 bool Reader::ReadMemberTypes(ClassLayout& layout) {

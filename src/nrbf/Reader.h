@@ -12,6 +12,7 @@
 #include "nrbf/ByteReader.h"
 #include "nrbf/ClassRecord.h"
 #include "nrbf/ClassSchema.h"
+#include "nrbf/KnownClass.h"
 #include "nrbf/Limits.h"
 #include "nrbf/RecordType.h"
 
@@ -41,17 +42,21 @@ public:
     // Reads the root and requires it to fit `expected` (ClassSchema::Match).
     static ExpectedResult ReadExpected(std::span<const uint8_t> bytes, const ClassSchema& expected,
                                        const Limits& limits = {});
+    // The same; a class record carrying exactly the known layout is not parsed again.
+    static ExpectedResult ReadExpected(std::span<const uint8_t> bytes, const KnownClass& expected,
+                                       const Limits& limits = {});
 
     ReadResult ReadRoot();
     ExpectedResult ReadRoot(const ClassSchema& expected);
 
 private:
-    // Names are views into the input, which outlives the reader.
+    // Names are views into the input or the known class, which outlive the reader.
     struct ClassLayout {
         std::string_view mName;
         std::optional<int32_t> mLibraryId;  // none for system classes
         std::vector<std::string_view> mNames;
         std::vector<MemberType> mTypes;
+        bool mKnown = false;  // exactly the known class's layout
     };
     // Objects already moved into the result, by id, for a second reference.
     using TakenObjects = std::vector<std::pair<int32_t, const MemberValue*>>;
@@ -71,6 +76,7 @@ private:
     bool ReadLibrary();
     bool ReadClassLayout(bool system);
     bool ReadClassWithId();
+    bool TakeKnownLayout(ClassLayout& layout);
     bool ReadMemberTypes(ClassLayout& layout);
     bool ReadMemberValues(int32_t objectId, size_t layoutIndex);
     bool ReadReferenceValue(const ClassLayout& layout, size_t index, PendingValue& value,
@@ -89,6 +95,7 @@ private:
                       TakenObjects& taken);
 
     ByteReader mIn;
+    const KnownClass* mKnown = nullptr;
     Limits mLimits;
     size_t mInputSize;
     std::string mError;

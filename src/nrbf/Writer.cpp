@@ -1,6 +1,7 @@
 #include "nrbf/Writer.h"
 
 #include "nrbf/ByteWriter.h"
+#include "nrbf/KnownClass.h"
 #include "nrbf/RecordType.h"
 
 namespace nrbf {
@@ -10,21 +11,22 @@ namespace {
 constexpr int32_t ROOT_ID = 1;
 constexpr int32_t LIBRARY_ID = 2;
 
-constexpr BinaryType BINARY_TYPES[] = {BinaryType::String, BinaryType::Primitive,
-                                       BinaryType::Primitive, BinaryType::PrimitiveArray};
-constexpr PrimitiveType PRIMITIVE_TYPES[] = {PrimitiveType::Int32, PrimitiveType::Int32,
-                                             PrimitiveType::Boolean, PrimitiveType::Int32};
-
 void WriteTag(ByteWriter& out, RecordType type) {
     out.WriteByte(static_cast<uint8_t>(type));
 }
 
 }  // namespace
 
+Writer::Writer(std::vector<uint8_t>& out, const ClassSchema& schema, std::string_view libraryName)
+    : Writer(out, schema, KnownClass::LayoutBytesOf(schema), libraryName) {}
+
+Writer::Writer(std::vector<uint8_t>& out, const KnownClass& known, std::string_view libraryName)
+    : Writer(out, known.GetSchema(), known.GetLayoutBytes(), libraryName) {}
+
 Writer::Writer(std::vector<uint8_t>& buffer, const ClassSchema& schema,
-               std::string_view libraryName)
+               std::span<const uint8_t> layoutBytes, std::string_view libraryName)
     : mOut(buffer), mSchema(schema), mNextId(LIBRARY_ID + 1) {
-    mOut.reserve(mOut.size() + 256 + schema.mMembers.size() * 32);
+    mOut.reserve(mOut.size() + 256 + layoutBytes.size() + schema.mMembers.size() * 8);
     ByteWriter out(mOut);
     WriteTag(out, RecordType::SerializedStreamHeader);
     out.WriteInt32(ROOT_ID);
@@ -38,19 +40,7 @@ Writer::Writer(std::vector<uint8_t>& buffer, const ClassSchema& schema,
 
     WriteTag(out, RecordType::ClassWithMembersAndTypes);
     out.WriteInt32(ROOT_ID);
-    out.WriteString(schema.mClassName);
-    out.WriteInt32(static_cast<int32_t>(schema.mMembers.size()));
-    for (const ExpectedMember& member : schema.mMembers) {
-        out.WriteString(member.mName);
-    }
-    for (const ExpectedMember& member : schema.mMembers) {
-        out.WriteByte(static_cast<uint8_t>(BINARY_TYPES[static_cast<size_t>(member.mType)]));
-    }
-    for (const ExpectedMember& member : schema.mMembers) {
-        if (member.mType != MemberType::String) {
-            out.WriteByte(static_cast<uint8_t>(PRIMITIVE_TYPES[static_cast<size_t>(member.mType)]));
-        }
-    }
+    mOut.insert(mOut.end(), layoutBytes.begin(), layoutBytes.end());
     out.WriteInt32(LIBRARY_ID);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ namespace nrbf {
 // The constructor writes everything up to the values; the caller then gives
 // one value per member of `schema`, in order, and calls Finish. A null
 // pointer stands for an absent string or array.
+class KnownClass;
+
 class Writer {
 public:
     Writer(std::vector<uint8_t>& out, const ClassSchema& schema, std::string_view libraryName);
+    // The same, copying the class record's layout worked out beforehand.
+    Writer(std::vector<uint8_t>& out, const KnownClass& known, std::string_view libraryName);
 
     void Int32(int32_t value);
     void Bool(bool value);
@@ -33,6 +38,8 @@ public:
     static std::vector<uint8_t> Write(const ClassRecord& record);
 
 private:
+    Writer(std::vector<uint8_t>& out, const ClassSchema& schema, std::span<const uint8_t> layoutBytes,
+           std::string_view libraryName);
     bool Next(MemberType type);
 
     std::vector<uint8_t>& mOut;

@@ -9,6 +9,7 @@
 
 #include "game/save/SaveField.h"
 #include "nrbf/ClassSchema.h"
+#include "nrbf/KnownClass.h"
 #include "nrbf/Reader.h"
 #include "nrbf/Writer.h"
 
@@ -21,18 +22,14 @@ inline constexpr const char* SAVE_LIBRARY_NAME =
 template <class Record>
 class SaveCodec {
 public:
-    SaveCodec(const char* className, std::span<const SaveField<Record>> fields) : mFields(fields) {
-        mSchema.mClassName = className;
-        for (const SaveField<Record>& field : fields) {
-            mSchema.mMembers.push_back({field.mName, TypeOf(field)});
-        }
-    }
+    SaveCodec(const char* className, std::span<const SaveField<Record>> fields)
+        : mFields(fields), mClass(SchemaOf(className, fields)) {}
 
-    const nrbf::ClassSchema& GetSchema() const { return mSchema; }
+    const nrbf::ClassSchema& GetSchema() const { return mClass.GetSchema(); }
 
     std::vector<uint8_t> Encode(const Record& record) const {
         std::vector<uint8_t> bytes;
-        nrbf::Writer writer(bytes, mSchema, SAVE_LIBRARY_NAME);
+        nrbf::Writer writer(bytes, mClass, SAVE_LIBRARY_NAME);
         for (const SaveField<Record>& field : mFields) {
             std::visit(
                 [&](auto pointer) {
@@ -56,7 +53,7 @@ public:
 
     // Fills `out` only when the whole stream is a record of this class.
     bool Decode(std::span<const uint8_t> bytes, Record& out, std::string& error) const {
-        nrbf::ExpectedResult result = nrbf::Reader::ReadExpected(bytes, mSchema);
+        nrbf::ExpectedResult result = nrbf::Reader::ReadExpected(bytes, mClass);
         if (!result.mOk) {
             error = result.mError;
             return false;
@@ -87,6 +84,14 @@ public:
     }
 
 private:
+    static nrbf::ClassSchema SchemaOf(const char* className, std::span<const SaveField<Record>> fields) {
+        nrbf::ClassSchema schema;
+        schema.mClassName = className;
+        for (const SaveField<Record>& field : fields) {
+            schema.mMembers.push_back({field.mName, TypeOf(field)});
+        }
+        return schema;
+    }
     static nrbf::MemberType TypeOf(const SaveField<Record>& field) {
         constexpr nrbf::MemberType TYPES[] = {nrbf::MemberType::String, nrbf::MemberType::Int32,
                                               nrbf::MemberType::Bool, nrbf::MemberType::Int32Array};
@@ -94,5 +99,5 @@ private:
     }
 
     std::span<const SaveField<Record>> mFields;
-    nrbf::ClassSchema mSchema;
+    nrbf::KnownClass mClass;
 };
