@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Input.h"
@@ -69,6 +70,8 @@ public:
 private:
     void HandleEvents();
     void HandleEvent(const PlatformEvent& e);
+    // Tells the platform where the focused text field is when it moved.
+    void PlaceTextInput();
     void UpdateBehaviours(float deltaTime);
     void EndOfFrame();
     void Render();
@@ -85,6 +88,7 @@ private:
     std::vector<PlatformEvent> mInjected;
     bool mQuitRequested = false;
     bool mTextInputOn = false;
+    std::optional<Rect2> mTextInputArea;  // last one told to the platform
     bool mPaused = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Affine2.h"
 #include "engine/Math.h"
 #include "engine/PlatformEvent.h"
 
@@ -23,6 +24,9 @@ public:
     // Waits for the next frame and returns the seconds it stands for.
     virtual float NextFrameDelta() = 0;
     virtual void SetTextInput(bool enabled) = 0;
+    // Where the field being typed into sits, in screen pixels (y down), so an
+    // input method can put its candidate list beside it.
+    virtual void SetTextInputArea(const Rect2& area) { (void)area; }
     virtual AudioDevice& GetAudio() = 0;
     virtual Device& GetDevice() = 0;
     virtual FileSystem& GetFiles() = 0;

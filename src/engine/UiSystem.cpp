@@ -187,6 +187,29 @@ void UiSystem::PointerUp(Vec2 screenPos) {
     }
 }
 
+std::optional<Rect2> UiSystem::GetFocusedArea() const {
+    if (mFocused == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Rect2> area;
+    for (const UiDrawItem& item : mDrawList) {
+        if (item.mObject != mFocused->GetSceneObject()) {
+            continue;
+        }
+        const Vec2 corners[] = {{item.mRect.mMin.x, item.mRect.mMin.y}, {item.mRect.mMax.x, item.mRect.mMin.y},
+                                {item.mRect.mMin.x, item.mRect.mMax.y}, {item.mRect.mMax.x, item.mRect.mMax.y}};
+        for (const Vec2& corner : corners) {
+            const Vec2 p = item.mToScreen.Apply(corner);
+            if (!area) {
+                area = Rect2{p, p};
+            }
+            area->mMin = {std::min(area->mMin.x, p.x), std::min(area->mMin.y, p.y)};
+            area->mMax = {std::max(area->mMax.x, p.x), std::max(area->mMax.y, p.y)};
+        }
+    }
+    return area;
+}
+
 void UiSystem::TextInput(const std::string& utf8) {
     if (mFocused != nullptr) {
         mFocused->InsertText(utf8);

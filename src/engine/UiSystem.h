@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void Return();
 
     UiTextEntry* GetFocusedEntry() const { return mFocused; }
+    // The screen rectangle the focused entry is drawn in; none without focus.
+    std::optional<Rect2> GetFocusedArea() const;
     bool IsPointerHeld() const { return mPointerHeld; }
     // Drops references into a scene that is going away.
     void Reset();

@@ -137,6 +137,12 @@ TEST_F(UiSystemTest, TextEntryTakesTypedTextWithinItsLimit) {
     Tap({360, 640});
     EXPECT_TRUE(entry->IsFocused());
     EXPECT_TRUE(mPlatform->IsTextInputOn());
+    // The input method is told where the field is, so its candidates sit beside it.
+    const engine::Rect2& area = mPlatform->GetTextInputArea();
+    EXPECT_FLOAT_EQ(area.mMin.x, 160.0f);
+    EXPECT_FLOAT_EQ(area.mMin.y, 600.0f);
+    EXPECT_FLOAT_EQ(area.mMax.x, 560.0f);
+    EXPECT_FLOAT_EQ(area.mMax.y, 680.0f);
     mPlatform->PushText("ゆうしゃAB");
     mPlatform->PushKey(engine::KeyCode::RETURN, true);
     Frames(1);

@@ -24,6 +24,7 @@ public:
     void Render(const RenderFrame&) override {}
     float NextFrameDelta() override { return mFrameStep; }
     void SetTextInput(bool enabled) override { mTextInput = enabled; }
+    void SetTextInputArea(const Rect2& area) override { mTextInputArea = area; }
     AudioDevice& GetAudio() override { return mAudio; }
     Device& GetDevice() override { return mDevice; }
     FileSystem& GetFiles() override { return *mFiles; }
@@ -47,12 +48,14 @@ public:
     RecordingAudioDevice& GetRecordingAudio() { return mAudio; }
     HeadlessDevice& GetHeadlessDevice() { return mDevice; }
     bool IsTextInputOn() const { return mTextInput; }
+    const Rect2& GetTextInputArea() const { return mTextInputArea; }
 
 private:
     std::deque<PlatformEvent> mQueue;
     Vec2 mScreenSize{720.0f, 1280.0f};
     float mFrameStep;
     bool mTextInput = false;
+    Rect2 mTextInputArea;
     RecordingAudioDevice mAudio;
     HeadlessDevice mDevice;
     PosixFileSystem mPosixFiles;

@@ -15,6 +15,8 @@ class SdlEventTranslator {
 public:
     // Window coordinates to drawable pixels, and the drawable size for touches.
     void SetScreen(Vec2 windowSize, Vec2 drawableSize);
+    // Drawable pixels per window point.
+    Vec2 GetPixelScale() const { return mPixelScale; }
     void Translate(const SDL_Event& event, std::vector<PlatformEvent>& out);
     static KeyCode MapKey(SDL_Keycode key);
 

@@ -214,6 +214,14 @@ float SdlPlatform::NextFrameDelta() {
     return std::clamp(delta, 0.0f, kMaxFrameSeconds);
 }
 
+void SdlPlatform::SetTextInputArea(const Rect2& area) {
+    // SDL wants window points; the engine works in drawable pixels.
+    const Vec2 scale = mEvents.GetPixelScale();
+    SDL_Rect rect{static_cast<int>(area.mMin.x / scale.x), static_cast<int>(area.mMin.y / scale.y),
+                  static_cast<int>(area.Width() / scale.x), static_cast<int>(area.Height() / scale.y)};
+    SDL_SetTextInputRect(&rect);
+}
+
 void SdlPlatform::SetTextInput(bool enabled) {
     if (enabled) {
         SDL_StartTextInput();

@@ -38,6 +38,7 @@ public:
     void Render(const RenderFrame& frame) override;
     float NextFrameDelta() override;
     void SetTextInput(bool enabled) override;
+    void SetTextInputArea(const Rect2& area) override;
     AudioDevice& GetAudio() override { return *mAudio; }
     Device& GetDevice() override { return mDevice; }
     FileSystem& GetFiles() override { return mFiles; }
