@@ -9,7 +9,7 @@
 namespace engine {
 
 // One sound of the game: a clip, a volume, a loop switch.
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     AudioSource();
     ~AudioSource() override;

@@ -7,7 +7,7 @@ namespace engine {
 
 // Looks along its object's +Z. The front-most enabled camera (highest depth)
 // draws the 3D view.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     ENGINE_CLONEABLE(Camera)
 

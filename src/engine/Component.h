@@ -8,6 +8,11 @@ namespace engine {
 class SceneObject;
 class Component;
 
+// One address per component type: an exact type check is then a pointer
+// comparison, where dynamic_cast compares type names as strings.
+template <typename T>
+inline constexpr char kComponentTypeKey = 0;
+
 // Source-to-copy pairs of an instantiation, so a copied component can point at
 // the copies of the objects and components its original pointed at.
 struct CloneMap {
@@ -35,7 +40,12 @@ public:
 
 private:
     friend class SceneObject;
+    template <typename T>
+    friend T* ComponentCast(Component* component);
     SceneObject* mOwner = nullptr;
+    // Of the concrete type, set when attached.
+    const void* mTypeKey = nullptr;
+    bool mIsBehaviour = false;
 };
 
 template <typename T>

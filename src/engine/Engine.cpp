@@ -23,7 +23,7 @@ void CollectModels(const SceneObject& object, const Mat4& parentWorld, std::vect
     }
     const Mat4 world = parentWorld * object.GetLocalMatrix();
     for (const auto& c : object.GetComponents()) {
-        const auto* renderer = dynamic_cast<const ModelRenderer*>(c.get());
+        const auto* renderer = ComponentCast<ModelRenderer>(c.get());
         if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel || renderer->mModel->Empty()) {
             continue;
         }

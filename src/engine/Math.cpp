@@ -52,11 +52,37 @@ Mat4 Mat4::RotateZ(float degrees) {
 }
 
 Mat4 Mat4::RotateEuler(Vec3 degrees) {
-    return RotateY(degrees.y) * RotateX(degrees.x) * RotateZ(degrees.z);
+    return TRS({}, degrees, {1.0f, 1.0f, 1.0f});
 }
 
+// Translate(t) * RotateY * RotateX * RotateZ * Scale(s) written out: every
+// object's matrix is rebuilt each frame, and the products of the five
+// matrices cost several times more. The terms keep the products' order, so
+// the result is the same to the bit.
 Mat4 Mat4::TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s) {
-    return Translate(t) * RotateEuler(eulerDegrees) * Scale(s);
+    const float cx = std::cos(eulerDegrees.x * kDegToRad);
+    const float sx = std::sin(eulerDegrees.x * kDegToRad);
+    const float cy = std::cos(eulerDegrees.y * kDegToRad);
+    const float sy = std::sin(eulerDegrees.y * kDegToRad);
+    const float cz = std::cos(eulerDegrees.z * kDegToRad);
+    const float sz = std::sin(eulerDegrees.z * kDegToRad);
+    const float sysx = sy * sx;
+    const float cysx = cy * sx;
+    const float rotation[3][3] = {
+        {cy * cz + sysx * sz, cy * -sz + sysx * cz, sy * cx},
+        {cx * sz, cx * cz, -sx},
+        {-sy * cz + cysx * sz, -sy * -sz + cysx * cz, cy * cx},
+    };
+    const float scale[3] = {s.x, s.y, s.z};
+    const float translation[3] = {t.x, t.y, t.z};
+    Mat4 r;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            r.At(row, col) = rotation[row][col] * scale[col];
+        }
+        r.At(row, 3) = translation[row];
+    }
+    return r;
 }
 
 Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {

@@ -11,7 +11,7 @@ namespace engine {
 // Draws a voxel model at its object's transform. The model's origin is the
 // centre of its footprint at the bottom (file z = 0), one voxel = one unit
 // before the object's scale. A tint alpha below 1 draws it see-through.
-class ModelRenderer : public Component {
+class ModelRenderer final : public Component {
 public:
     ENGINE_CLONEABLE(ModelRenderer)
 

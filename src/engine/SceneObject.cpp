@@ -33,6 +33,8 @@ void SceneObject::CopyInto(const SceneObject& source, SceneObject& target, Clone
     for (const auto& c : source.mComponents) {
         if (auto copy = c->Clone()) {
             copy->mOwner = &target;
+            copy->mTypeKey = c->mTypeKey;
+            copy->mIsBehaviour = c->mIsBehaviour;
             map.mComponents[c.get()] = copy.get();
             target.mComponents.push_back(std::move(copy));
         }
@@ -194,7 +196,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->mOwner = this;
     Component* raw = component.get();
     mComponents.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = ComponentCast<Behaviour>(raw)) {
         RefreshBehaviourState(*b);
     }
 }
@@ -221,7 +223,7 @@ void SceneObject::RefreshBehaviourState(Behaviour& b) {
 
 void SceneObject::RefreshHierarchyState() {
     for (size_t i = 0; i < mComponents.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(mComponents[i].get())) {
+        if (auto* b = ComponentCast<Behaviour>(mComponents[i].get())) {
             RefreshBehaviourState(*b);
         }
     }

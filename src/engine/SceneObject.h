@@ -68,6 +68,8 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->mTypeKey = &kComponentTypeKey<T>;
+        component->mIsBehaviour = std::is_base_of_v<Behaviour, T>;
         AttachComponent(std::move(component));
         return raw;
     }
@@ -75,7 +77,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentCast<T>(c.get())) {
                 return t;
             }
         }
@@ -106,7 +108,7 @@ public:
             return;
         }
         for (const auto& c : mComponents) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentCast<T>(c.get())) {
                 out.push_back(t);
             }
         }
@@ -142,5 +144,22 @@ private:
     bool mInWorld = false;  // set on roots the running scene owns
     friend class SceneWorld;
 };
+
+// `component` as a T, or null. Behaviours and final types, which the
+// per-frame walks look for, are told apart without dynamic_cast.
+template <typename T>
+T* ComponentCast(Component* component) {
+    using Plain = std::remove_const_t<T>;
+    if (component == nullptr) {
+        return nullptr;
+    }
+    if constexpr (std::is_final_v<Plain>) {
+        return component->mTypeKey == &kComponentTypeKey<Plain> ? static_cast<T*>(component) : nullptr;
+    } else if constexpr (std::is_same_v<Plain, Behaviour>) {
+        return component->mIsBehaviour ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void CollectLive(SceneObject& object, std::vector<Behaviour*>& out) {
         return;
     }
     for (const auto& c : object.GetComponents()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && b->IsEnabled()) {
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b != nullptr && b->IsEnabled()) {
             out.push_back(b);
         }
     }

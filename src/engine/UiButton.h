@@ -7,7 +7,7 @@
 namespace engine {
 
 // Clicked when the pointer goes down and up again over it.
-class UiButton : public Component {
+class UiButton final : public Component {
 public:
     ENGINE_CLONEABLE(UiButton)
 

@@ -8,7 +8,7 @@ namespace engine {
 // The root of an interface tree. The 720 x 1280 reference is scaled to fit the
 // screen; the canvas then spans the whole screen in reference units, so
 // anchored widgets stay at the edges of any window shape.
-class UiCanvas : public Component {
+class UiCanvas final : public Component {
 public:
     ENGINE_CLONEABLE(UiCanvas)
 

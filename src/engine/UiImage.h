@@ -8,7 +8,7 @@
 namespace engine {
 
 // A solid rectangle, a sprite, or a nine-slice panel; fillable for bars.
-class UiImage : public UiGraphic {
+class UiImage final : public UiGraphic {
 public:
     ENGINE_CLONEABLE(UiImage)
 

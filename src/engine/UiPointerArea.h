@@ -8,7 +8,7 @@
 namespace engine {
 
 // Reports pointer down, drag (with its delta) and up on its rectangle.
-class UiPointerArea : public Component {
+class UiPointerArea final : public Component {
 public:
     ENGINE_CLONEABLE(UiPointerArea)
 

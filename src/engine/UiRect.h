@@ -10,7 +10,7 @@ namespace engine {
 // way: anchors (fractions of the parent), pivot, and a size delta. The owner's
 // local position x/y is the anchored position, its euler z the rotation and
 // its scale x/y the scale. Interface units are canvas units, y up.
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     ENGINE_CLONEABLE(UiRect)
 

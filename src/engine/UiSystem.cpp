@@ -51,12 +51,12 @@ void UiSystem::AddItems(const SceneObject& object, const UiPlacement& placement,
                         float scale) {
     for (const auto& c : object.GetComponents()) {
         UiDrawItem item;
-        if (auto* image = dynamic_cast<const UiImage*>(c.get())) {
+        if (auto* image = ComponentCast<UiImage>(c.get())) {
             item.mKind = UiDrawItem::Kind::IMAGE;
             item.mImage = image;
             item.mColor = image->mColor;
             item.mRaycastTarget = image->mRaycastTarget;
-        } else if (auto* text = dynamic_cast<const UiText*>(c.get())) {
+        } else if (auto* text = ComponentCast<UiText>(c.get())) {
             item.mKind = UiDrawItem::Kind::TEXT;
             item.mText = text;
             item.mColor = text->mColor;

@@ -13,7 +13,7 @@ enum class TextAlign {
 };
 
 // UTF-8 text laid out inside its rectangle; "\n" and "\r\n" break lines.
-class UiText : public UiGraphic {
+class UiText final : public UiGraphic {
 public:
     ENGINE_CLONEABLE(UiText)
 

@@ -11,7 +11,7 @@ class UiText;
 
 // A one-line text field: focused by a tap, fed by the platform's text input
 // (IME included), ended by Return or a tap elsewhere.
-class UiTextEntry : public Component {
+class UiTextEntry final : public Component {
 public:
     ENGINE_CLONEABLE(UiTextEntry)
 
