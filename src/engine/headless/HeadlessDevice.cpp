@@ -24,6 +24,9 @@ void HeadlessDevice::SetFixedTime(const LocalTime& time) {
 }
 
 void HeadlessDevice::Log(const std::string& line) {
+    if (mLog.size() >= MAX_LOG_LINES) {
+        mLog.pop_front();
+    }
     mLog.push_back(line);
     if (mEchoLog) {
         std::cerr << line << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,12 @@
 namespace engine {
 
 // Device services without a device: a given data folder and language, a
-// clock that can be set, and every request remembered.
+// clock that can be set, and every request remembered (of the log, the
+// latest MAX_LOG_LINES: a bot plays for hours on it).
 class HeadlessDevice : public Device {
 public:
+    static constexpr size_t MAX_LOG_LINES = 4096;
+
     HeadlessDevice(std::string dataPath, std::string language);
 
     std::string GetSystemLanguage() override { return mLanguage; }
@@ -28,7 +32,7 @@ public:
     // A fixed clock for repeatable runs; unset means the machine's clock.
     void SetFixedTime(const LocalTime& time);
 
-    const std::vector<std::string>& GetLog() const { return mLog; }
+    const std::deque<std::string>& GetLog() const { return mLog; }
     const std::vector<std::string>& GetOpenedUrls() const { return mOpenedUrls; }
     const std::vector<std::string>& GetCaptures() const { return mCaptures; }
     const std::vector<std::string>& GetShares() const { return mShares; }
@@ -38,7 +42,7 @@ public:
 private:
     std::string mDataPath;
     std::string mLanguage;
-    std::vector<std::string> mLog;
+    std::deque<std::string> mLog;
     std::vector<std::string> mOpenedUrls;
     std::vector<std::string> mCaptures;
     std::vector<std::string> mShares;
