@@ -5,6 +5,9 @@
 
 #include "EngineFixture.h"
 #include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/ModelRenderer.h"
+#include "engine/UiRect.h"
 #include "engine/SceneObject.h"
 
 using engine::SceneObject;
@@ -57,6 +60,25 @@ TEST_F(SceneObjectTest, InstantiateCopiesChildrenComponentsAndInnerReferences) {
     EXPECT_EQ(copy->GetComponent<Counter>()->mTarget, copiedBody);
     // References out of the copied tree stay as they were.
     EXPECT_EQ(copiedBody->GetComponent<Counter>()->mTarget, outside);
+}
+
+TEST_F(SceneObjectTest, ComponentsAreFoundByTypeOnOriginalsAndCopies) {
+    SceneObject* original = SceneObject::Create("Eye");
+    auto* camera = original->AddComponent<engine::Camera>();
+    auto* renderer = original->AddComponent<engine::ModelRenderer>();
+    auto* counter = original->AddComponent<Counter>();
+    EXPECT_EQ(original->GetComponent<engine::Camera>(), camera);
+    EXPECT_EQ(original->GetComponent<engine::ModelRenderer>(), renderer);
+    EXPECT_EQ(original->GetComponent<engine::Behaviour>(), counter);
+    EXPECT_EQ(original->GetComponent<engine::UiRect>(), nullptr);
+
+    SceneObject* copy = SceneObject::Instantiate(*original, nullptr);
+    ASSERT_NE(copy->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(copy->GetComponent<engine::Camera>(), camera);
+    EXPECT_NE(copy->GetComponent<engine::ModelRenderer>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::Behaviour>(), copy->GetComponent<Counter>());
+    EXPECT_NE(copy->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<engine::UiRect>(), nullptr);
 }
 
 TEST_F(SceneObjectTest, CopyOfALiveBehaviourWakesAndStartsAgain) {
