@@ -46,6 +46,7 @@ struct Rect2 {
     bool Contains(Vec2 p) const {
         return p.x >= mMin.x && p.x <= mMax.x && p.y >= mMin.y && p.y <= mMax.y;
     }
+    bool operator==(const Rect2&) const = default;
 };
 
 }  // namespace engine

@@ -133,10 +133,7 @@ void Engine::HandleEvents() {
 
 void Engine::PlaceTextInput() {
     const std::optional<Rect2> area = mUi.GetFocusedArea();
-    const auto same = [](const Rect2& a, const Rect2& b) {
-        return a.mMin.x == b.mMin.x && a.mMin.y == b.mMin.y && a.mMax.x == b.mMax.x && a.mMax.y == b.mMax.y;
-    };
-    if (area && (!mTextInputArea || !same(*area, *mTextInputArea))) {
+    if (area && area != mTextInputArea) {
         mPlatform.SetTextInputArea(*area);
     }
     mTextInputArea = area;

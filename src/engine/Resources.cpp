@@ -142,6 +142,10 @@ AudioClip Resources::ReadClip(const std::string& path, std::string& error) {
         if (head && head->mFileSize > kStreamAboveBytes) {
             return AudioClip::ParseWavHead(head->mBytes, head->mFileSize, *full, &error);
         }
+        if (head && head->mBytes.size() == head->mFileSize) {
+            // A short sound is all in its head: no second read.
+            return AudioClip::ParseWav(head->mBytes, &error);
+        }
     }
     std::optional<std::vector<uint8_t>> bytes = mFiles.Read(*full, kMaxClipBytes);
     if (!bytes) {

@@ -106,7 +106,7 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
     std::vector<size_t> order;
     if (root != nullptr) {
         const ClassLayout& layout = mLayouts[root->mLayout];
-        if (layout.mKnown && &mKnown->GetSchema() == &expected) {
+        if (layout.mKnown) {
             order.resize(layout.mNames.size());
             std::iota(order.begin(), order.end(), size_t{0});
         } else if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order, mError)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 // Little-endian bytes of the asset files the tests build.
@@ -43,6 +45,11 @@ inline std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vec
         b.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
     }
     return b;
+}
+
+inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace test_bytes

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,8 @@ protected:
     }
 
     void Write(const std::string& name, size_t samples) {
-        const std::vector<uint8_t> bytes = test_bytes::Wav(2, 48000, std::vector<int16_t>(samples, 100));
-        std::ofstream(mFolder + "/" + name + ".wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        test_bytes::WriteFile(mFolder + "/" + name + ".wav",
+                              test_bytes::Wav(2, 48000, std::vector<int16_t>(samples, 100)));
     }
 
     std::string mFolder;

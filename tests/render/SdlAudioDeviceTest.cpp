@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -99,8 +98,7 @@ AudioClip StreamedTone(const std::string& name) {
     const AudioClip tone = Tone(44100, 2, 2.0f);
     const auto bytes = test_bytes::Wav(2, 44100, tone.mSamples);
     const std::string file = ::testing::TempDir() + "/" + name + ".wav";
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    test_bytes::WriteFile(file, bytes);
     const std::vector<uint8_t> head(bytes.begin(), bytes.begin() + 44);
     AudioClip clip = AudioClip::ParseWavHead(head, bytes.size(), file);
     clip.mPath = "Sounds/" + name;

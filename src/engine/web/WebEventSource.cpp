@@ -42,32 +42,23 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-WebEventSource::WebEventSource(const char* canvas) : mCanvas(canvas) {
-    const char* target = mCanvas.c_str();
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(target, this, EM_TRUE, OnMouse);
-    emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
-}
+WebEventSource::WebEventSource(const char* canvas) : mCanvas(canvas) { Listen(this); }
 
-WebEventSource::~WebEventSource() {
+WebEventSource::~WebEventSource() { Listen(nullptr); }
+
+void WebEventSource::Listen(WebEventSource* self) {
     const char* target = mCanvas.c_str();
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    const bool on = self != nullptr;
+    emscripten_set_touchstart_callback(target, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(target, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(target, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(target, self, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_mousedown_callback(target, self, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mousemove_callback(target, self, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mouseup_callback(target, self, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_keydown_callback(kWindow, self, EM_TRUE, on ? OnKey : nullptr);
+    emscripten_set_keyup_callback(kWindow, self, EM_TRUE, on ? OnKey : nullptr);
+    emscripten_set_visibilitychange_callback(self, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
 KeyCode WebEventSource::MapKey(const char* key) {

@@ -32,6 +32,8 @@ public:
     static KeyCode MapKey(const char* key);
 
 private:
+    // The page's handlers for `self`; null takes them all away.
+    void Listen(WebEventSource* self);
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
