@@ -16,7 +16,8 @@
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
-const char* const SCENES[] = {"TitleScene", "FieldScene", "CastleScene", "BlacksmithScene", "MazeScene"};
+const char* const SCENES[] = {"TitleScene", "FieldScene", "CastleScene", "BlacksmithScene",
+                              "MazeScene"};
 
 // A headless engine with every scene registered and a hero in the middle of
 // the plain, so each scene has something to show.
@@ -82,6 +83,9 @@ void BM_SceneLoadCold(benchmark::State& state) {
     }
     state.SetLabel(name);
 }
-BENCHMARK(BM_SceneLoadCold)->DenseRange(0, std::size(SCENES) - 1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SceneLoadCold)
+    ->DenseRange(0, std::size(SCENES) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

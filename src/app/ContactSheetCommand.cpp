@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 int ContactSheetCommand::Run(const std::string& resourceFolder, const std::string& outPng,
                              const std::vector<std::string>& searchFolders) {
     // The sheet reads one folder, so gather the winning file of each name.
-    const fs::path merged = fs::temp_directory_path() / ("gorvane-sheet-" + std::to_string(::getpid()));
+    const fs::path merged =
+        fs::temp_directory_path() / ("gorvane-sheet-" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(merged, ec);
     fs::create_directories(merged, ec);
@@ -23,7 +24,8 @@ int ContactSheetCommand::Run(const std::string& resourceFolder, const std::strin
         folders.insert(folders.begin(), "");
     }
     for (const auto& root : folders) {
-        const fs::path dir = root.empty() ? fs::path(resourceFolder) : fs::path(root) / resourceFolder;
+        const fs::path dir =
+            root.empty() ? fs::path(resourceFolder) : fs::path(root) / resourceFolder;
         if (!fs::is_directory(dir, ec)) {
             continue;
         }
@@ -43,7 +45,8 @@ int ContactSheetCommand::Run(const std::string& resourceFolder, const std::strin
     const voxgen::Image sheet = voxgen::ContactSheet::Build(merged.string(), &error);
     fs::remove_all(merged, ec);
     if (sheet.Width() == 0) {
-        std::cerr << "gorvane: no models in " << resourceFolder << (error.empty() ? "" : ": " + error) << '\n';
+        std::cerr << "gorvane: no models in " << resourceFolder
+                  << (error.empty() ? "" : ": " + error) << '\n';
         return 1;
     }
     if (!sheet.SavePng(outPng)) {

@@ -55,8 +55,10 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
         std::cerr << "gorvane: no window could be opened; running headless\n";
     }
 #endif
-    const std::string dataDir = options.mDataDir.empty() ? DefaultHeadlessDataDir() : options.mDataDir;
-    auto headless = std::make_unique<engine::HeadlessPlatform>(dataDir, options.mLanguage.empty() ? "en" : options.mLanguage);
+    const std::string dataDir =
+        options.mDataDir.empty() ? DefaultHeadlessDataDir() : options.mDataDir;
+    auto headless = std::make_unique<engine::HeadlessPlatform>(
+        dataDir, options.mLanguage.empty() ? "en" : options.mLanguage);
     headless->GetHeadlessDevice().SetEchoLog(true);
     return headless;
 }
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
         return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
     }
     if (!options->mContactSheetFolder.empty()) {
-        return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut, AssetFolders(*options));
+        return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut,
+                                        AssetFolders(*options));
     }
     auto platform = MakePlatform(*options);
     engine::Engine engine(*platform);
@@ -100,7 +103,8 @@ int main(int argc, char** argv) {
         engine.mAfterFrame = [&engine, &options, frames, count = 0L]() mutable {
             if (++count == std::max(frames - 1, 1L)) {
                 // The device writes bare names into the data folder; the player means this folder.
-                engine.GetDevice().CaptureScreen(std::filesystem::absolute(options->mScreenshot).string());
+                engine.GetDevice().CaptureScreen(
+                    std::filesystem::absolute(options->mScreenshot).string());
             }
         };
     }

@@ -40,7 +40,8 @@ struct WavLayout {
 // `b`: a file's head then still tells its format.
 WavLayout FindWavData(const std::vector<uint8_t>& b) {
     WavLayout layout;
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
         layout.mError = "not a WAVE file";
         return layout;
     }
@@ -49,8 +50,8 @@ WavLayout FindWavData(const std::vector<uint8_t>& b) {
         const uint32_t size = U32(b, pos + 4);
         const size_t body = pos + 8;
         if (std::memcmp(b.data() + pos, "data", 4) == 0) {
-            if (layout.mChannels < 1 || layout.mChannels > 2 || layout.mRate < 1000 || layout.mRate > 192000 ||
-                (layout.mBits != 8 && layout.mBits != 16)) {
+            if (layout.mChannels < 1 || layout.mChannels > 2 || layout.mRate < 1000 ||
+                layout.mRate > 192000 || (layout.mBits != 8 && layout.mBits != 16)) {
                 layout.mError = "unsupported format";
                 return layout;
             }
@@ -108,8 +109,8 @@ AudioClip AudioClip::ParseWav(const std::vector<uint8_t>& b, std::string* error)
     return clip;
 }
 
-AudioClip AudioClip::ParseWavHead(const std::vector<uint8_t>& head, uint64_t fileSize, const std::string& file,
-                                  std::string* error) {
+AudioClip AudioClip::ParseWavHead(const std::vector<uint8_t>& head, uint64_t fileSize,
+                                  const std::string& file, std::string* error) {
     const WavLayout layout = FindWavData(head);
     if (layout.mError != nullptr) {
         return Fail(error, layout.mError);

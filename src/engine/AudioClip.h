@@ -25,7 +25,9 @@ struct AudioClip {
         return mChannels > 0 ? mSamples.size() / static_cast<size_t>(mChannels) : 0;
     }
     float GetLengthSeconds() const {
-        return mSampleRate > 0 ? static_cast<float>(GetFrameCount()) / static_cast<float>(mSampleRate) : 0.0f;
+        return mSampleRate > 0
+                   ? static_cast<float>(GetFrameCount()) / static_cast<float>(mSampleRate)
+                   : 0.0f;
     }
 
     // Reads a RIFF WAVE file of 8- or 16-bit PCM; anything else is empty.

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-AudioDevice* CurrentDevice() { return Engine::HasInstance() ? &Engine::Get().GetAudio() : nullptr; }
+AudioDevice* CurrentDevice() {
+    return Engine::HasInstance() ? &Engine::Get().GetAudio() : nullptr;
+}
 }  // namespace
 
 AudioSource::AudioSource() {

@@ -64,7 +64,7 @@ T* CloneMap::Remap(T* original) const {
 
 }  // namespace engine
 
-#define ENGINE_CLONEABLE(Type)                                    \
-    std::unique_ptr<engine::Component> Clone() const override {   \
-        return std::make_unique<Type>(*this);                     \
+#define ENGINE_CLONEABLE(Type)                                  \
+    std::unique_ptr<engine::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                   \
     }

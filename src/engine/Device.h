@@ -32,7 +32,8 @@ public:
     // Hands a text, a link and a picture to the platform's share sheet; on a
     // desktop the text and link go to the clipboard. Returns what the player
     // is told.
-    virtual std::string Share(const std::string& text, const std::string& url, const std::string& imagePath) = 0;
+    virtual std::string Share(const std::string& text, const std::string& url,
+                              const std::string& imagePath) = 0;
     virtual void SetTargetFrameRate(int fps) = 0;
 };
 

@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 Engine* gEngine = nullptr;
 
-void CollectModels(const SceneObject& object, const Mat4& parentWorld, std::vector<ModelInstance>& opaque,
+void CollectModels(const SceneObject& object, const Mat4& parentWorld,
+                   std::vector<ModelInstance>& opaque,
                    std::vector<std::pair<float, ModelInstance>>& blended, const Mat4& view) {
     if (!object.IsActiveSelf() || object.IsDestroyed()) {
         return;
@@ -24,7 +25,8 @@ void CollectModels(const SceneObject& object, const Mat4& parentWorld, std::vect
     const Mat4 world = parentWorld * object.GetLocalMatrix();
     for (const auto& c : object.GetComponents()) {
         const auto* renderer = ComponentCast<ModelRenderer>(c.get());
-        if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel || renderer->mModel->Empty()) {
+        if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel ||
+            renderer->mModel->Empty()) {
             continue;
         }
         ModelInstance instance{renderer->mModel.get(), world, renderer->mTint};
@@ -71,17 +73,29 @@ Engine::~Engine() {
     gEngine = nullptr;
 }
 
-Engine& Engine::Get() { return *gEngine; }
+Engine& Engine::Get() {
+    return *gEngine;
+}
 
-bool Engine::HasInstance() { return gEngine != nullptr; }
+bool Engine::HasInstance() {
+    return gEngine != nullptr;
+}
 
-AudioDevice& Engine::GetAudio() { return mPlatform.GetAudio(); }
+AudioDevice& Engine::GetAudio() {
+    return mPlatform.GetAudio();
+}
 
-Device& Engine::GetDevice() { return mPlatform.GetDevice(); }
+Device& Engine::GetDevice() {
+    return mPlatform.GetDevice();
+}
 
-FileSystem& Engine::GetFiles() { return mPlatform.GetFiles(); }
+FileSystem& Engine::GetFiles() {
+    return mPlatform.GetFiles();
+}
 
-Vec2 Engine::GetScreenSize() { return mPlatform.GetScreenSize(); }
+Vec2 Engine::GetScreenSize() {
+    return mPlatform.GetScreenSize();
+}
 
 bool Engine::StartScene(const std::string& name) {
     mUi.Reset();
@@ -116,8 +130,9 @@ void Engine::HandleEvents() {
     mPlatform.PollEvents(mEvents);
     mEvents.insert(mEvents.end(), mInjected.begin(), mInjected.end());
     mInjected.clear();
-    if (std::any_of(mEvents.begin(), mEvents.end(),
-                    [](const PlatformEvent& e) { return e.mType <= PlatformEvent::Type::POINTER_UP; })) {
+    if (std::any_of(mEvents.begin(), mEvents.end(), [](const PlatformEvent& e) {
+            return e.mType <= PlatformEvent::Type::POINTER_UP;
+        })) {
         mUi.Rebuild(mWorld, GetScreenSize());
     }
     for (const PlatformEvent& e : mEvents) {

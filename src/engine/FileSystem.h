@@ -36,7 +36,8 @@ public:
     // The whole file, or nothing when it is missing, unreadable or larger
     // than `maxBytes`.
     virtual std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) = 0;
-    // The first `maxBytes` bytes (all of a shorter file), or nothing when it is missing or unreadable.
+    // The first `maxBytes` bytes (all of a shorter file), or nothing when it is missing or
+    // unreadable.
     virtual std::optional<FileHead> ReadHead(const std::string& path, size_t maxBytes) = 0;
     virtual std::unique_ptr<WritableFile> Create(const std::string& path) = 0;
     // Makes renames inside the folder durable.

@@ -28,6 +28,8 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path, size_t max
     return std::unique_ptr<MappedFile>(new MappedFile(static_cast<const uint8_t*>(data), size));
 }
 
-MappedFile::~MappedFile() { ::munmap(const_cast<uint8_t*>(mData), mSize); }
+MappedFile::~MappedFile() {
+    ::munmap(const_cast<uint8_t*>(mData), mSize);
+}
 
 }  // namespace engine

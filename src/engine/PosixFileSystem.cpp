@@ -93,14 +93,16 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool PosixFileSystem::Remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-
-std::optional<std::vector<uint8_t>> PosixFileSystem::Read(const std::string& path, size_t maxBytes) {
+std::optional<std::vector<uint8_t>> PosixFileSystem::Read(const std::string& path,
+                                                          size_t maxBytes) {
     std::optional<FileHead> whole = ReadStart(path, maxBytes, true);
     return whole ? std::optional<std::vector<uint8_t>>(std::move(whole->mBytes)) : std::nullopt;
 }
@@ -118,7 +120,8 @@ std::unique_ptr<WritableFile> PosixFileSystem::Create(const std::string& path) {
 }
 
 bool PosixFileSystem::SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }

@@ -12,7 +12,9 @@ uint32_t SplitMix32(uint32_t& x) {
     return z ^ (z >> 16);
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::InitState(int32_t seed) {
@@ -44,7 +46,8 @@ int32_t Random::Range(int32_t min, int32_t max) {
         return min;
     }
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-    return static_cast<int32_t>(min + static_cast<int64_t>((static_cast<uint64_t>(Next()) * span) >> 32));
+    return static_cast<int32_t>(min +
+                                static_cast<int64_t>((static_cast<uint64_t>(Next()) * span) >> 32));
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ bool ParseBorder(const std::vector<uint8_t>& bytes, Sprite& sprite) {
 
 Resources::Resources(FileSystem& files, Device& device) : mFiles(files), mDevice(device) {}
 
-std::optional<std::string> Resources::FindAsset(const std::string& path, const std::string& extension) {
+std::optional<std::string> Resources::FindAsset(const std::string& path,
+                                                const std::string& extension) {
     if (path.find("..") != std::string::npos) {
         return std::nullopt;
     }
@@ -55,7 +56,8 @@ std::optional<std::string> Resources::FindAsset(const std::string& path, const s
     return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path, const std::string& extension,
+std::optional<std::vector<uint8_t>> Resources::ReadAsset(const std::string& path,
+                                                         const std::string& extension,
                                                          size_t maxBytes) {
     const std::optional<std::string> full = FindAsset(path, extension);
     return full ? mFiles.Read(*full, maxBytes) : std::nullopt;
@@ -65,7 +67,8 @@ bool Resources::Exists(const std::string& path, const std::string& extension) {
     return FindAsset(path, extension).has_value();
 }
 
-void Resources::LogMissing(const std::string& what, const std::string& path, const std::string& why) {
+void Resources::LogMissing(const std::string& what, const std::string& path,
+                           const std::string& why) {
     mDevice.Log("resource " + what + " " + path + ": " + why);
 }
 
@@ -96,14 +99,15 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(const std::string& path) {
         int w = 0;
         int h = 0;
         int channels = 0;
-        stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h,
-                                                &channels, 4);
+        stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w,
+                                                &h, &channels, 4);
         if (pixels != nullptr && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
             sprite->mWidth = w;
             sprite->mHeight = h;
             sprite->mPixels.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
             // A nine-slice picture brings its border beside it, as "<name>.border".
-            if (auto border = ReadAsset(path, ".border", kMaxBorderBytes); border && !ParseBorder(*border, *sprite)) {
+            if (auto border = ReadAsset(path, ".border", kMaxBorderBytes);
+                border && !ParseBorder(*border, *sprite)) {
                 LogMissing("sprite border", path, "not four pixel insets that fit");
             }
         } else {

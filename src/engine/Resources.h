@@ -38,8 +38,8 @@ public:
 private:
     // The first search folder's file for an asset; none for a path climbing out with "..".
     std::optional<std::string> FindAsset(const std::string& path, const std::string& extension);
-    std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path, const std::string& extension,
-                                                  size_t maxBytes);
+    std::optional<std::vector<uint8_t>> ReadAsset(const std::string& path,
+                                                  const std::string& extension, size_t maxBytes);
     AudioClip ReadClip(const std::string& path, std::string& error);
     void LogMissing(const std::string& what, const std::string& path, const std::string& why);
 

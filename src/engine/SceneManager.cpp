@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void SceneManager::Register(const std::string& name, Builder builder) { mBuilders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    mBuilders[name] = std::move(builder);
+}
 
 std::vector<std::string> SceneManager::GetNames() const {
     std::vector<std::string> names;

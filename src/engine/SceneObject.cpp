@@ -232,7 +232,9 @@ void SceneObject::RefreshHierarchyState() {
     }
 }
 
-void SceneObject::DeliverPendingAwake() { RefreshHierarchyState(); }
+void SceneObject::DeliverPendingAwake() {
+    RefreshHierarchyState();
+}
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto it = std::find_if(mChildren.begin(), mChildren.end(),

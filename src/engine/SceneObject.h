@@ -154,7 +154,8 @@ T* ComponentCast(Component* component) {
         return nullptr;
     }
     if constexpr (std::is_final_v<Plain>) {
-        return component->mTypeKey == &kComponentTypeKey<Plain> ? static_cast<T*>(component) : nullptr;
+        return component->mTypeKey == &kComponentTypeKey<Plain> ? static_cast<T*>(component)
+                                                                : nullptr;
     } else if constexpr (std::is_same_v<Plain, Behaviour>) {
         return component->mIsBehaviour ? static_cast<T*>(component) : nullptr;
     } else {

@@ -24,14 +24,18 @@ void CollectLive(SceneObject& object, std::vector<Behaviour*>& out) {
 }
 }  // namespace
 
-SceneWorld::SceneWorld() : mPrevious(gCurrentWorld) { gCurrentWorld = this; }
+SceneWorld::SceneWorld() : mPrevious(gCurrentWorld) {
+    gCurrentWorld = this;
+}
 
 SceneWorld::~SceneWorld() {
     mRoots.clear();
     gCurrentWorld = mPrevious;
 }
 
-SceneWorld* SceneWorld::Current() { return gCurrentWorld; }
+SceneWorld* SceneWorld::Current() {
+    return gCurrentWorld;
+}
 
 SceneObject* SceneWorld::AddRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();

@@ -20,7 +20,7 @@ public:
     // Set by the interface system for the current screen.
     void UpdateForScreen(float screenWidth, float screenHeight);
     float GetScale() const { return mScale; }  // screen pixels per canvas unit
-    Vec2 GetSize() const { return mSize; }      // canvas units
+    Vec2 GetSize() const { return mSize; }     // canvas units
     Vec2 GetScreenSize() const { return mScreenSize; }
     Vec2 ScreenToCanvas(Vec2 screenTopDown) const;
     Vec2 CanvasToScreen(Vec2 canvas) const;

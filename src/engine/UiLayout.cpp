@@ -45,7 +45,8 @@ UiPlacement UiLayout::PlaceChild(const UiPlacement& parent, const SceneObject& c
     } else {
         placement.mRect = parent.mRect;
     }
-    placement.mToCanvas = parent.mToCanvas * Affine2::Translate({anchorRef.x + pos.x, anchorRef.y + pos.y}) *
+    placement.mToCanvas = parent.mToCanvas *
+                          Affine2::Translate({anchorRef.x + pos.x, anchorRef.y + pos.y}) *
                           Affine2::Rotate(euler.z) * Affine2::Scale({scale.x, scale.y});
     return placement;
 }
@@ -57,9 +58,10 @@ UiPlacement UiLayout::Place(const SceneObject& object) {
     if (object.GetParent() == nullptr) {
         UiPlacement alone;
         if (const auto* rect = object.GetComponent<UiRect>()) {
-            alone.mRect = {{-rect->mPivot.x * rect->mSizeDelta.x, -rect->mPivot.y * rect->mSizeDelta.y},
-                           {(1.0f - rect->mPivot.x) * rect->mSizeDelta.x,
-                            (1.0f - rect->mPivot.y) * rect->mSizeDelta.y}};
+            alone.mRect = {
+                {-rect->mPivot.x * rect->mSizeDelta.x, -rect->mPivot.y * rect->mSizeDelta.y},
+                {(1.0f - rect->mPivot.x) * rect->mSizeDelta.x,
+                 (1.0f - rect->mPivot.y) * rect->mSizeDelta.y}};
         }
         return alone;
     }

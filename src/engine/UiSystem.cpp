@@ -37,8 +37,9 @@ void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
     for (const auto& root : world.GetRoots()) {
         CollectCanvases(*root, canvases);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->mSortOrder < b->mSortOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const UiCanvas* a, const UiCanvas* b) {
+        return a->mSortOrder < b->mSortOrder;
+    });
     for (UiCanvas* canvas : canvases) {
         canvas->UpdateForScreen(screenSize.x, screenSize.y);
         const float s = canvas->GetScale();
@@ -47,8 +48,8 @@ void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
     }
 }
 
-void UiSystem::AddItems(const SceneObject& object, const UiPlacement& placement, const Affine2& canvasToScreen,
-                        float scale) {
+void UiSystem::AddItems(const SceneObject& object, const UiPlacement& placement,
+                        const Affine2& canvasToScreen, float scale) {
     for (const auto& c : object.GetComponents()) {
         UiDrawItem item;
         if (auto* image = ComponentCast<UiImage>(c.get())) {
@@ -196,8 +197,10 @@ std::optional<Rect2> UiSystem::GetFocusedArea() const {
         if (item.mObject != mFocused->GetSceneObject()) {
             continue;
         }
-        const Vec2 corners[] = {{item.mRect.mMin.x, item.mRect.mMin.y}, {item.mRect.mMax.x, item.mRect.mMin.y},
-                                {item.mRect.mMin.x, item.mRect.mMax.y}, {item.mRect.mMax.x, item.mRect.mMax.y}};
+        const Vec2 corners[] = {{item.mRect.mMin.x, item.mRect.mMin.y},
+                                {item.mRect.mMax.x, item.mRect.mMin.y},
+                                {item.mRect.mMin.x, item.mRect.mMax.y},
+                                {item.mRect.mMax.x, item.mRect.mMax.y}};
         for (const Vec2& corner : corners) {
             const Vec2 p = item.mToScreen.Apply(corner);
             if (!area) {

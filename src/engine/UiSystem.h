@@ -68,8 +68,8 @@ private:
         UiTextEntry* mEntry = nullptr;
     };
     Handler FindHandler(Vec2 screenPos) const;
-    void AddItems(const SceneObject& object, const struct UiPlacement& placement, const Affine2& canvasToScreen,
-                  float scale);
+    void AddItems(const SceneObject& object, const struct UiPlacement& placement,
+                  const Affine2& canvasToScreen, float scale);
     bool IsAlive(const SceneObject* object) const;
 
     std::vector<UiDrawItem> mDrawList;

@@ -71,6 +71,8 @@ std::string Utf8::Encode(const std::vector<char32_t>& codePoints) {
     return out;
 }
 
-size_t Utf8::CountCodePoints(std::string_view text) { return Decode(text).size(); }
+size_t Utf8::CountCodePoints(std::string_view text) {
+    return Decode(text).size();
+}
 
 }  // namespace engine

@@ -18,7 +18,8 @@ public:
             return false;
         }
         out = static_cast<uint32_t>(mBytes[mPos]) | static_cast<uint32_t>(mBytes[mPos + 1]) << 8 |
-              static_cast<uint32_t>(mBytes[mPos + 2]) << 16 | static_cast<uint32_t>(mBytes[mPos + 3]) << 24;
+              static_cast<uint32_t>(mBytes[mPos + 2]) << 16 |
+              static_cast<uint32_t>(mBytes[mPos + 3]) << 24;
         mPos += 4;
         return true;
     }
@@ -138,7 +139,8 @@ VoxModel VoxModel::Parse(const std::vector<uint8_t>& bytes, std::string* error) 
                 if (x >= model.mSizeX || y >= model.mSizeY || z >= model.mSizeZ) {
                     return Fail(error, "voxel outside the model");
                 }
-                model.mVoxels[static_cast<size_t>(x + y * model.mSizeX + z * model.mSizeX * model.mSizeY)] = index;
+                model.mVoxels[static_cast<size_t>(x + y * model.mSizeX +
+                                                  z * model.mSizeX * model.mSizeY)] = index;
             }
             haveVoxels = true;
         } else if (std::strcmp(tag, "RGBA") == 0) {

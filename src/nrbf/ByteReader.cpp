@@ -74,7 +74,8 @@ bool ByteReader::ReadBytes(std::span<const uint8_t>& out, size_t count) {
 
 bool ByteReader::SkipIfNext(std::span<const uint8_t> expected) {
     if (Remaining() < expected.size() ||
-        !std::equal(expected.begin(), expected.end(), mBytes.begin() + static_cast<std::ptrdiff_t>(mPos))) {
+        !std::equal(expected.begin(), expected.end(),
+                    mBytes.begin() + static_cast<std::ptrdiff_t>(mPos))) {
         return false;
     }
     mPos += expected.size();

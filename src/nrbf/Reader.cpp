@@ -109,7 +109,8 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
         if (layout.mKnown) {
             order.resize(layout.mNames.size());
             std::iota(order.begin(), order.end(), size_t{0});
-        } else if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order, mError)) {
+        } else if (!expected.MatchLayout(layout.mName, layout.mNames, layout.mTypes, order,
+                                         mError)) {
             root = nullptr;
         }
     }

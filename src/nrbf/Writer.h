@@ -38,8 +38,8 @@ public:
     static std::vector<uint8_t> Write(const ClassRecord& record);
 
 private:
-    Writer(std::vector<uint8_t>& out, const ClassSchema& schema, std::span<const uint8_t> layoutBytes,
-           std::string_view libraryName);
+    Writer(std::vector<uint8_t>& out, const ClassSchema& schema,
+           std::span<const uint8_t> layoutBytes, std::string_view libraryName);
     bool Next(MemberType type);
 
     std::vector<uint8_t>& mOut;

@@ -35,8 +35,9 @@ bool IsStamped(PlayerSaveData& psd, int number) {
     psd.GetCarryArmor(0, armor, armorLevel, armorEigen);
     return psd.mChallengeNum == number && psd.mStatusHpMax == 50 + number % 1000 &&
            psd.mDungeonFloorNum == 1 + number % 20 && weapon == WeaponId::ID::LONGSWORD &&
-           weaponLevel == 1 + number % 99 && weaponEigen == number && armor == ArmorId::ID::HEROARMOR &&
-           armorLevel == 1 + number % 77 && armorEigen == number * 3;
+           weaponLevel == 1 + number % 99 && weaponEigen == number &&
+           armor == ArmorId::ID::HEROARMOR && armorLevel == 1 + number % 77 &&
+           armorEigen == number * 3;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
 }
 
 // A 16-bit PCM WAVE file.
-inline std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vector<int16_t>& samples) {
+inline std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate,
+                                const std::vector<int16_t>& samples) {
     std::vector<uint8_t> b;
     PutTag(b, "RIFF");
     PutU32(b, static_cast<uint32_t>(36 + samples.size() * 2));
@@ -49,7 +50,8 @@ inline std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate, const std::vec
 
 inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace test_bytes

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
 #include "AssetBytes.h"
+#include "engine/AudioClip.h"
 #include "engine/VoxModel.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::vector<uint8_t> SmallVox() {
     PutU32(children, 4 + 2 * 4);
     PutU32(children, 0);
     PutU32(children, 2);
-    PutU32(children, 0x01000000u);              // (0,0,0) colour 1
+    PutU32(children, 0x01000000u);                // (0,0,0) colour 1
     PutU32(children, 0x02000000u | 1 | 2 << 16);  // (1,0,2) colour 2
     PutTag(children, "RGBA");
     PutU32(children, 1024);
@@ -124,8 +124,10 @@ TEST(AudioClipTest, HeadOfAWaveFileTellsItsFormatAndLength) {
             EXPECT_EQ(clip.mSampleRate, 48000) << c.mName;
         }
     }
-    EXPECT_FLOAT_EQ(engine::AudioClip::ParseWavHead(head, file.size(), "x").GetLengthSeconds(), 1.0f);
-    EXPECT_TRUE(engine::AudioClip::ParseWavHead({head.begin(), head.begin() + 30}, file.size(), "x").Empty());
+    EXPECT_FLOAT_EQ(engine::AudioClip::ParseWavHead(head, file.size(), "x").GetLengthSeconds(),
+                    1.0f);
+    EXPECT_TRUE(engine::AudioClip::ParseWavHead({head.begin(), head.begin() + 30}, file.size(), "x")
+                    .Empty());
     EXPECT_TRUE(engine::AudioClip::ParseWavHead(Wav(7, 44100, {1}), 1000, "x").Empty());
 }
 

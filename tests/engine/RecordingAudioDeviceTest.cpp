@@ -21,7 +21,8 @@ TEST(RecordingAudioDeviceTest, KeepsTheLatestCallsOnly) {
     }
     ASSERT_EQ(audio.GetCalls().size(), RecordingAudioDevice::MAX_CALLS);
     EXPECT_EQ(audio.GetCalls().front().mVolume, static_cast<float>(extra));
-    EXPECT_EQ(audio.GetCalls().back().mVolume, static_cast<float>(RecordingAudioDevice::MAX_CALLS + extra - 1));
+    EXPECT_EQ(audio.GetCalls().back().mVolume,
+              static_cast<float>(RecordingAudioDevice::MAX_CALLS + extra - 1));
 }
 
 TEST(RecordingAudioDeviceTest, AGoneVoiceStaysGone) {

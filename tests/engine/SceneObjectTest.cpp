@@ -7,8 +7,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/ModelRenderer.h"
-#include "engine/UiRect.h"
 #include "engine/SceneObject.h"
+#include "engine/UiRect.h"
 
 using engine::SceneObject;
 

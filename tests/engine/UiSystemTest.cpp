@@ -26,7 +26,8 @@ protected:
     }
 
     // A button of the given size centred at a canvas point (y up).
-    SceneObject* AddButton(SceneObject* parent, const char* name, Vec2 center, Vec2 size, int* clicks) {
+    SceneObject* AddButton(SceneObject* parent, const char* name, Vec2 center, Vec2 size,
+                           int* clicks) {
         SceneObject* o = SceneObject::Create(name, parent);
         o->AddComponent<engine::UiRect>()->SetFixed({0, 0}, {0.5f, 0.5f}, size);
         o->SetLocalPosition({center.x, center.y, 0});

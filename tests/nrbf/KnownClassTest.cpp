@@ -12,8 +12,11 @@ namespace {
 using nrbf::MemberType;
 
 nrbf::ClassSchema Schema() {
-    return {"Hero", {{"name", MemberType::String}, {"hp", MemberType::Int32}, {"alive", MemberType::Bool},
-                     {"bag", MemberType::Int32Array}}};
+    return {"Hero",
+            {{"name", MemberType::String},
+             {"hp", MemberType::Int32},
+             {"alive", MemberType::Bool},
+             {"bag", MemberType::Int32Array}}};
 }
 
 // One value a member, of the member's type, in the schema's order.

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "../engine/AssetBytes.h"
 #include "engine/AudioClip.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "../engine/AssetBytes.h"
 
 using engine::AudioClip;
 using engine::SdlAudioDevice;

@@ -26,9 +26,10 @@ protected:
         mWavPath = std::filesystem::path(assets) / "Sounds" / "se_button.wav";
         ASSERT_TRUE(std::filesystem::exists(mWavPath));
         // Tests run side by side: each compresses into a file of its own.
-        const auto ogg = std::filesystem::temp_directory_path() /
-                         ("gorvane_ogg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                          ".ogg");
+        const auto ogg =
+            std::filesystem::temp_directory_path() /
+            ("gorvane_ogg_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ogg");
         const std::string command =
             "sox '" + mWavPath.string() + "' -C 3 '" + ogg.string() + "' 2>/dev/null";
         if (std::system(command.c_str()) != 0) {

@@ -74,8 +74,9 @@ const std::vector<AssetCatalog::SpriteAsset>& AssetCatalog::Sprites() {
     static const std::vector<SpriteAsset> sprites = [] {
         std::vector<SpriteAsset> out;
         for (const SpriteRecipes::Entry& entry : SpriteRecipes::Entries()) {
-            out.push_back(
-                {entry.mPath, [&entry] { return entry.mBuild(entry.mVariant); }, entry.mNineSliceBorder});
+            out.push_back({entry.mPath,
+                           [&entry] { return entry.mBuild(entry.mVariant); },
+                           entry.mNineSliceBorder});
         }
         return out;
     }();

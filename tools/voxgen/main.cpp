@@ -42,7 +42,8 @@ bool WriteAll(const std::string& outDir) {
         if (asset.mNineSliceBorder > 0) {
             // The engine reads nine-slice insets (left bottom right top) beside the picture.
             const int b = asset.mNineSliceBorder;
-            std::ofstream(fs::path(path).replace_extension(".border")) << b << ' ' << b << ' ' << b << ' ' << b << '\n';
+            std::ofstream(fs::path(path).replace_extension(".border"))
+                << b << ' ' << b << ' ' << b << ' ' << b << '\n';
         }
     }
     return ok;

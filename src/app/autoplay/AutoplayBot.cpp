@@ -90,7 +90,9 @@ void AutoplayBot::OnFrame() {
     }
     const std::string& scene = mEngine.GetScenes().GetActiveSceneName();
     if (IsGoalReached()) {
-        Finish(mConfig.mDives > 0 || mConfig.mFloors > 0 || mConfig.mMinutes > 0.0 ? "goal" : "plain cleared");
+        Finish(mConfig.mDives > 0 || mConfig.mFloors > 0 || mConfig.mMinutes > 0.0
+                   ? "goal"
+                   : "plain cleared");
         return;
     }
     const bool openEnded = mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mConfig.mMinutes <= 0.0;
@@ -192,7 +194,8 @@ bool AutoplayBot::IsGoalReached() const {
     if (mConfig.mMinutes > 0.0) {
         return mEngine.GetTime().mTime >= mConfig.mMinutes * 60.0;
     }
-    return mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mStats.HasCleared("PLAIN") && mSceneName != "MazeScene";
+    return mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mStats.HasCleared("PLAIN") &&
+           mSceneName != "MazeScene";
 }
 
 void AutoplayBot::FillTotals() {
@@ -205,7 +208,8 @@ void AutoplayBot::FillTotals() {
     const engine::Time& time = mEngine.GetTime();
     mStats.mFrames = time.mFrameCount;
     mStats.mGameSeconds = time.mTime;
-    mStats.mWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - mStartTime).count();
+    mStats.mWallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mStartTime).count();
     mStats.mFrameMeanUs = mTimer.MeanMicros();
     mStats.mFrameP99Us = mTimer.PercentileMicros(0.99);
     mStats.mFrameMaxUs = mTimer.MaxMicros();

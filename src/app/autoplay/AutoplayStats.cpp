@@ -6,12 +6,15 @@
 namespace autoplay {
 
 bool AutoplayStats::HasCleared(const std::string& dungeon) const {
-    return std::find(mClearedDungeons.begin(), mClearedDungeons.end(), dungeon) != mClearedDungeons.end();
+    return std::find(mClearedDungeons.begin(), mClearedDungeons.end(), dungeon) !=
+           mClearedDungeons.end();
 }
 
 void AutoplayStats::WriteJson(std::ostream& out) const {
     out << "{\n";
-    const auto field = [&out](const char* name, auto value) { out << "  \"" << name << "\": " << value << ",\n"; };
+    const auto field = [&out](const char* name, auto value) {
+        out << "  \"" << name << "\": " << value << ",\n";
+    };
     field("seed", mSeed);
     field("dives", mDives);
     field("floors", mFloors);

@@ -16,7 +16,9 @@ public:
     void Lap();
 
     int64_t GetCount() const { return mCount; }
-    double MeanMicros() const { return mCount > 0 ? mTotalMicros / static_cast<double>(mCount) : 0.0; }
+    double MeanMicros() const {
+        return mCount > 0 ? mTotalMicros / static_cast<double>(mCount) : 0.0;
+    }
     double MaxMicros() const { return mMaxMicros; }
     double PercentileMicros(double fraction) const;
 

@@ -62,15 +62,20 @@ struct ItemUse {
 };
 // What the bot knows of the recovery items, best first within each need.
 constexpr ItemUse ITEM_USES[] = {
-    {ItemId::ID::HP_POTION, 100, 0}, {ItemId::ID::ELIXIR, 100, 100}, {ItemId::ID::POTION, 50, 50},
-    {ItemId::ID::HERB, 50, 0},       {ItemId::ID::ENERGY_DRINK, 30, 30}, {ItemId::ID::ST_POTION, 0, 100},
+    {ItemId::ID::HP_POTION, 100, 0},    {ItemId::ID::ELIXIR, 100, 100},
+    {ItemId::ID::POTION, 50, 50},       {ItemId::ID::HERB, 50, 0},
+    {ItemId::ID::ENERGY_DRINK, 30, 30}, {ItemId::ID::ST_POTION, 0, 100},
     {ItemId::ID::LUNCH_BOX, 0, 50},
 };
 
 // Only a monster the floor itself would find on its cell can be fought.
-bool IsFightable(const Monster& monster) { return monster.IsEnableMonster() && monster.IsLiveMonstger(); }
+bool IsFightable(const Monster& monster) {
+    return monster.IsEnableMonster() && monster.IsLiveMonstger();
+}
 
-int Percent(int now, int max) { return max > 0 ? now * 100 / max : 0; }
+int Percent(int now, int max) {
+    return max > 0 ? now * 100 / max : 0;
+}
 
 struct CarrySlot {
     bool mFilled = false;
@@ -83,12 +88,14 @@ CarrySlot ReadSlot(PlayerSaveData& psd, EquipPartId::ID part, int index) {
     switch (part) {
         case EquipPartId::ID::WEAPON: {
             WeaponId::ID id = WeaponId::ID::ZERO;
-            slot.mFilled = psd.GetCarryWeapon(index, id, slot.mLevel, eigenvalue) && id != WeaponId::ID::ZERO;
+            slot.mFilled =
+                psd.GetCarryWeapon(index, id, slot.mLevel, eigenvalue) && id != WeaponId::ID::ZERO;
             break;
         }
         case EquipPartId::ID::ARMOR: {
             ArmorId::ID id = ArmorId::ID::ZERO;
-            slot.mFilled = psd.GetCarryArmor(index, id, slot.mLevel, eigenvalue) && id != ArmorId::ID::ZERO;
+            slot.mFilled =
+                psd.GetCarryArmor(index, id, slot.mLevel, eigenvalue) && id != ArmorId::ID::ZERO;
             break;
         }
         default: {
@@ -112,20 +119,25 @@ int EquippedIndex(const PlayerSaveData& psd, EquipPartId::ID part) {
 }
 
 std::string DungeonName(DungeonId::ID id) {
-    static constexpr const char* NAMES[] = {"ZERO",   "ENDLESS",  "RANDOM", "TUTORIAL", "PLAIN",         "FOREST",
-                                            "CAVE",   "WATERWAY", "TEMPLE", "VOLCANO",  "LUCIFER_PALACE"};
+    static constexpr const char* NAMES[] = {"ZERO",   "ENDLESS", "RANDOM",        "TUTORIAL",
+                                            "PLAIN",  "FOREST",  "CAVE",          "WATERWAY",
+                                            "TEMPLE", "VOLCANO", "LUCIFER_PALACE"};
     const auto index = static_cast<size_t>(id);
     return index < std::size(NAMES) ? NAMES[index] : "UNKNOWN";
 }
 
-std::string ListButton(int index) { return "BtnList" + std::to_string(index); }
+std::string ListButton(int index) {
+    return "BtnList" + std::to_string(index);
+}
 
 }  // namespace
 
 MazePilot::MazePilot(UiProbe& probe, TouchScript& touch, AutoplayStats& stats, uint32_t seed)
     : mProbe(probe), mTouch(touch), mStats(stats), mRandom(seed) {}
 
-PlayerSaveData& MazePilot::PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& MazePilot::PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
 void MazePilot::BeginDive() {
     mDiveOverFlg = false;
@@ -151,7 +163,9 @@ bool MazePilot::TapWidget(const char* name, const char* within) {
     return true;
 }
 
-void MazePilot::TapForward() { TapWidget("TouchSurface"); }
+void MazePilot::TapForward() {
+    TapWidget("TouchSurface");
+}
 
 // The side areas when they are shown, else a swipe across the floor.
 void MazePilot::TurnLeft() {
@@ -170,7 +184,9 @@ void MazePilot::TurnRight() {
     }
 }
 
-void MazePilot::StepBack() { TapWidget(ControllPanel::DOWN_TOUCH_PANEL); }
+void MazePilot::StepBack() {
+    TapWidget(ControllPanel::DOWN_TOUCH_PANEL);
+}
 
 void MazePilot::ChargeAttack() {
     if (const auto spot = mProbe.FindTappable("TouchSurface")) {
@@ -206,7 +222,8 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
     Observe(maze, deltaTime);
     RoomManager* room = maze.ROOM_MANAGER;
     CmdWindow* cmd = maze.CMD_WINDOW;
-    if (room == nullptr || cmd == nullptr || maze.POPUP_WINDOW == nullptr || room->PLAYER == nullptr) {
+    if (room == nullptr || cmd == nullptr || maze.POPUP_WINDOW == nullptr ||
+        room->PLAYER == nullptr) {
         return;
     }
     if (maze.POPUP_WINDOW->IsOpen()) {
@@ -237,7 +254,8 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
         return;
     }
     Player& player = *room->PLAYER;
-    if (!player.IsAbleControl() || player.IsActioning() || room->GetPlayersAtkReserveDelayCount() > 0.0f) {
+    if (!player.IsAbleControl() || player.IsActioning() ||
+        room->GetPlayersAtkReserveDelayCount() > 0.0f) {
         return;
     }
     if (UseItemIfNeeded(*room)) {
@@ -309,7 +327,8 @@ bool MazePilot::AnswerConfirm(CmdWindow& cmd) {
             }
             return false;
         case T::STAIRS:
-            return TapWidget("BtnOk", "CmdSimpleConfirm") || TapWidget(ControllPanel::DOWN_TOUCH_PANEL);
+            return TapWidget("BtnOk", "CmdSimpleConfirm") ||
+                   TapWidget(ControllPanel::DOWN_TOUCH_PANEL);
         case T::AD_RECOVERY_STAMINA:
             return TapWidget("BtnOk", "CmdSimpleConfirm");
         default:
@@ -415,7 +434,8 @@ bool MazePilot::HandleItemList() {
 }
 
 bool MazePilot::CloseWindows(CmdWindow& cmd) {
-    for (const char* window : {"CmdEquip", "CmdEquipList", "CmdItemList", "CmdOption", "CmdOptInput", "CmdOptVolume", "CmdInfo"}) {
+    for (const char* window : {"CmdEquip", "CmdEquipList", "CmdItemList", "CmdOption",
+                               "CmdOptInput", "CmdOptVolume", "CmdInfo"}) {
         if (TapWidget("BtnClose", window)) {
             return true;
         }
@@ -498,11 +518,12 @@ void MazePilot::Measure(RoomManager& room, Grid& cost) const {
 bool MazePilot::IsCautious(const RoomManager& room) {
     const PlayerSaveData& psd = PlayerSD();
     return Percent(psd.mStatusHpNow, psd.mStatusHpMax) < HUNT_HP_PERCENT ||
-           Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < TIRED_STAMINA_PERCENT || room.IsRoomLastFloor();
+           Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < TIRED_STAMINA_PERCENT ||
+           room.IsRoomLastFloor();
 }
 
-std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Grid& cost, Grid& distance,
-                                                     Grid& parent) const {
+std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Grid& cost,
+                                                     Grid& distance, Grid& parent) const {
     const GridPositionData& pos = room.PLAYER->GetGridPosition();
     const PlayerSaveData& psd = PlayerSD();
     for (auto& row : distance) {
@@ -559,10 +580,11 @@ std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Gr
     for (const Trap* trap : room.TRAP_MANAGER->GetEnableTrapList()) {
         if (trap->IsEnableTrap() && !trap->IsTaked()) {
             const GridPositionData& t = trap->GetGridPosition();
-            const bool food = (trap->GetTrapId() == TrapId::ID::MEAT &&
-                               Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < FOOD_WANTED_PERCENT) ||
-                              (trap->GetTrapId() == TrapId::ID::CAKE &&
-                               Percent(psd.mStatusHpNow, psd.mStatusHpMax) < FOOD_WANTED_PERCENT);
+            const bool food =
+                (trap->GetTrapId() == TrapId::ID::MEAT &&
+                 Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) < FOOD_WANTED_PERCENT) ||
+                (trap->GetTrapId() == TrapId::ID::CAKE &&
+                 Percent(psd.mStatusHpNow, psd.mStatusHpMax) < FOOD_WANTED_PERCENT);
             consider(t.mPosX, t.mPosZ, food ? -FOOD_PULL : 0);
         }
     }
@@ -585,7 +607,9 @@ std::optional<MazePilot::Cell> MazePilot::ChooseGoal(RoomManager& room, const Gr
         for (int x = 0; x < SIDE; ++x) {
             for (int z = 0; z < SIDE; ++z) {
                 if (data.IsStairsBlock(x, z)) {
-                    consider(x, z, weak || room.IsRoomLastFloor() ? -UNREACHED / 2 : (hunting ? 0 : -STAIRS_PULL));
+                    consider(x, z,
+                             weak || room.IsRoomLastFloor() ? -UNREACHED / 2
+                                                            : (hunting ? 0 : -STAIRS_PULL));
                 }
             }
         }
@@ -633,7 +657,8 @@ void MazePilot::Explore(RoomManager& room) {
         Attack(room);
         return;
     }
-    for (DirectionId::ID side : {DirectionId::ID::LEFT, DirectionId::ID::RIGHT, DirectionId::ID::DOWN}) {
+    for (DirectionId::ID side :
+         {DirectionId::ID::LEFT, DirectionId::ID::RIGHT, DirectionId::ID::DOWN}) {
         const Monster* m =
             monsters->GetMonsterByGridPos(pos.GetNextPosX(side, 1), pos.GetNextPosZ(side, 1));
         if (m != nullptr && m->IsLiveMonstger()) {
@@ -666,7 +691,8 @@ void MazePilot::Explore(RoomManager& room) {
 
 void MazePilot::Attack(RoomManager& room) {
     const PlayerSaveData& psd = PlayerSD();
-    const bool fresh = Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) >= CHARGE_STAMINA_PERCENT;
+    const bool fresh =
+        Percent(psd.mStatusStaminaNow, psd.mStatusStaminaMax) >= CHARGE_STAMINA_PERCENT;
     std::uniform_real_distribution<float> roll(0.0f, 1.0f);
     (void)room;
     if (fresh && roll(mRandom) < CHARGE_CHANCE) {

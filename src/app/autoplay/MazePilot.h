@@ -66,7 +66,8 @@ private:
     void StepTowards(RoomManager& room, Cell next);
     void Wander(RoomManager& room);
     void Measure(RoomManager& room, Grid& cost) const;
-    std::optional<Cell> ChooseGoal(RoomManager& room, const Grid& cost, Grid& distance, Grid& parent) const;
+    std::optional<Cell> ChooseGoal(RoomManager& room, const Grid& cost, Grid& distance,
+                                   Grid& parent) const;
 
     bool TapWidget(const char* name, const char* within = nullptr);
     void TapForward();

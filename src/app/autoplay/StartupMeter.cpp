@@ -13,8 +13,11 @@ void StartupMeter::Attach(engine::Engine& engine) {
         if (engine.GetScenes().GetActiveSceneName() != "TitleScene" || ++titleFrames < 2) {
             return;
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mStart).count();
-        std::cout << "{\"startupMs\": " << ms << ", \"frames\": " << engine.GetTime().mFrameCount << "}\n";
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mStart)
+                .count();
+        std::cout << "{\"startupMs\": " << ms << ", \"frames\": " << engine.GetTime().mFrameCount
+                  << "}\n";
         engine.RequestQuit();
     };
 }

@@ -19,7 +19,9 @@ void TouchScript::Push(int delay, Type type, engine::Vec2 at, engine::KeyCode ke
     mSteps.push_back(step);
 }
 
-void TouchScript::Tap(engine::Vec2 at) { Hold(at, 1); }
+void TouchScript::Tap(engine::Vec2 at) {
+    Hold(at, 1);
+}
 
 void TouchScript::Hold(engine::Vec2 at, int frames) {
     Push(0, Type::POINTER_DOWN, at);
@@ -44,7 +46,9 @@ void TouchScript::PressKey(engine::KeyCode key) {
 
 // The last event reaches the game a frame later, and the game answers in
 // the frame after: only then is the screen worth looking at again.
-void TouchScript::Settle() { Wait(SETTLE_FRAMES); }
+void TouchScript::Settle() {
+    Wait(SETTLE_FRAMES);
+}
 
 void TouchScript::Wait(int frames) {
     Step step;

@@ -34,7 +34,8 @@ private:
         engine::PlatformEvent mEvent;
     };
     void Settle();
-    void Push(int delay, engine::PlatformEvent::Type type, engine::Vec2 at, engine::KeyCode key = engine::KeyCode::UNKNOWN);
+    void Push(int delay, engine::PlatformEvent::Type type, engine::Vec2 at,
+              engine::KeyCode key = engine::KeyCode::UNKNOWN);
 
     std::deque<Step> mSteps;
 };

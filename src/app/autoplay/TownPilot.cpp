@@ -21,13 +21,16 @@ using Menu = BlacksmithMenu;
 
 // The dungeons in the order a player takes them on.
 constexpr DungeonId::ID DUNGEON_ORDER[] = {
-    DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN,  DungeonId::ID::FOREST,  DungeonId::ID::CAVE,           DungeonId::ID::WATERWAY,
-    DungeonId::ID::TEMPLE, DungeonId::ID::VOLCANO, DungeonId::ID::LUCIFER_PALACE,
+    DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN,          DungeonId::ID::FOREST,
+    DungeonId::ID::CAVE,     DungeonId::ID::WATERWAY,       DungeonId::ID::TEMPLE,
+    DungeonId::ID::VOLCANO,  DungeonId::ID::LUCIFER_PALACE,
 };
 // Upgrades of each piece the castle leaves coins for.
 constexpr int SMITH_RESERVE_UPGRADES = 3;
 
-PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
 int EquippedLevel(bool weapon) {
     PlayerSaveData& psd = PlayerSD();
@@ -68,12 +71,15 @@ bool TownPilot::TapWidget(const char* name, const char* within) {
     return true;
 }
 
-void TownPilot::ActTitle() { TapWidget("TapArea"); }
+void TownPilot::ActTitle() {
+    TapWidget("TapArea");
+}
 
 void TownPilot::ActCastle(CastleSceneManager& castle) {
     (void)castle;
     PlayerSaveData& psd = PlayerSD();
-    mStats.mCastleUpgrades += (psd.mStatusHpMax > mLastHpMax) + (psd.mStatusStaminaMax > mLastStaminaMax);
+    mStats.mCastleUpgrades +=
+        (psd.mStatusHpMax > mLastHpMax) + (psd.mStatusStaminaMax > mLastStaminaMax);
     mLastHpMax = psd.mStatusHpMax;
     mLastStaminaMax = psd.mStatusStaminaMax;
     ++mSceneDecisions;
@@ -86,7 +92,8 @@ void TownPilot::ActCastle(CastleSceneManager& castle) {
     const int stCost = CastleSceneManager::CalcHpStUpgradeCost(psd.mStatusStaminaMax);
     // The blacksmith's upgrades cost their level in coins, far less than the king's:
     // keep enough back for a few of them unless the gear is at its limit.
-    const int smithReserve = mSmithCappedFlg ? 0 : SMITH_RESERVE_UPGRADES * (EquippedLevel(true) + EquippedLevel(false));
+    const int smithReserve =
+        mSmithCappedFlg ? 0 : SMITH_RESERVE_UPGRADES * (EquippedLevel(true) + EquippedLevel(false));
     const int budget = std::max(psd.mMoney - smithReserve, 0);
     if (mSceneDecisions < SCENE_PATIENCE && std::min(hpCost, stCost) <= budget) {
         const bool hp = hpCost <= stCost;
@@ -116,11 +123,12 @@ BuildingId::ID TownPilot::ChooseBuilding(FieldSceneManager& field) const {
     const BuildingManager& ring = *field.BUILDING_MANAGER;
     const auto inRing = [&ring](BuildingId::ID id) {
         const auto& all = ring.GetAllBuildingList();
-        return std::any_of(all.begin(), all.end(), [id](const Building* b) { return b->GetBuildingId() == id; });
+        return std::any_of(all.begin(), all.end(),
+                           [id](const Building* b) { return b->GetBuildingId() == id; });
     };
     const PlayerSaveData& psd = PlayerSD();
-    if (mSmithDueFlg && psd.mMoney >= std::min(EquippedLevel(true), EquippedLevel(false)) && psd.mMoney > 0 &&
-        inRing(BuildingId::ID::BLACKSMITH)) {
+    if (mSmithDueFlg && psd.mMoney >= std::min(EquippedLevel(true), EquippedLevel(false)) &&
+        psd.mMoney > 0 && inRing(BuildingId::ID::BLACKSMITH)) {
         return BuildingId::ID::BLACKSMITH;
     }
     const BuildingId::ID wanted = BuildingId::ConvertDungeon2BuildingId(NextDungeon());
@@ -185,7 +193,8 @@ void TownPilot::ActBlacksmith(BlacksmithSceneManager& smith) {
     if (menu->GetSerifType() == Menu::SERIF_TYPE::CANT_UPGRADE) {
         mSmithCappedFlg = true;
     }
-    const bool done = ++mSceneDecisions > SCENE_PATIENCE || mSmithUpgrades >= SMITH_UPGRADES_PER_VISIT;
+    const bool done =
+        ++mSceneDecisions > SCENE_PATIENCE || mSmithUpgrades >= SMITH_UPGRADES_PER_VISIT;
     switch (menu->GetSelectType()) {
         case Menu::SELECT_TYPE::NONE: {
             const bool weaponFirst = weaponLevel <= armorLevel;

@@ -6,8 +6,9 @@
 namespace autoplay {
 
 namespace {
-constexpr engine::Vec2 SPOTS[] = {{0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0.3f, 0.5f}, {0.7f, 0.5f},
-                                  {0.3f, 0.3f}, {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
+constexpr engine::Vec2 SPOTS[] = {{0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.7f},
+                                  {0.3f, 0.5f}, {0.7f, 0.5f}, {0.3f, 0.3f},
+                                  {0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}};
 }  // namespace
 
 bool UiProbe::HasAncestor(const engine::SceneObject* object, std::string_view name) {
@@ -28,7 +29,8 @@ bool UiProbe::IsWithin(const engine::SceneObject* object, const engine::SceneObj
     return false;
 }
 
-std::optional<engine::Vec2> UiProbe::FindTappable(std::string_view name, std::string_view within) const {
+std::optional<engine::Vec2> UiProbe::FindTappable(std::string_view name,
+                                                  std::string_view within) const {
     const engine::UiSystem& ui = mEngine.GetUi();
     for (const engine::UiDrawItem& item : ui.GetDrawList()) {
         if (!item.mRaycastTarget || item.mObject == nullptr || item.mObject->GetName() != name) {

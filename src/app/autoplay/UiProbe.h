@@ -20,7 +20,8 @@ public:
 
     // The centre of the widget named `name` (inside one named `within`, when
     // given) if a tap there lands on it.
-    std::optional<engine::Vec2> FindTappable(std::string_view name, std::string_view within = {}) const;
+    std::optional<engine::Vec2> FindTappable(std::string_view name,
+                                             std::string_view within = {}) const;
     bool IsTappable(std::string_view name, std::string_view within = {}) const {
         return FindTappable(name, within).has_value();
     }

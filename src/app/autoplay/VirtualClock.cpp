@@ -12,7 +12,8 @@ engine::LocalTime VirtualClock::At(double gameSeconds) {
     const std::time_t now = START + static_cast<std::time_t>(gameSeconds);
     std::tm tm{};
     gmtime_r(&now, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1,
+            tm.tm_hour,        tm.tm_min,     tm.tm_sec};
 }
 
 }  // namespace autoplay

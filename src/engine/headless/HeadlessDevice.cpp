@@ -15,7 +15,8 @@ LocalTime HeadlessDevice::GetLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_yday + 1,
+            tm.tm_hour,        tm.tm_min,     tm.tm_sec};
 }
 
 void HeadlessDevice::SetFixedTime(const LocalTime& time) {
@@ -33,7 +34,8 @@ void HeadlessDevice::Log(const std::string& line) {
     }
 }
 
-std::string HeadlessDevice::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
+std::string HeadlessDevice::Share(const std::string& text, const std::string& url,
+                                  const std::string& imagePath) {
     mShares.push_back(text + "\n" + url + "\n" + imagePath);
     return imagePath;
 }

@@ -24,7 +24,8 @@ public:
     void CaptureScreen(const std::string& path) override { mCaptures.push_back(path); }
     void Log(const std::string& line) override;
     void Quit() override { mQuitRequested = true; }
-    std::string Share(const std::string& text, const std::string& url, const std::string& imagePath) override;
+    std::string Share(const std::string& text, const std::string& url,
+                      const std::string& imagePath) override;
     void SetTargetFrameRate(int fps) override { mTargetFrameRate = fps; }
 
     void SetLanguage(std::string language) { mLanguage = std::move(language); }

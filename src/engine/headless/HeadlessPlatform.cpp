@@ -22,7 +22,9 @@ void HeadlessPlatform::PushPointerMove(Vec2 p) {
     Push({PlatformEvent::Type::POINTER_MOVE, p, KeyCode::UNKNOWN, ""});
 }
 
-void HeadlessPlatform::PushPointerUp(Vec2 p) { Push({PlatformEvent::Type::POINTER_UP, p, KeyCode::UNKNOWN, ""}); }
+void HeadlessPlatform::PushPointerUp(Vec2 p) {
+    Push({PlatformEvent::Type::POINTER_UP, p, KeyCode::UNKNOWN, ""});
+}
 
 void HeadlessPlatform::PushKey(KeyCode key, bool down) {
     Push({down ? PlatformEvent::Type::KEY_DOWN : PlatformEvent::Type::KEY_UP, {}, key, ""});
@@ -33,9 +35,14 @@ void HeadlessPlatform::PushText(const std::string& utf8) {
 }
 
 void HeadlessPlatform::PushPause(bool paused) {
-    Push({paused ? PlatformEvent::Type::PAUSE : PlatformEvent::Type::RESUME, {}, KeyCode::UNKNOWN, ""});
+    Push({paused ? PlatformEvent::Type::PAUSE : PlatformEvent::Type::RESUME,
+          {},
+          KeyCode::UNKNOWN,
+          ""});
 }
 
-void HeadlessPlatform::PushQuit() { Push({PlatformEvent::Type::QUIT, {}, KeyCode::UNKNOWN, ""}); }
+void HeadlessPlatform::PushQuit() {
+    Push({PlatformEvent::Type::QUIT, {}, KeyCode::UNKNOWN, ""});
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ struct RenderFrame;
 // audio, and events that tests, bots and benchmarks inject.
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform(std::string dataPath, std::string language = "en", float frameStep = 1.0f / 60.0f);
+    HeadlessPlatform(std::string dataPath, std::string language = "en",
+                     float frameStep = 1.0f / 60.0f);
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
     Vec2 GetScreenSize() override { return mScreenSize; }

@@ -7,10 +7,13 @@
 namespace engine {
 
 namespace {
-std::string PathOf(const AudioClip* clip) { return clip != nullptr && !clip->Empty() ? clip->mPath : ""; }
+std::string PathOf(const AudioClip* clip) {
+    return clip != nullptr && !clip->Empty() ? clip->mPath : "";
+}
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 }  // namespace
 
@@ -20,7 +23,9 @@ AudioDevice::VoiceId RecordingAudioDevice::CreateVoice() {
     return id;
 }
 
-void RecordingAudioDevice::DestroyVoice(VoiceId voice) { mVoices.erase(voice); }
+void RecordingAudioDevice::DestroyVoice(VoiceId voice) {
+    mVoices.erase(voice);
+}
 
 void RecordingAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
     Record({Call::Kind::PLAY, voice, PathOf(clip), volume, loop});

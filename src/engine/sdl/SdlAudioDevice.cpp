@@ -153,7 +153,8 @@ void SdlAudioDevice::StartStream(VoiceId id, const AudioClip& clip, float volume
         FreeStream();
         mStream = Mix_LoadMUS(clip.mStreamFile.c_str());
         if (mStream == nullptr) {
-            std::cerr << "audio clip " << clip.mPath << " cannot stream: " << Mix_GetError() << '\n';
+            std::cerr << "audio clip " << clip.mPath << " cannot stream: " << Mix_GetError()
+                      << '\n';
             return;
         }
         mStreamFile = clip.mStreamFile;

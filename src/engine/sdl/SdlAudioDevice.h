@@ -95,7 +95,7 @@ private:
     int mMixChannels = 0;
     std::unordered_map<const AudioClip*, Chunk> mChunks;
     Mix_Music* mStream = nullptr;
-    std::string mStreamFile;  // what mStream reads
+    std::string mStreamFile;   // what mStream reads
     VoiceId mStreamVoice = 0;  // whose sound the stream is; 0 when nobody's
     std::unordered_map<VoiceId, Voice> mVoices;
     std::vector<ChannelUse> mChannelUse;

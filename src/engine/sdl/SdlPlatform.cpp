@@ -218,7 +218,8 @@ void SdlPlatform::SetTextInputArea(const Rect2& area) {
     // SDL wants window points; the engine works in drawable pixels.
     const Vec2 scale = mEvents.GetPixelScale();
     SDL_Rect rect{static_cast<int>(area.mMin.x / scale.x), static_cast<int>(area.mMin.y / scale.y),
-                  static_cast<int>(area.Width() / scale.x), static_cast<int>(area.Height() / scale.y)};
+                  static_cast<int>(area.Width() / scale.x),
+                  static_cast<int>(area.Height() / scale.y)};
     SDL_SetTextInputRect(&rect);
 }
 

@@ -42,9 +42,13 @@ const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 }  // namespace
 
-WebEventSource::WebEventSource(const char* canvas) : mCanvas(canvas) { Listen(this); }
+WebEventSource::WebEventSource(const char* canvas) : mCanvas(canvas) {
+    Listen(this);
+}
 
-WebEventSource::~WebEventSource() { Listen(nullptr); }
+WebEventSource::~WebEventSource() {
+    Listen(nullptr);
+}
 
 void WebEventSource::Listen(WebEventSource* self) {
     const char* target = mCanvas.c_str();

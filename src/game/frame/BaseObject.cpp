@@ -18,8 +18,9 @@ float BaseObject::GetYaw(DirectionId::ID dir) {
 }
 
 void BaseObject::SetGridPos(int x, int y, int z) {
-    GetSceneObject()->SetLocalPosition(
-        {x * GameConst::BLOCK_INTERVAL, y * GameConst::BLOCK_INTERVAL, z * GameConst::BLOCK_INTERVAL});
+    GetSceneObject()->SetLocalPosition({x * GameConst::BLOCK_INTERVAL,
+                                        y * GameConst::BLOCK_INTERVAL,
+                                        z * GameConst::BLOCK_INTERVAL});
     mGridPos.mPosX = x;
     mGridPos.mPosY = y;
     mGridPos.mPosZ = z;
@@ -27,12 +28,15 @@ void BaseObject::SetGridPos(int x, int y, int z) {
 
 void BaseObject::SetGridPosXZ(int x, int z) {
     const engine::Vec3 p = GetSceneObject()->GetLocalPosition();
-    GetSceneObject()->SetLocalPosition({x * GameConst::BLOCK_INTERVAL, p.y, z * GameConst::BLOCK_INTERVAL});
+    GetSceneObject()->SetLocalPosition(
+        {x * GameConst::BLOCK_INTERVAL, p.y, z * GameConst::BLOCK_INTERVAL});
     mGridPos.mPosX = x;
     mGridPos.mPosZ = z;
 }
 
-void BaseObject::SetGridPos(const GridPositionData& pos) { SetGridPos(pos.mPosX, pos.mPosY, pos.mPosZ); }
+void BaseObject::SetGridPos(const GridPositionData& pos) {
+    SetGridPos(pos.mPosX, pos.mPosY, pos.mPosZ);
+}
 
 void BaseObject::SetDirection(DirectionId::ID dir) {
     mGridPos.mDirection = dir;

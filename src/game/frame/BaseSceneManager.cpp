@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "game/services/AudioManager.h"
 #include "game/save/Global.h"
+#include "game/services/AudioManager.h"
 
 void BaseSceneManager::Start() {
     mTimeMeter = 0.0f;
@@ -49,4 +49,6 @@ void BaseSceneManager::CountPlayTimeSecond() {
     playTime = playTime >= MAX_PLAY_TIME ? MAX_PLAY_TIME : playTime + 1;
 }
 
-void BaseSceneManager::SaveSettings() { Global::Instance().SaveSystemSD(); }
+void BaseSceneManager::SaveSettings() {
+    Global::Instance().SaveSystemSD();
+}

@@ -7,11 +7,13 @@ struct Step {
     int mZ;
 };
 
-int Index(DirectionId::ID id) { return static_cast<int>(id); }
+int Index(DirectionId::ID id) {
+    return static_cast<int>(id);
+}
 
 bool IsFacing(DirectionId::ID id) {
-    return id == DirectionId::ID::LEFT || id == DirectionId::ID::RIGHT || id == DirectionId::ID::UP ||
-           id == DirectionId::ID::DOWN;
+    return id == DirectionId::ID::LEFT || id == DirectionId::ID::RIGHT ||
+           id == DirectionId::ID::UP || id == DirectionId::ID::DOWN;
 }
 
 // [facing][relative direction], both indexed by DirectionId number (0 = ZERO).
@@ -43,7 +45,9 @@ void GridPositionData::InitPosData() {
     mDirection = DirectionId::ID::LEFT;
 }
 
-void GridPositionData::CopyPosData(const GridPositionData& src) { *this = src; }
+void GridPositionData::CopyPosData(const GridPositionData& src) {
+    *this = src;
+}
 
 int GridPositionData::GetNextPosX(DirectionId::ID dir, int stepNum) const {
     return mPosX + StepOf(mDirection, dir).mX * stepNum;

@@ -6,10 +6,12 @@
 namespace {
 
 // Indexed by BuildingId, in ring order.
-constexpr std::array<DungeonId::ID, static_cast<std::size_t>(BuildingId::ID::NUM)> BUILDING_DUNGEONS = {
-    DungeonId::ID::ZERO,     DungeonId::ID::ZERO,     DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN,
-    DungeonId::ID::FOREST,   DungeonId::ID::CAVE,     DungeonId::ID::WATERWAY, DungeonId::ID::TEMPLE,
-    DungeonId::ID::VOLCANO,  DungeonId::ID::LUCIFER_PALACE, DungeonId::ID::ENDLESS,
+constexpr std::array<DungeonId::ID, static_cast<std::size_t>(BuildingId::ID::NUM)>
+    BUILDING_DUNGEONS = {
+        DungeonId::ID::ZERO,           DungeonId::ID::ZERO,    DungeonId::ID::TUTORIAL,
+        DungeonId::ID::PLAIN,          DungeonId::ID::FOREST,  DungeonId::ID::CAVE,
+        DungeonId::ID::WATERWAY,       DungeonId::ID::TEMPLE,  DungeonId::ID::VOLCANO,
+        DungeonId::ID::LUCIFER_PALACE, DungeonId::ID::ENDLESS,
 };
 
 }  // namespace

@@ -26,10 +26,12 @@ using engine::SceneObject;
 namespace {
 
 SceneObject* BuildDebugPanel(SceneObject* canvas, MazeSceneManager* manager) {
-    SceneObject* panel = UiStyle::CreatePanel("DebugPanel", canvas, {0.0f, 0.0f}, {300.0f, 180.0f})->GetSceneObject();
+    SceneObject* panel = UiStyle::CreatePanel("DebugPanel", canvas, {0.0f, 0.0f}, {300.0f, 180.0f})
+                             ->GetSceneObject();
     auto* debug = panel->AddComponent<DebugPanel>();
     debug->MAZE_SCENE_MANAGER = manager;
-    UiStyle::CreateButton("BtnWarp", panel, {0.0f, 40.0f}, {260.0f, 60.0f}, "WARP +5", [debug] { debug->TapWarpButton(); });
+    UiStyle::CreateButton("BtnWarp", panel, {0.0f, 40.0f}, {260.0f, 60.0f}, "WARP +5",
+                          [debug] { debug->TapWarpButton(); });
     UiStyle::CreateButton("BtnMoney", panel, {0.0f, -40.0f}, {260.0f, 60.0f}, "MONEY +100",
                           [debug] { debug->TapMoneyButton(); });
     return panel;

@@ -56,7 +56,8 @@ void MazeSceneManager::SubUpdate(float deltaTime) {
 }
 
 void MazeSceneManager::SubBackKeyAction() {
-    if ((POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen()) || (CMD_WINDOW != nullptr && CMD_WINDOW->IsCmdWindowOpen())) {
+    if ((POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen()) ||
+        (CMD_WINDOW != nullptr && CMD_WINDOW->IsCmdWindowOpen())) {
         return;
     }
     AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
@@ -70,8 +71,8 @@ void MazeSceneManager::DoInput(DirectionId::ID dir) {
         return;
     }
     if (dir == DirectionId::ID::DOWN && CMD_WINDOW != nullptr &&
-        CMD_WINDOW->IsOpen(CmdWindow::CMD_WINDOW::CMD_WND_SIMPLE_CONFIRM) && CMD_SIMPLE_CONFIRM != nullptr &&
-        CMD_SIMPLE_CONFIRM->TapDownKey()) {
+        CMD_WINDOW->IsOpen(CmdWindow::CMD_WINDOW::CMD_WND_SIMPLE_CONFIRM) &&
+        CMD_SIMPLE_CONFIRM != nullptr && CMD_SIMPLE_CONFIRM->TapDownKey()) {
         return;
     }
     if (ROOM_MANAGER != nullptr) {
@@ -85,7 +86,9 @@ void MazeSceneManager::DoPreTap() {
     }
 }
 
-void MazeSceneManager::GoNextFloor() { ChangeState(STATE::GO_NEXT_FLOOR); }
+void MazeSceneManager::GoNextFloor() {
+    ChangeState(STATE::GO_NEXT_FLOOR);
+}
 
 void MazeSceneManager::EnterFloor(int floorNum) {
     if (ROOM_MANAGER != nullptr) {
@@ -160,7 +163,8 @@ void MazeSceneManager::TapTweetButton() {
         return;
     }
     if (TXT_PLAY_TIME != nullptr) {
-        TXT_PLAY_TIME->SetText(MakePlayTimeText(Global::Instance().GetSystemSD().mPlayTime, Global::Instance().IsEnglish()));
+        TXT_PLAY_TIME->SetText(MakePlayTimeText(Global::Instance().GetSystemSD().mPlayTime,
+                                                Global::Instance().IsEnglish()));
     }
     // The label is drawn this frame; the capture is asked for on the next.
     mShareStep = SHARE_STEP::LABEL;
@@ -191,17 +195,19 @@ void MazeSceneManager::UpdateShare() {
 
 void MazeSceneManager::FinishShare() {
     const bool eng = Global::Instance().IsEnglish();
-    const std::string text = std::string(" ") + (eng ? GameConst::TWEET_TAG_ENG : GameConst::TWEET_TAG_JPN) + " ";
-    const std::string notice =
-        engine::Engine::Get().GetDevice().Share(text, GameConst::APP_URL_REDIRECT_SHORT, mSharePath);
+    const std::string text =
+        std::string(" ") + (eng ? GameConst::TWEET_TAG_ENG : GameConst::TWEET_TAG_JPN) + " ";
+    const std::string notice = engine::Engine::Get().GetDevice().Share(
+        text, GameConst::APP_URL_REDIRECT_SHORT, mSharePath);
     if (TXT_PLAY_TIME != nullptr) {
         TXT_PLAY_TIME->SetText("");
     }
     if (TXT_SHARE_NOTICE != nullptr && !notice.empty()) {
         // Desktop: the text and link went to the clipboard; say where the picture is.
-        TXT_SHARE_NOTICE->SetText(std::string(eng ? "ＳＨＡＲＥ　ＴＥＸＴ　ＣＯＰＩＥＤ．\nＰＩＣＴＵＲＥ：\n"
-                                                  : "シェア文をコピーしました。\n画像：\n") +
-                                  notice);
+        TXT_SHARE_NOTICE->SetText(
+            std::string(eng ? "ＳＨＡＲＥ　ＴＥＸＴ　ＣＯＰＩＥＤ．\nＰＩＣＴＵＲＥ：\n"
+                            : "シェア文をコピーしました。\n画像：\n") +
+            notice);
         mShareNoticeCount = SHARE_NOTICE_TIME;
     }
     mShareStep = SHARE_STEP::NONE;

@@ -84,7 +84,8 @@ public:
     }
 
 private:
-    static nrbf::ClassSchema SchemaOf(const char* className, std::span<const SaveField<Record>> fields) {
+    static nrbf::ClassSchema SchemaOf(const char* className,
+                                      std::span<const SaveField<Record>> fields) {
         nrbf::ClassSchema schema;
         schema.mClassName = className;
         for (const SaveField<Record>& field : fields) {

@@ -251,8 +251,9 @@ void BlacksmithMenu::SetSelectCursorEquip(int index) {
         return;
     }
     const bool row = index >= 0 && index < CARRY_BUTTON_NUM && SELECT_BUTTON_LIST[index] != nullptr;
-    UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(),
-                             row ? SELECT_BUTTON_LIST[index]->GetComponent<engine::UiButton>() : nullptr, 0.0f);
+    UiWidgetUtil::PlaceAtRow(
+        TXT_CURSOR_EQUIP->GetSceneObject(),
+        row ? SELECT_BUTTON_LIST[index]->GetComponent<engine::UiButton>() : nullptr, 0.0f);
 }
 
 void BlacksmithMenu::UpdateWeaponDetailPanel(WeaponId::ID id, int level, int eigenvalue) {

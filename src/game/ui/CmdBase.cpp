@@ -3,7 +3,9 @@
 #include "engine/SceneObject.h"
 #include "game/ui/CmdWindow.h"
 
-bool CmdBase::IsOpenSelf() const { return GetSceneObject() != nullptr && GetSceneObject()->IsActiveInHierarchy(); }
+bool CmdBase::IsOpenSelf() const {
+    return GetSceneObject() != nullptr && GetSceneObject()->IsActiveInHierarchy();
+}
 
 void CmdBase::OpenProcess() {
     GetSceneObject()->SetActive(true);

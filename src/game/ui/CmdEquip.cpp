@@ -25,11 +25,17 @@ void CmdEquip::SubOpenProcess() {
     UiLang::SetText(BTN_CLOSE_LABEL, UiLang::Pick("CLOSE", "とじる"));
 }
 
-void CmdEquip::TapWeaponButton() { OpenList(CMD_WINDOW, EquipPartId::ID::WEAPON); }
+void CmdEquip::TapWeaponButton() {
+    OpenList(CMD_WINDOW, EquipPartId::ID::WEAPON);
+}
 
-void CmdEquip::TapArmorButton() { OpenList(CMD_WINDOW, EquipPartId::ID::ARMOR); }
+void CmdEquip::TapArmorButton() {
+    OpenList(CMD_WINDOW, EquipPartId::ID::ARMOR);
+}
 
-void CmdEquip::TapRingButton() { OpenList(CMD_WINDOW, EquipPartId::ID::RING); }
+void CmdEquip::TapRingButton() {
+    OpenList(CMD_WINDOW, EquipPartId::ID::RING);
+}
 
 void CmdEquip::TapCloseButton() {
     AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);

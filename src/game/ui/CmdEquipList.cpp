@@ -16,9 +16,13 @@
 
 namespace {
 
-PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 bool IsWearingRing() {
     PlayerSaveData& psd = PlayerSD();
@@ -145,7 +149,8 @@ void CmdEquipList::TapListButton(int index, bool sound) {
     UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL, index != GetEquippedIndex());
     if (EQUIP_ACTION_PANEL != nullptr) {
         const bool remove = EQUIP_PARD_ID == EquipPartId::ID::RING && !filled;
-        UiLang::SetText(EQUIP_ACTION_PANEL->TXT_EQUIP, remove ? UiLang::Pick("REMOVE", "はずす") : UiLang::Pick("EQUIP", "そうび"));
+        UiLang::SetText(EQUIP_ACTION_PANEL->TXT_EQUIP, remove ? UiLang::Pick("REMOVE", "はずす")
+                                                              : UiLang::Pick("EQUIP", "そうび"));
         UiWidgetUtil::SetShown(EQUIP_ACTION_PANEL->BTN_SELL, filled);
     }
     EQUIP_SELECT_PANEL->SetCursorArrow(index);
@@ -186,8 +191,10 @@ void CmdEquipList::TapSellBtn() {
     }
     const std::string& name = EQUIP_DETAIL_PANEL->GetEquipName();
     const std::string& price = EQUIP_DETAIL_PANEL->GetEquipPrice();
-    UiLang::SetText(EQUIP_SELL_CONFIRM_PANEL->TXT_MESSAGE,
-                    UiLang::Format(UiLang::Pick("ＳＥＬＬ　{0}　？　{1}Ｇ", "{0}を{1}Ｇでうりますか？"), {name, price}));
+    UiLang::SetText(
+        EQUIP_SELL_CONFIRM_PANEL->TXT_MESSAGE,
+        UiLang::Format(UiLang::Pick("ＳＥＬＬ　{0}　？　{1}Ｇ", "{0}を{1}Ｇでうりますか？"),
+                       {name, price}));
     UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL->BTN_OK, true);
     UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL->BTN_CANCEL, true);
     UiWidgetUtil::SetShown(EQUIP_SELL_CONFIRM_PANEL, true);

@@ -19,13 +19,16 @@ void CmdInfo::UpdateMonsterInfo(const Monster* monster) {
     mCacheMonsterId = id;
     mCacheMonsterLevel = data.mLevel;
     const bool eng = UiLang::IsEnglish();
-    UiLang::SetText(TEXT_NAME, "Ｌｖ" + StringConverter::Num2FullwidthStr(data.mLevel, true, 0, "") + " " +
-                                   (eng ? data.mParam->mNameEng : data.mParam->mNameJpn));
-    UiLang::SetText(TEXT_HP, "ＨＰ　　" + StringConverter::Num2FullwidthStr(data.mHpMax, false, 6, "　"));
-    UiLang::SetText(TEXT_PHYSICAL, UiLang::Pick("ＰＨＹＳＣ", "物理攻防　") +
-                                       StringConverter::Num2FullwidthStr(data.mPhysical, false, 5, "　"));
-    UiLang::SetText(TEXT_MAGIC,
-                    UiLang::Pick("ＭＡＧＩＣ", "魔法攻防　") + StringConverter::Num2FullwidthStr(data.mMagic, false, 5, "　"));
+    UiLang::SetText(TEXT_NAME, "Ｌｖ" +
+                                   StringConverter::Num2FullwidthStr(data.mLevel, true, 0, "") +
+                                   " " + (eng ? data.mParam->mNameEng : data.mParam->mNameJpn));
+    UiLang::SetText(TEXT_HP,
+                    "ＨＰ　　" + StringConverter::Num2FullwidthStr(data.mHpMax, false, 6, "　"));
+    UiLang::SetText(TEXT_PHYSICAL,
+                    UiLang::Pick("ＰＨＹＳＣ", "物理攻防　") +
+                        StringConverter::Num2FullwidthStr(data.mPhysical, false, 5, "　"));
+    UiLang::SetText(TEXT_MAGIC, UiLang::Pick("ＭＡＧＩＣ", "魔法攻防　") +
+                                    StringConverter::Num2FullwidthStr(data.mMagic, false, 5, "　"));
     UiLang::SetText(TEXT_DROP_LABEL, UiLang::Pick("ＤＲＯＰ", "ドロップ装備"));
     UiLang::SetText(TEXT_DROP_WEAPON, "・" + data.mDropWeaponName);
     UiLang::SetText(TEXT_DROP_ARMOR, "・" + data.mDropArmorName);

@@ -11,9 +11,13 @@
 
 namespace {
 
-PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+void PlaySe(SoundId::ID id) {
+    AudioManager::Instance().PlayOneShotSe(id);
+}
 
 }  // namespace
 
@@ -33,7 +37,8 @@ void CmdItemList::TapListBtn(int index) {
     const int overflowIndex = ItemSelectPanel::MAX_ITEM_CARRY_NUM;
     // An item can reach the overflow slot while the list is open: the last
     // row is the close button only while that slot is empty.
-    if (index == overflowIndex && PlayerSD().IsExistCarryItem(overflowIndex) == ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
+    if (index == overflowIndex &&
+        PlayerSD().IsExistCarryItem(overflowIndex) == ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
         ITEM_SELECT_PANEL->InitItemSelectPanel();
     }
     if (index == overflowIndex && ITEM_SELECT_PANEL->IsCloseButtonEnable()) {
@@ -75,7 +80,8 @@ void CmdItemList::RemoveCurrentItem() {
 
 void CmdItemList::TapUseBtn() {
     const ItemId::ID id = PlayerSD().GetCarryItem(mCurrentIndex);
-    if (ROOM_MANAGER == nullptr || !PlayerSD().IsExistCarryItem(mCurrentIndex) || !ROOM_MANAGER->IsAbleUsePlayersItem(id)) {
+    if (ROOM_MANAGER == nullptr || !PlayerSD().IsExistCarryItem(mCurrentIndex) ||
+        !ROOM_MANAGER->IsAbleUsePlayersItem(id)) {
         PlaySe(SoundId::ID::SE_NG);
         return;
     }
@@ -85,8 +91,9 @@ void CmdItemList::TapUseBtn() {
 
 void CmdItemList::TapDiscardBtn() {
     PlaySe(SoundId::ID::SE_BUTTON);
-    UiLang::SetText(TXT_CONFIRM_MESSAGE, UiLang::Format(UiLang::Pick("ＤＩＳＣＡＲＤ　{0}？", "{0}をすてますか？"),
-                                                        {ITEM_DETAIL_PANEL->GetItemName()}));
+    UiLang::SetText(TXT_CONFIRM_MESSAGE,
+                    UiLang::Format(UiLang::Pick("ＤＩＳＣＡＲＤ　{0}？", "{0}をすてますか？"),
+                                   {ITEM_DETAIL_PANEL->GetItemName()}));
     UiWidgetUtil::SetShown(ITEM_DISCARD_CONFIRM_PANEL, true);
 }
 

@@ -10,7 +10,8 @@ void CmdMessage::SubOpenProcess() {
     bool warning = false;
     switch (MSG_TYPE) {
         case TYPE::STAMINA_ZERO:
-            UiLang::SetText(TEXT_MSG1, UiLang::Pick("THE STAMINA (ＳＴ) HAS RUN OUT.", "スタミナ（ＳＴ）がなくなりました"));
+            UiLang::SetText(TEXT_MSG1, UiLang::Pick("THE STAMINA (ＳＴ) HAS RUN OUT.",
+                                                    "スタミナ（ＳＴ）がなくなりました"));
             UiLang::SetText(TEXT_MSG2, UiLang::Pick("ATK DOWN. DEF DOWN. YOU CAN'T USE ATK2.",
                                                     "攻撃力＆防御力が半減、タメ攻撃ができません"));
             warning = true;
@@ -44,4 +45,6 @@ void CmdMessage::Update(float deltaTime) {
     }
 }
 
-void CmdMessage::TapMessagePanel() { CloseCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_MESSAGE); }
+void CmdMessage::TapMessagePanel() {
+    CloseCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_MESSAGE);
+}

@@ -16,9 +16,13 @@ void Highlight(engine::UiText* text, bool selected) {
     }
 }
 
-SystemSaveData& SystemSD() { return Global::Instance().GetSystemSD(); }
+SystemSaveData& SystemSD() {
+    return Global::Instance().GetSystemSD();
+}
 
-void PlayButton() { AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON); }
+void PlayButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+}
 
 }  // namespace
 
@@ -44,7 +48,8 @@ void CmdOptInput::ChangeType(InputTypeId::ID id, bool reverse, bool update) {
         PlayButton();
         SystemSaveData& sd = SystemSD();
         if (CONTROLL_PANEL != nullptr) {
-            CONTROLL_PANEL->ChangeTapPosition(id, sd.GetTapPositionId(), sd.mTapAreaAdjustValue, true);
+            CONTROLL_PANEL->ChangeTapPosition(id, sd.GetTapPositionId(), sd.mTapAreaAdjustValue,
+                                              true);
         }
         sd.mInputReverseFlg = reverse;
     }
@@ -58,7 +63,8 @@ void CmdOptInput::ChangeTapPosition(TapPositionId::ID id, bool update) {
         PlayButton();
         const SystemSaveData& sd = SystemSD();
         if (CONTROLL_PANEL != nullptr) {
-            CONTROLL_PANEL->ChangeTapPosition(sd.GetInputTypeId(), id, sd.mTapAreaAdjustValue, true);
+            CONTROLL_PANEL->ChangeTapPosition(sd.GetInputTypeId(), id, sd.mTapAreaAdjustValue,
+                                              true);
         }
     }
     Highlight(TEXT_BTN_LABEL_LEFT, id == TapPositionId::ID::LEFT);

@@ -12,7 +12,8 @@ namespace {
 void HighlightRow(const std::array<engine::UiText*, CmdOptVolume::VOLUME_NUM>& row, int selected) {
     for (int i = 0; i < CmdOptVolume::VOLUME_NUM; ++i) {
         if (row[i] != nullptr) {
-            TextUtil::SetColorA(row[i], i == selected ? 1.0f : GameConst::TEXT_OPACITY_NON_SELECT_DARK);
+            TextUtil::SetColorA(row[i],
+                                i == selected ? 1.0f : GameConst::TEXT_OPACITY_NON_SELECT_DARK);
         }
     }
 }

@@ -19,9 +19,13 @@ void CmdOption::SubCloseProcess() {
     CloseCmdWindow(W::CMD_WND_OPT_VOLUME);
 }
 
-void CmdOption::TapTapButton() { OpenSubCmd(OPTION::INPUT); }
+void CmdOption::TapTapButton() {
+    OpenSubCmd(OPTION::INPUT);
+}
 
-void CmdOption::TapVolumeButton() { OpenSubCmd(OPTION::VOLUME); }
+void CmdOption::TapVolumeButton() {
+    OpenSubCmd(OPTION::VOLUME);
+}
 
 void CmdOption::OpenSubCmd(OPTION opt) {
     switch (opt) {

@@ -18,11 +18,15 @@ constexpr int HIGH_DIGIT = 6;
 constexpr int STATUS_HIGH_DIGIT = 5;
 constexpr int MAX_DROP_PRINT = 99;
 
-std::string Padded(int value, int digit) { return StringConverter::Num2FullwidthStr(value, false, digit, FILL); }
+std::string Padded(int value, int digit) {
+    return StringConverter::Num2FullwidthStr(value, false, digit, FILL);
+}
 
 }  // namespace
 
-void CmdPlayerData::Start() { UiLang::SetText(TEXT_NAME, Global::Instance().GetSystemSD().mPlayerName); }
+void CmdPlayerData::Start() {
+    UiLang::SetText(TEXT_NAME, Global::Instance().GetSystemSD().mPlayerName);
+}
 
 void CmdPlayerData::SetHpStHighValueFlg(int value) {
     if (mHpStHighValueFlg || value < HIGH_VALUE) {
@@ -38,17 +42,20 @@ void CmdPlayerData::SetHpStHighValueFlg(int value) {
     UpdateStaminaText(mCacheStaminaNow, mCacheStaminaMax);
 }
 
-void CmdPlayerData::WriteNowMax(engine::UiText* nowText, engine::UiText* maxText, const char* label, int now,
-                                int max) {
+void CmdPlayerData::WriteNowMax(engine::UiText* nowText, engine::UiText* maxText, const char* label,
+                                int now, int max) {
     if (mHpStHighValueFlg) {
         UiLang::SetText(nowText, label + Padded(now, HIGH_DIGIT));
         UiLang::SetText(maxText, "　　" + Padded(max, HIGH_DIGIT));
     } else {
-        UiLang::SetText(nowText, label + Padded(now, NORMAL_DIGIT) + "/" + Padded(max, NORMAL_DIGIT));
+        UiLang::SetText(nowText,
+                        label + Padded(now, NORMAL_DIGIT) + "/" + Padded(max, NORMAL_DIGIT));
     }
 }
 
-void CmdPlayerData::UpdateHpText(int now, int max) { WriteNowMax(TXT_HP_NOW, TXT_HP_MAX, "ＨＰ", now, max); }
+void CmdPlayerData::UpdateHpText(int now, int max) {
+    WriteNowMax(TXT_HP_NOW, TXT_HP_MAX, "ＨＰ", now, max);
+}
 
 void CmdPlayerData::UpdateStaminaText(int now, int max) {
     WriteNowMax(TXT_STAMINA_NOW, TXT_STAMINA_MAX, "ＳＴ", now, max);
@@ -103,11 +110,14 @@ void CmdPlayerData::SetStaminaNow(int beforeSt, int afterSt) {
 
 void CmdPlayerData::SetDropRatio(int percent) {
     UiLang::SetText(TXT_DROP, std::string(UiLang::Pick("ＤＲＯＰ　", "ドロップ率")) +
-                                  StringConverter::Num2FullwidthStr(std::min(percent, MAX_DROP_PRINT), true, 0, "") +
+                                  StringConverter::Num2FullwidthStr(
+                                      std::min(percent, MAX_DROP_PRINT), true, 0, "") +
                                   "％");
 }
 
-void CmdPlayerData::SetMoney(int value) { UiLang::SetText(TXT_MONEY, Padded(value, HIGH_DIGIT) + "Ｇ"); }
+void CmdPlayerData::SetMoney(int value) {
+    UiLang::SetText(TXT_MONEY, Padded(value, HIGH_DIGIT) + "Ｇ");
+}
 
 void CmdPlayerData::UpdateStatusValue() {
     if (PLAYER == nullptr) {
@@ -123,9 +133,10 @@ void CmdPlayerData::UpdateStatusValue() {
     }
     const bool high = mStatusHighValueFlg;
     const int digit = high ? STATUS_HIGH_DIGIT : NORMAL_DIGIT;
-    const auto write = [&](engine::UiText* text, const char* normalEng, const char* normalJpn, const char* highEng,
-                           const char* highJpn, int value) {
-        UiLang::SetText(text, std::string(high ? UiLang::Pick(highEng, highJpn) : UiLang::Pick(normalEng, normalJpn)) +
+    const auto write = [&](engine::UiText* text, const char* normalEng, const char* normalJpn,
+                           const char* highEng, const char* highJpn, int value) {
+        UiLang::SetText(text, std::string(high ? UiLang::Pick(highEng, highJpn)
+                                               : UiLang::Pick(normalEng, normalJpn)) +
                                   Padded(value, digit));
     };
     write(TXT_PHYSICAL_ATK, "ＰＡＴＫ", "物理攻撃", "ＰＡ", "物攻", physicalAtk);

@@ -45,7 +45,8 @@ private:
     void SetHpStHighValueFlg(int value);
     void UpdateHpText(int now, int max);
     void UpdateStaminaText(int now, int max);
-    void WriteNowMax(engine::UiText* nowText, engine::UiText* maxText, const char* label, int now, int max);
+    void WriteNowMax(engine::UiText* nowText, engine::UiText* maxText, const char* label, int now,
+                     int max);
     void SetStaminaColor(bool warning);
 
     int mCacheHpNow = 0;

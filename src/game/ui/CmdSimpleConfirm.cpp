@@ -34,26 +34,28 @@ constexpr const char* DROP_JPN = "アイテム発見";
 
 // Indexed by TYPE - 1.
 constexpr std::array<ConfirmText, 8> CONFIRM_TEXTS = {{
-    {DROP_ENG, DROP_JPN, "ＷＥＡＰＯＮ", "ぶきをひろいますか？", "ＴＡＫＥ", "ひろう", "ＣＡＮＣＥＬ", "そのまま",
-     DownState::TAKE},
-    {DROP_ENG, DROP_JPN, "ＡＲＭＯＲ", "ぼうぐをひろいますか？", "ＴＡＫＥ", "ひろう", "ＣＡＮＣＥＬ", "そのまま",
-     DownState::TAKE},
-    {DROP_ENG, DROP_JPN, "ＲＩＮＧ", "ゆびわをひろいますか？", "ＴＡＫＥ", "ひろう", "ＣＡＮＣＥＬ", "そのまま",
-     DownState::TAKE},
-    {DROP_ENG, DROP_JPN, "ＩＴＥＭ", "アイテムをひろいますか？", "ＴＡＫＥ", "ひろう", "ＣＡＮＣＥＬ", "そのまま",
-     DownState::TAKE},
-    {"ＧＩＶＥＵＰ", "ギブアップ", "ＢＡＣＫ　ＴＯ　ＦＩＥＬＤ", "フィールドへ出ますか？", "ＹＥＳ", "はい", "ＮＯ",
-     "いいえ", DownState::NO_CHANGE},
-    {"ＴＩＴＬＥ", "タイトルへ", "ＢＡＣＫ　ＴＯ　ＴＩＴＬＥ　？", "タイトルへもどりますか？", "ＹＥＳ", "はい", "ＮＯ",
-     "いいえ", DownState::NO_CHANGE},
-    {"ＳＴＡＩＲＳ", "かいだん", "ＧＯ　ＮＥＸＴ　ＦＬＯＯＲ　？", "つぎのフロアへいどうしますか？", "ＹＥＳ", "はい",
-     "ＮＯ", "いいえ", DownState::STAIRS},
-    {"ＶＩＥＷ　ＡＤ", "スタミナ切れ", "ＲＥＣＯＶＥＲＹ　ＳＴ", "動画広告を見てＳＴを回復しますか？", "ＹＥＳ", "はい",
-     "ＮＯ", "いいえ", DownState::NO_CHANGE},
+    {DROP_ENG, DROP_JPN, "ＷＥＡＰＯＮ", "ぶきをひろいますか？", "ＴＡＫＥ", "ひろう",
+     "ＣＡＮＣＥＬ", "そのまま", DownState::TAKE},
+    {DROP_ENG, DROP_JPN, "ＡＲＭＯＲ", "ぼうぐをひろいますか？", "ＴＡＫＥ", "ひろう",
+     "ＣＡＮＣＥＬ", "そのまま", DownState::TAKE},
+    {DROP_ENG, DROP_JPN, "ＲＩＮＧ", "ゆびわをひろいますか？", "ＴＡＫＥ", "ひろう", "ＣＡＮＣＥＬ",
+     "そのまま", DownState::TAKE},
+    {DROP_ENG, DROP_JPN, "ＩＴＥＭ", "アイテムをひろいますか？", "ＴＡＫＥ", "ひろう",
+     "ＣＡＮＣＥＬ", "そのまま", DownState::TAKE},
+    {"ＧＩＶＥＵＰ", "ギブアップ", "ＢＡＣＫ　ＴＯ　ＦＩＥＬＤ", "フィールドへ出ますか？", "ＹＥＳ",
+     "はい", "ＮＯ", "いいえ", DownState::NO_CHANGE},
+    {"ＴＩＴＬＥ", "タイトルへ", "ＢＡＣＫ　ＴＯ　ＴＩＴＬＥ　？", "タイトルへもどりますか？",
+     "ＹＥＳ", "はい", "ＮＯ", "いいえ", DownState::NO_CHANGE},
+    {"ＳＴＡＩＲＳ", "かいだん", "ＧＯ　ＮＥＸＴ　ＦＬＯＯＲ　？", "つぎのフロアへいどうしますか？",
+     "ＹＥＳ", "はい", "ＮＯ", "いいえ", DownState::STAIRS},
+    {"ＶＩＥＷ　ＡＤ", "スタミナ切れ", "ＲＥＣＯＶＥＲＹ　ＳＴ",
+     "動画広告を見てＳＴを回復しますか？", "ＹＥＳ", "はい", "ＮＯ", "いいえ",
+     DownState::NO_CHANGE},
 }};
 
 bool IsTakeType(T type) {
-    return type == T::TAKE_WEAPON || type == T::TAKE_ARMOR || type == T::TAKE_RING || type == T::TAKE_ITEM;
+    return type == T::TAKE_WEAPON || type == T::TAKE_ARMOR || type == T::TAKE_RING ||
+           type == T::TAKE_ITEM;
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ void CmdSimpleConfirm::TapOkButton() {
         }
     } else if (type == T::GIVEUP) {
         PlayerSaveData& psd = Global::Instance().GetPlayerSD();
-        Global::Instance().GetShareData().mFieldStartPosition = BuildingId::ConvertDungeon2BuildingId(psd.GetDungeonId());
+        Global::Instance().GetShareData().mFieldStartPosition =
+            BuildingId::ConvertDungeon2BuildingId(psd.GetDungeonId());
         psd.ChangeDungeonId(DungeonId::ID::ZERO, 0);
         Global::Instance().SavePlayerSD();
         engine::Engine::Get().GetScenes().LoadScene("FieldScene");

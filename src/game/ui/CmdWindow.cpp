@@ -19,7 +19,7 @@ using W = CmdWindow::CMD_WINDOW;
 
 // Opening one of these closes every other open one, in this order.
 constexpr std::array<W, 7> EXCLUDE_GROUP = {
-    W::CMD_WND_EQUIP, W::CMD_WND_EQUIP_LIST, W::CMD_WND_OPTION,         W::CMD_WND_ITEM_LIST,
+    W::CMD_WND_EQUIP, W::CMD_WND_EQUIP_LIST,     W::CMD_WND_OPTION,  W::CMD_WND_ITEM_LIST,
     W::CMD_WND_INFO,  W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE,
 };
 
@@ -32,7 +32,8 @@ constexpr std::array<W, 4> LARGE_WINDOWS = {
 };
 
 bool IsExcludeFree(W window) {
-    return window == W::CMD_WND_MENU || window == W::CMD_WND_OPT_INPUT || window == W::CMD_WND_OPT_VOLUME;
+    return window == W::CMD_WND_MENU || window == W::CMD_WND_OPT_INPUT ||
+           window == W::CMD_WND_OPT_VOLUME;
 }
 
 }  // namespace
@@ -90,7 +91,9 @@ bool CmdWindow::IsOpen(CMD_WINDOW window) const {
     return cmd != nullptr && cmd->IsOpenSelf();
 }
 
-void CmdWindow::OpenCmdMenu() { OpenCmdWindow(W::CMD_WND_MENU); }
+void CmdWindow::OpenCmdMenu() {
+    OpenCmdWindow(W::CMD_WND_MENU);
+}
 
 void CmdWindow::CloseAllCmdWindow(bool perfect) {
     for (W window : LARGE_WINDOWS) {
@@ -110,14 +113,15 @@ void CmdWindow::CloseExcludeCmdWindows(CMD_WINDOW openWindow) {
 }
 
 void CmdWindow::UpdateCmdWindowOpenFlg() {
-    mCmdWindowOpenFlg = IsOpen(W::CMD_WND_EQUIP) || IsOpen(W::CMD_WND_EQUIP_LIST) || IsOpen(W::CMD_WND_ITEM_LIST) ||
-                        IsOpen(W::CMD_WND_OPTION);
+    mCmdWindowOpenFlg = IsOpen(W::CMD_WND_EQUIP) || IsOpen(W::CMD_WND_EQUIP_LIST) ||
+                        IsOpen(W::CMD_WND_ITEM_LIST) || IsOpen(W::CMD_WND_OPTION);
     if (CONTROL_PANEL != nullptr) {
         CONTROL_PANEL->SetButtonPanelEnableFlg(!mCmdWindowOpenFlg || IsOpen(W::CMD_WND_OPT_INPUT));
     }
     if (CAMERA_STAND != nullptr) {
-        CAMERA_STAND->ChangeCameraPosition(mCmdWindowOpenFlg ? CameraStand::CAMERA_POSITION::COMMAND
-                                                             : CameraStand::CAMERA_POSITION::DEFAULT);
+        CAMERA_STAND->ChangeCameraPosition(mCmdWindowOpenFlg
+                                               ? CameraStand::CAMERA_POSITION::COMMAND
+                                               : CameraStand::CAMERA_POSITION::DEFAULT);
     }
 }
 

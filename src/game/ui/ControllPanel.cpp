@@ -25,7 +25,9 @@ constexpr DownLabel DOWN_LABELS[] = {
     {"ＴＡＫＥ", "ひろう"},
 };
 
-SystemSaveData& SystemSD() { return Global::Instance().GetSystemSD(); }
+SystemSaveData& SystemSD() {
+    return Global::Instance().GetSystemSD();
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void ControllPanel::Update(float deltaTime) {
     if (mDownBtnFlashCount > 0.0f) {
         mDownBtnFlashCount -= FLASH_FADE_SPEED * deltaTime;
         if (IMG_DOWN_BTN_FLASH != nullptr) {
-            ImageUtil::SetColorA(IMG_DOWN_BTN_FLASH, mDownBtnFlashCount > 0.0f ? mDownBtnFlashCount : 0.0f);
+            ImageUtil::SetColorA(IMG_DOWN_BTN_FLASH,
+                                 mDownBtnFlashCount > 0.0f ? mDownBtnFlashCount : 0.0f);
         }
     }
 }
@@ -67,9 +70,10 @@ void ControllPanel::HandleKeys() {
     if (input.GetKeyDown(KeyCode::DOWN) || input.GetKeyDown(KeyCode::S)) {
         TapDown();
     }
-    const bool forwardDown =
-        input.GetKeyDown(KeyCode::UP) || input.GetKeyDown(KeyCode::W) || input.GetKeyDown(KeyCode::SPACE);
-    const bool forwardHeld = input.GetKey(KeyCode::UP) || input.GetKey(KeyCode::W) || input.GetKey(KeyCode::SPACE);
+    const bool forwardDown = input.GetKeyDown(KeyCode::UP) || input.GetKeyDown(KeyCode::W) ||
+                             input.GetKeyDown(KeyCode::SPACE);
+    const bool forwardHeld =
+        input.GetKey(KeyCode::UP) || input.GetKey(KeyCode::W) || input.GetKey(KeyCode::SPACE);
     if (forwardDown && !mKeyHoldFlg) {
         mKeyHoldFlg = true;
         PointerDown({});
@@ -147,15 +151,16 @@ engine::SceneObject* ControllPanel::GetPositionItems(TapPositionId::ID positionI
     return CENTER_POSITION_ITEMS;
 }
 
-void ControllPanel::ChangeTapPosition(InputTypeId::ID typeId, TapPositionId::ID positionId, int adjustValue,
-                                      bool save) {
+void ControllPanel::ChangeTapPosition(InputTypeId::ID typeId, TapPositionId::ID positionId,
+                                      int adjustValue, bool save) {
     if (save) {
         SystemSaveData& sd = SystemSD();
         sd.SetInputTypeId(typeId);
         sd.SetTapPositionId(positionId);
         sd.mTapAreaAdjustValue = adjustValue;
     }
-    for (TapPositionId::ID id : {TapPositionId::ID::CENTER, TapPositionId::ID::LEFT, TapPositionId::ID::RIGHT}) {
+    for (TapPositionId::ID id :
+         {TapPositionId::ID::CENTER, TapPositionId::ID::LEFT, TapPositionId::ID::RIGHT}) {
         if (engine::SceneObject* items = GetPositionItems(id)) {
             items->SetActive(id == positionId);
         }
@@ -173,8 +178,9 @@ void ControllPanel::ChangeTapPosition(InputTypeId::ID typeId, TapPositionId::ID 
             break;
     }
     if (IMG_DOWN_BTN_FLASH != nullptr) {
-        IMG_DOWN_BTN_FLASH->mType =
-            positionId == TapPositionId::ID::CENTER ? engine::UiImage::Type::SLICED : engine::UiImage::Type::SIMPLE;
+        IMG_DOWN_BTN_FLASH->mType = positionId == TapPositionId::ID::CENTER
+                                        ? engine::UiImage::Type::SLICED
+                                        : engine::UiImage::Type::SIMPLE;
     }
     ChangeDownButtonLabel(DOWN_BTN_STATE::NO_CHANGE, false);
 }
@@ -186,7 +192,8 @@ void ControllPanel::ChangeDownButtonLabel(DOWN_BTN_STATE state, bool flash) {
     }
     engine::SceneObject* items = GetPositionItems(SystemSD().GetTapPositionId());
     engine::SceneObject* down = items != nullptr ? items->Find(DOWN_TOUCH_PANEL) : nullptr;
-    engine::UiText* label = down != nullptr ? down->GetComponentInChildren<engine::UiText>(true) : nullptr;
+    engine::UiText* label =
+        down != nullptr ? down->GetComponentInChildren<engine::UiText>(true) : nullptr;
     if (label == nullptr) {
         return;
     }
@@ -221,24 +228,31 @@ void ControllPanel::SetAngleZ(engine::SceneObject* target, float z) {
 }
 
 void ControllPanel::SetCenterTapPositionAdjustValue(bool tap, int value) {
-    engine::SceneObject* left = CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* right = CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* down = CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* left =
+        CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* right =
+        CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* down =
+        CENTER_POSITION_ITEMS != nullptr ? CENTER_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
     if (left == nullptr || right == nullptr || down == nullptr) {
         return;
     }
     SetPositionX(left, static_cast<float>(10 * value - 110));
     SetPositionX(right, static_cast<float>(110 - 10 * value));
-    SetSize(down, static_cast<float>(tap ? 220 - 20 * value : 320), static_cast<float>(180 + 10 * value));
+    SetSize(down, static_cast<float>(tap ? 220 - 20 * value : 320),
+            static_cast<float>(180 + 10 * value));
     left->SetActive(tap);
     right->SetActive(tap);
     FitFlashToDownPanel(down);
 }
 
 void ControllPanel::SetLeftTapPositionAdjustValue(bool tap, int value) {
-    engine::SceneObject* left = LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* right = LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* down = LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* left =
+        LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* right =
+        LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* down =
+        LEFT_POSITION_ITEMS != nullptr ? LEFT_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
     if (left == nullptr || right == nullptr || down == nullptr) {
         return;
     }
@@ -252,9 +266,12 @@ void ControllPanel::SetLeftTapPositionAdjustValue(bool tap, int value) {
 }
 
 void ControllPanel::SetRightTapPositionAdjustValue(bool tap, int value) {
-    engine::SceneObject* left = RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* right = RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
-    engine::SceneObject* down = RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* left =
+        RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(LEFT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* right =
+        RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(RIGHT_TOUCH_PANEL) : nullptr;
+    engine::SceneObject* down =
+        RIGHT_POSITION_ITEMS != nullptr ? RIGHT_POSITION_ITEMS->Find(DOWN_TOUCH_PANEL) : nullptr;
     if (left == nullptr || right == nullptr || down == nullptr) {
         return;
     }
@@ -280,15 +297,17 @@ void ControllPanel::FitFlashToDownPanel(engine::SceneObject* downPanel) {
         return;
     }
     const engine::Vec2 size = downRect->GetSize();
-    const engine::Vec2 pivotOnCanvas = engine::UiLayout::Place(*downPanel).mToCanvas.Apply({0.0f, 0.0f});
+    const engine::Vec2 pivotOnCanvas =
+        engine::UiLayout::Place(*downPanel).mToCanvas.Apply({0.0f, 0.0f});
     const engine::UiPlacement parent = engine::UiLayout::Place(*flash->GetParent());
     engine::Affine2 canvasToParent;
     if (!parent.mToCanvas.Invert(canvasToParent)) {
         return;
     }
     const engine::Vec2 inParent = canvasToParent.Apply(pivotOnCanvas);
-    const engine::Vec2 anchor{parent.mRect.mMin.x + flashRect->mAnchorMin.x * parent.mRect.Width(),
-                              parent.mRect.mMin.y + flashRect->mAnchorMin.y * parent.mRect.Height()};
+    const engine::Vec2 anchor{
+        parent.mRect.mMin.x + flashRect->mAnchorMin.x * parent.mRect.Width(),
+        parent.mRect.mMin.y + flashRect->mAnchorMin.y * parent.mRect.Height()};
     flashRect->SetFixed(flashRect->mAnchorMin, downRect->mPivot, size);
     flash->SetLocalPosition({inParent.x - anchor.x, inParent.y - anchor.y, 0.0f});
 }

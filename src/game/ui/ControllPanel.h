@@ -44,7 +44,8 @@ public:
     void TapDown();
     void TapCenter();
 
-    void ChangeTapPosition(InputTypeId::ID typeId, TapPositionId::ID positionId, int adjustValue, bool save);
+    void ChangeTapPosition(InputTypeId::ID typeId, TapPositionId::ID positionId, int adjustValue,
+                           bool save);
     void ChangeDownButtonLabel(DOWN_BTN_STATE state, bool flash);
     void SetButtonPanelEnableFlg(bool flg);
 

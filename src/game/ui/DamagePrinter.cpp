@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/data/ColorMaster.h"
 #include "engine/SceneObject.h"
 #include "game/actors/Player.h"
+#include "game/data/ColorMaster.h"
 #include "game/frame/BaseObject.h"
 #include "game/ui/DamageText.h"
 #include "game/ui/LifeBar.h"
@@ -72,7 +72,8 @@ void DamagePrinter::PlacePlayerBar(const BaseObject* target) {
     PLAYER_BAR_GROUP->SetActive(true);
 }
 
-void DamagePrinter::PrintPlayerLifeBar(const BaseObject* target, int maxHp, int beforeHp, int afterHp) {
+void DamagePrinter::PrintPlayerLifeBar(const BaseObject* target, int maxHp, int beforeHp,
+                                       int afterHp) {
     PlacePlayerBar(target);
     if (PLAYER_LIFE_BAR != nullptr) {
         PLAYER_LIFE_BAR->SetMaxLife(maxHp);
@@ -80,7 +81,8 @@ void DamagePrinter::PrintPlayerLifeBar(const BaseObject* target, int maxHp, int 
     }
 }
 
-void DamagePrinter::PrintPlayerStaminaBar(const BaseObject* target, int maxSt, int beforeSt, int afterSt) {
+void DamagePrinter::PrintPlayerStaminaBar(const BaseObject* target, int maxSt, int beforeSt,
+                                          int afterSt) {
     PlacePlayerBar(target);
     if (PLAYER_STAMINA_BAR != nullptr) {
         PLAYER_STAMINA_BAR->SetMaxLife(maxSt);
@@ -88,7 +90,8 @@ void DamagePrinter::PrintPlayerStaminaBar(const BaseObject* target, int maxSt, i
     }
 }
 
-void DamagePrinter::PrintMonsterLifeBar(const BaseObject* target, int maxHp, int beforeHp, int afterHp) {
+void DamagePrinter::PrintMonsterLifeBar(const BaseObject* target, int maxHp, int beforeHp,
+                                        int afterHp) {
     if (MONSTER_LIFE_BAR == nullptr || target == nullptr) {
         return;
     }
@@ -100,8 +103,8 @@ void DamagePrinter::PrintMonsterLifeBar(const BaseObject* target, int maxHp, int
     UiWorldPoint::Place(*MONSTER_LIFE_BAR->GetSceneObject(), mMonsterLifeBarPosition);
 }
 
-void DamagePrinter::PrintDamage(const BaseObject* target, DAMAGE_TYPE type, ElementalId::ID elemental, int damage,
-                                bool recovery) {
+void DamagePrinter::PrintDamage(const BaseObject* target, DAMAGE_TYPE type,
+                                ElementalId::ID elemental, int damage, bool recovery) {
     if (DMG_TXT_LIST.empty() || target == nullptr) {
         return;
     }
@@ -126,8 +129,10 @@ void DamagePrinter::ErasePlayerBar() {
 
 void DamagePrinter::UpdateDamagePrinter(float deltaTime) {
     if (mPlayerBarPrintCount > 0.0f) {
-        const bool lifeBusy = PLAYER_LIFE_BAR != nullptr && PLAYER_LIFE_BAR->UpdateLifeBar(deltaTime);
-        const bool staminaBusy = PLAYER_STAMINA_BAR != nullptr && PLAYER_STAMINA_BAR->UpdateLifeBar(deltaTime);
+        const bool lifeBusy =
+            PLAYER_LIFE_BAR != nullptr && PLAYER_LIFE_BAR->UpdateLifeBar(deltaTime);
+        const bool staminaBusy =
+            PLAYER_STAMINA_BAR != nullptr && PLAYER_STAMINA_BAR->UpdateLifeBar(deltaTime);
         if (!lifeBusy && !staminaBusy) {
             mPlayerBarPrintCount -= deltaTime;
             if (mPlayerBarPrintCount <= 0.0f) {

@@ -32,8 +32,8 @@ public:
     void PrintPlayerLifeBar(const BaseObject* target, int maxHp, int beforeHp, int afterHp);
     void PrintPlayerStaminaBar(const BaseObject* target, int maxSt, int beforeSt, int afterSt);
     void PrintMonsterLifeBar(const BaseObject* target, int maxHp, int beforeHp, int afterHp);
-    void PrintDamage(const BaseObject* target, DAMAGE_TYPE type, ElementalId::ID elemental, int damage,
-                     bool recovery);
+    void PrintDamage(const BaseObject* target, DAMAGE_TYPE type, ElementalId::ID elemental,
+                     int damage, bool recovery);
     void ErasePlayerBar();
     void UpdateDamagePrinter(float deltaTime);
 

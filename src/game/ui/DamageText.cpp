@@ -31,11 +31,14 @@ void DamageText::InitDamageText() {
 
 engine::Vec3 DamageText::CalcPrintPoint(engine::Vec3 printPosition, float printTime) {
     const float t = std::max(printTime, SETTLE_TIME);
-    return {printPosition.x, BASE_HEIGHT - RISE_HEIGHT * std::cos(1.5f * std::numbers::pi_v<float> * t),
+    return {printPosition.x,
+            BASE_HEIGHT - RISE_HEIGHT * std::cos(1.5f * std::numbers::pi_v<float> * t),
             printPosition.z};
 }
 
-void DamageText::UpdatePos() { UiWorldPoint::Place(*GetSceneObject(), CalcPrintPoint(mPrintPosition, mPrintTime)); }
+void DamageText::UpdatePos() {
+    UiWorldPoint::Place(*GetSceneObject(), CalcPrintPoint(mPrintPosition, mPrintTime));
+}
 
 engine::UiImage* DamageText::GetImgFont(int index) {
     if (mImageFontList.empty()) {
@@ -43,14 +46,16 @@ engine::UiImage* DamageText::GetImgFont(int index) {
     }
     while (static_cast<int>(mImageFontList.size()) <= index) {
         const int k = static_cast<int>(mImageFontList.size());
-        engine::SceneObject* copy = engine::SceneObject::Instantiate(*IMG_FONT_0->GetSceneObject(), FONT_GROUP);
+        engine::SceneObject* copy =
+            engine::SceneObject::Instantiate(*IMG_FONT_0->GetSceneObject(), FONT_GROUP);
         copy->SetLocalPosition({-FONT_POS_INTERVAL * static_cast<float>(k), 0.0f, 0.0f});
         mImageFontList.push_back(copy->GetComponent<engine::UiImage>());
     }
     return mImageFontList[static_cast<size_t>(index)];
 }
 
-void DamageText::SetDamageValue(engine::Vec3 printPosition, int damage, bool recovery, engine::Color color) {
+void DamageText::SetDamageValue(engine::Vec3 printPosition, int damage, bool recovery,
+                                engine::Color color) {
     mPrintTime = DAMAGE_PRINT_TIME;
     mPrintPosition = printPosition;
     if (mText != nullptr) {
@@ -86,7 +91,8 @@ void DamageText::SetDamageValue(engine::Vec3 printPosition, int damage, bool rec
     mShownFontNum = shown;
     if (FONT_GROUP != nullptr) {
         const engine::Vec3 p = FONT_GROUP->GetLocalPosition();
-        FONT_GROUP->SetLocalPosition({static_cast<float>(shown - 1) * HALF_FONT_INTERVAL, p.y, p.z});
+        FONT_GROUP->SetLocalPosition(
+            {static_cast<float>(shown - 1) * HALF_FONT_INTERVAL, p.y, p.z});
     }
 }
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
 std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID attack) {
     const AttackParamData& p = AttackParamMaster::GetParam(attack);
@@ -32,8 +34,9 @@ std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID 
 }  // namespace
 
 std::string EquipDetailPanel::FormatBonus(int percent, bool eng) {
-    return UiLang::Format(eng ? "　ＢＯＮＵＳ：x{0}.{1}" : "　ボーナス：x{0}.{1}",
-                          {Num(percent / 100), StringConverter::Num2FullwidthStr(percent % 100, false, 2, "０")});
+    return UiLang::Format(
+        eng ? "　ＢＯＮＵＳ：x{0}.{1}" : "　ボーナス：x{0}.{1}",
+        {Num(percent / 100), StringConverter::Num2FullwidthStr(percent % 100, false, 2, "０")});
 }
 
 void EquipDetailPanel::SetPrice(int price) {
@@ -61,21 +64,24 @@ void EquipDetailPanel::InitWeaponDetail(WeaponId::ID id, int level, int eigenval
                                      Num(GameCalcUtil::CalcWeaponPowerValue(record, level, false)));
     UiLang::SetText(TXT_LINE2_A, (eng ? "　ＭＡＳＩＣ：" : "魔法攻撃力：") +
                                      Num(GameCalcUtil::CalcWeaponPowerValue(record, level, true)));
-    UiLang::SetText(TXT_LINE1_B, FormatBonus(GameCalcUtil::GetWeaponBonusValue(eigenvalue, false), eng));
-    UiLang::SetText(TXT_LINE2_B, FormatBonus(GameCalcUtil::GetWeaponBonusValue(eigenvalue, true), eng));
+    UiLang::SetText(TXT_LINE1_B,
+                    FormatBonus(GameCalcUtil::GetWeaponBonusValue(eigenvalue, false), eng));
+    UiLang::SetText(TXT_LINE2_B,
+                    FormatBonus(GameCalcUtil::GetWeaponBonusValue(eigenvalue, true), eng));
     const int setNo = GameCalcUtil::GetWeaponAttacksetNo(eigenvalue);
-    UiLang::SetText(TXT_LINE3_A,
-                    AttackLine("ＡＴＫ１：", "通常攻撃：",
-                               GameCalcUtil::GetWeaponNormalAttack(record.GetAttacksetId(setNo, false), eigenvalue)));
-    UiLang::SetText(TXT_LINE3_B,
-                    AttackLine("ＡＴＫ２：", "タメ攻撃：",
-                               GameCalcUtil::GetWeaponChargeAttack(record.GetAttacksetId(setNo, true), eigenvalue)));
+    UiLang::SetText(TXT_LINE3_A, AttackLine("ＡＴＫ１：", "通常攻撃：",
+                                            GameCalcUtil::GetWeaponNormalAttack(
+                                                record.GetAttacksetId(setNo, false), eigenvalue)));
+    UiLang::SetText(TXT_LINE3_B, AttackLine("ＡＴＫ２：", "タメ攻撃：",
+                                            GameCalcUtil::GetWeaponChargeAttack(
+                                                record.GetAttacksetId(setNo, true), eigenvalue)));
     SetWeaponIcon(static_cast<int>(record.mWeaponType));
     UiWidgetUtil::SetShown(WEAPON_RATIO_PANEL, false);
     SetPrice(std::max(1, level / 2));
 }
 
-void EquipDetailPanel::InitArmorDetail(ArmorId::ID id, int level, int eigenvalue, WeaponTypeId::ID equipWeaponType) {
+void EquipDetailPanel::InitArmorDetail(ArmorId::ID id, int level, int eigenvalue,
+                                       WeaponTypeId::ID equipWeaponType) {
     const ArmorParamData& record = ArmorParamMaster::GetParam(id);
     const bool eng = UiLang::IsEnglish();
     mEquipLevel = level;
@@ -86,8 +92,10 @@ void EquipDetailPanel::InitArmorDetail(ArmorId::ID id, int level, int eigenvalue
                                      Num(GameCalcUtil::CalcArmorGuardValue(record, level, false)));
     UiLang::SetText(TXT_LINE2_A, (eng ? "　ＭＡＳＩＣ：" : "魔法防御力：") +
                                      Num(GameCalcUtil::CalcArmorGuardValue(record, level, true)));
-    UiLang::SetText(TXT_LINE1_B, FormatBonus(GameCalcUtil::GetArmorBonusValue(eigenvalue, false), eng));
-    UiLang::SetText(TXT_LINE2_B, FormatBonus(GameCalcUtil::GetArmorBonusValue(eigenvalue, true), eng));
+    UiLang::SetText(TXT_LINE1_B,
+                    FormatBonus(GameCalcUtil::GetArmorBonusValue(eigenvalue, false), eng));
+    UiLang::SetText(TXT_LINE2_B,
+                    FormatBonus(GameCalcUtil::GetArmorBonusValue(eigenvalue, true), eng));
     UiLang::SetText(TXT_LINE3_A, "");
     UiLang::SetText(TXT_LINE3_B, "");
     SetWeaponIcon(-1);
@@ -95,7 +103,8 @@ void EquipDetailPanel::InitArmorDetail(ArmorId::ID id, int level, int eigenvalue
         UiWidgetUtil::SetShown(WEAPON_RATIO_PANEL, true);
         for (int c = 0; c < WEAPON_TYPE_NUM; ++c) {
             WEAPON_RATIO_PANEL->SetWeaponRatio(
-                c, GameCalcUtil::GetArmorWeaponAmplifier(static_cast<WeaponTypeId::ID>(c), record, eigenvalue));
+                c, GameCalcUtil::GetArmorWeaponAmplifier(static_cast<WeaponTypeId::ID>(c), record,
+                                                         eigenvalue));
         }
         WEAPON_RATIO_PANEL->SetCurrentWeapon(static_cast<int>(equipWeaponType));
     }

@@ -35,7 +35,8 @@ public:
     WeaponRatioPanel* WEAPON_RATIO_PANEL = nullptr;
 
     void InitWeaponDetail(WeaponId::ID id, int level, int eigenvalue);
-    void InitArmorDetail(ArmorId::ID id, int level, int eigenvalue, WeaponTypeId::ID equipWeaponType);
+    void InitArmorDetail(ArmorId::ID id, int level, int eigenvalue,
+                         WeaponTypeId::ID equipWeaponType);
     void InitRingDetail(RingId::ID id, int level);
 
     int GetEquipLevel() const { return mEquipLevel; }

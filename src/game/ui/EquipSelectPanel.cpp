@@ -75,7 +75,9 @@ const engine::UiButton* EquipSelectPanel::GetRow(int index) const {
     return index < 0 || index >= LIST_NUM ? nullptr : BTN_LIST[static_cast<size_t>(index)];
 }
 
-engine::UiText* EquipSelectPanel::GetButtonLabel(int index) const { return UiWidgetUtil::GetButtonLabel(GetRow(index)); }
+engine::UiText* EquipSelectPanel::GetButtonLabel(int index) const {
+    return UiWidgetUtil::GetButtonLabel(GetRow(index));
+}
 
 void EquipSelectPanel::InitEquipSelectPanel(EquipPartId::ID part) {
     mEquipPartId = part;
@@ -97,7 +99,8 @@ void EquipSelectPanel::InitEquipSelectPanel(EquipPartId::ID part) {
     }
     if (EQUIP_OVERFLOW_PANEL != nullptr) {
         if (auto* notice = EQUIP_OVERFLOW_PANEL->GetComponentInChildren<engine::UiText>(true)) {
-            notice->SetText(UiLang::Pick("ＰＬＥＡＳＥ ＴＯ ＳＥＬＬ ＡＮＹ．．．", "これ以上持てません。どれか１つ売ってください"));
+            notice->SetText(UiLang::Pick("ＰＬＥＡＳＥ ＴＯ ＳＥＬＬ ＡＮＹ．．．",
+                                         "これ以上持てません。どれか１つ売ってください"));
         }
         EQUIP_OVERFLOW_PANEL->SetActive(overflow);
     }
@@ -116,12 +119,14 @@ void EquipSelectPanel::SetCursorArrow(int index) {
 
 void EquipSelectPanel::SetCursorEquip(int index) {
     if (TXT_CURSOR_EQUIP != nullptr) {
-        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(), GetRow(index), EQUIP_MARKER_OFFSET_Y);
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_EQUIP->GetSceneObject(), GetRow(index),
+                                 EQUIP_MARKER_OFFSET_Y);
     }
 }
 
 void EquipSelectPanel::SetCursorNew(int index) {
     if (TXT_CURSOR_NEW != nullptr) {
-        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index), NEW_MARKER_OFFSET_Y);
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index),
+                                 NEW_MARKER_OFFSET_Y);
     }
 }

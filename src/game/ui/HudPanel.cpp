@@ -63,11 +63,14 @@ void HudPanel::PrintFloorInfo(DungeonId::ID dungeon, int addLevel, int floorNum)
 
 void HudPanel::PrintBossAppear(MonsterId::ID boss) {
     const MonsterParamData& param = MonsterParamMaster::GetParam(boss);
-    UiLang::SetText(TXT_FLOOR_INRO, std::string("vs") + (UiLang::IsEnglish() ? param.mNameEng : param.mNameJpn));
+    UiLang::SetText(TXT_FLOOR_INRO,
+                    std::string("vs") + (UiLang::IsEnglish() ? param.mNameEng : param.mNameJpn));
     mFloorInfoPrintCount = 0.0f;
 }
 
-void HudPanel::EraseFloorInfo() { UiLang::SetText(TXT_FLOOR_INRO, ""); }
+void HudPanel::EraseFloorInfo() {
+    UiLang::SetText(TXT_FLOOR_INRO, "");
+}
 
 void HudPanel::SetTutorialInfoState(bool enableFlg) {
     if (TUTORIAL_INFO_PANEL != nullptr) {
@@ -79,14 +82,16 @@ void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
     if (TUTORIAL_INFO_PANEL == nullptr || !TUTORIAL_INFO_PANEL->IsActiveInHierarchy()) {
         return;
     }
-    const bool allDone = std::all_of(COUNTED_ITEMS.begin(), COUNTED_ITEMS.end(),
-                                     [this](TUTORIAL_ITEM i) { return mTutorialItemFlgs[static_cast<size_t>(i)]; });
+    const bool allDone =
+        std::all_of(COUNTED_ITEMS.begin(), COUNTED_ITEMS.end(),
+                    [this](TUTORIAL_ITEM i) { return mTutorialItemFlgs[static_cast<size_t>(i)]; });
     if (allDone) {
         SetTutorialInfoState(false);
         return;
     }
     const auto index = static_cast<size_t>(item);
-    if (item != TUTORIAL_ITEM::ZERO && index < mTutorialItemFlgs.size() && !mTutorialItemFlgs[index]) {
+    if (item != TUTORIAL_ITEM::ZERO && index < mTutorialItemFlgs.size() &&
+        !mTutorialItemFlgs[index]) {
         mTutorialItemFlgs[index] = true;
         AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_GOOD);
     }
@@ -95,8 +100,11 @@ void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
         marks[i] = mTutorialItemFlgs[static_cast<size_t>(COUNTED_ITEMS[i])] ? MARK_DONE : MARK_OPEN;
     }
     const char* format = UiLang::Pick(
-        "ＯＰＥＲＡＴＩＮＧ\r\n{0} ＴＡＰ：ＭＯＶＥ＆ＡＴＴＡＣＫ１\r\n{1} ←ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｌ）\r\n{2} "
+        "ＯＰＥＲＡＴＩＮＧ\r\n{0} ＴＡＰ：ＭＯＶＥ＆ＡＴＴＡＣＫ１\r\n{1} "
+        "←ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｌ）\r\n{2} "
         "→ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｒ）\r\n{3} ＬＯＮＧ　ＴＡＰ：ＡＴＴＡＣＫ２",
-        "操作方法\r\n{0} 画面タップで前進・攻撃\r\n{1} ←スワイプで左回転\r\n{2} →スワイプで右回転\r\n{3} 長押しでタメ攻撃");
-    UiLang::SetText(TXT_TUTORIAL_INFO, UiLang::Format(format, {marks[0], marks[1], marks[2], marks[3]}));
+        "操作方法\r\n{0} 画面タップで前進・攻撃\r\n{1} ←スワイプで左回転\r\n{2} "
+        "→スワイプで右回転\r\n{3} 長押しでタメ攻撃");
+    UiLang::SetText(TXT_TUTORIAL_INFO,
+                    UiLang::Format(format, {marks[0], marks[1], marks[2], marks[3]}));
 }

@@ -12,7 +12,14 @@
 // The floor banner and the first dives' tutorial box.
 class HudPanel : public engine::Behaviour {
 public:
-    enum class TUTORIAL_ITEM : int32_t { ZERO = 0, TAP = 1, SWIPE_LEFT = 2, SWIPE_RIGHT = 3, CHARGE = 4, NUM = 5 };
+    enum class TUTORIAL_ITEM : int32_t {
+        ZERO = 0,
+        TAP = 1,
+        SWIPE_LEFT = 2,
+        SWIPE_RIGHT = 3,
+        CHARGE = 4,
+        NUM = 5
+    };
 
     static constexpr float FLOOR_INFO_PRINT_TIME = 2.0f;
     static constexpr float FLOOR_INFO_APPEAR_TIME = 0.5f;

@@ -18,7 +18,9 @@ const engine::UiButton* ItemSelectPanel::GetRow(int index) const {
     return index < 0 || index >= LIST_NUM ? nullptr : BTN_LIST[static_cast<size_t>(index)];
 }
 
-engine::UiText* ItemSelectPanel::GetButtonLabel(int index) const { return UiWidgetUtil::GetButtonLabel(GetRow(index)); }
+engine::UiText* ItemSelectPanel::GetButtonLabel(int index) const {
+    return UiWidgetUtil::GetButtonLabel(GetRow(index));
+}
 
 void ItemSelectPanel::InitItemSelectPanel() {
     PlayerSaveData& psd = Global::Instance().GetPlayerSD();
@@ -26,7 +28,8 @@ void ItemSelectPanel::InitItemSelectPanel() {
     UiLang::SetText(TXT_LABEL, UiLang::Pick("ＩＴＥＭＳ", "どうぐリスト"));
     for (int i = 0; i < LIST_NUM; ++i) {
         const bool filled = psd.IsExistCarryItem(i);
-        UiLang::SetText(GetButtonLabel(i), filled ? ItemId::GetName(psd.GetCarryItem(i), eng) : EMPTY_SLOT);
+        UiLang::SetText(GetButtonLabel(i),
+                        filled ? ItemId::GetName(psd.GetCarryItem(i), eng) : EMPTY_SLOT);
     }
     const bool overflow = psd.IsExistCarryItem(MAX_ITEM_CARRY_NUM);
     mCloseButtonEnable = !overflow;
@@ -38,7 +41,8 @@ void ItemSelectPanel::InitItemSelectPanel() {
     }
     if (ITEM_OVERFLOW_PANEL != nullptr) {
         if (auto* notice = ITEM_OVERFLOW_PANEL->GetComponentInChildren<engine::UiText>(true)) {
-            notice->SetText(UiLang::Pick("ＰＬＥＡＳＥ ＴＯ ＵＳＥ ＡＮＹ．．．", "これ以上持てません。どれか１つ使ってください"));
+            notice->SetText(UiLang::Pick("ＰＬＥＡＳＥ ＴＯ ＵＳＥ ＡＮＹ．．．",
+                                         "これ以上持てません。どれか１つ使ってください"));
         }
         ITEM_OVERFLOW_PANEL->SetActive(overflow);
     }
@@ -56,6 +60,7 @@ void ItemSelectPanel::SetCursorArrow(int index) {
 
 void ItemSelectPanel::SetCursorNew(int index) {
     if (TXT_CURSOR_NEW != nullptr) {
-        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index), NEW_MARKER_OFFSET_Y);
+        UiWidgetUtil::PlaceAtRow(TXT_CURSOR_NEW->GetSceneObject(), GetRow(index),
+                                 NEW_MARKER_OFFSET_Y);
     }
 }

@@ -26,9 +26,13 @@ float LifeBar::CalcFill(float value) const {
     return value / static_cast<float>(mLifeMax);
 }
 
-void LifeBar::DrawBack() { SetFill(IMG_BAR_BACK, CalcFill(mLifeNowBack)); }
+void LifeBar::DrawBack() {
+    SetFill(IMG_BAR_BACK, CalcFill(mLifeNowBack));
+}
 
-void LifeBar::DrawFront() { SetFill(IMG_BAR_FRONT, CalcFill(static_cast<float>(mLifeNowFront))); }
+void LifeBar::DrawFront() {
+    SetFill(IMG_BAR_FRONT, CalcFill(static_cast<float>(mLifeNowFront)));
+}
 
 void LifeBar::SetNowLife(int before, int after) {
     mLifeNowBack = static_cast<float>(before);

@@ -15,9 +15,11 @@ public:
 private:
     static void BuildMenu(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
     static void BuildOption(CmdWindow* window, engine::SceneObject* layer);
-    static void BuildOptInput(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
+    static void BuildOptInput(CmdWindow* window, engine::SceneObject* layer,
+                              ControllPanel* controls);
     static void BuildOptVolume(CmdWindow* window, engine::SceneObject* layer);
     static void BuildMessage(CmdWindow* window, engine::SceneObject* layer);
-    static void BuildSimpleConfirm(CmdWindow* window, engine::SceneObject* layer, ControllPanel* controls);
+    static void BuildSimpleConfirm(CmdWindow* window, engine::SceneObject* layer,
+                                   ControllPanel* controls);
     static void BuildInfo(CmdWindow* window, engine::SceneObject* layer);
 };

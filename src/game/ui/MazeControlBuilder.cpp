@@ -25,7 +25,8 @@ constexpr engine::Color MARK_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
 
 }  // namespace
 
-void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, int kind, const char* mark) {
+void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, int kind,
+                                      const char* mark) {
     auto* image = area->AddComponent<engine::UiImage>();
     image->mColor = kind == AREA_DOWN ? DOWN_COLOR : AREA_COLOR;
     image->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
@@ -56,32 +57,35 @@ void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, i
 }
 
 SceneObject* MazeControlBuilder::BuildCenterItems(ControllPanel* panel, SceneObject* buttonPanel) {
-    SceneObject* items = UiStyle::CreateRect("CenterPositionItems", buttonPanel, {0.0f, MENU_BAR_TOP},
-                                             {720.0f, 240.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    SceneObject* items =
+        UiStyle::CreateRect("CenterPositionItems", buttonPanel, {0.0f, MENU_BAR_TOP},
+                            {720.0f, 240.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
     // The side areas hang off the down button's edges: their pivots sit on
     // the x the layout step gives.
-    SceneObject* left = UiStyle::CreateRect(ControllPanel::LEFT_TOUCH_PANEL, items, {-80.0f, 0.0f}, CENTER_SIDE_SIZE,
-                                            {0.5f, 0.0f}, {1.0f, 0.0f});
+    SceneObject* left = UiStyle::CreateRect(ControllPanel::LEFT_TOUCH_PANEL, items, {-80.0f, 0.0f},
+                                            CENTER_SIDE_SIZE, {0.5f, 0.0f}, {1.0f, 0.0f});
     AddTouchArea(panel, left, AREA_LEFT, "◀");
     SceneObject* right = UiStyle::CreateRect(ControllPanel::RIGHT_TOUCH_PANEL, items, {80.0f, 0.0f},
                                              CENTER_SIDE_SIZE, {0.5f, 0.0f}, {0.0f, 0.0f});
     AddTouchArea(panel, right, AREA_RIGHT, "▶");
-    SceneObject* down = UiStyle::CreateRect(ControllPanel::DOWN_TOUCH_PANEL, items, {0.0f, 0.0f}, {320.0f, 210.0f},
-                                            {0.5f, 0.0f}, {0.5f, 0.0f});
+    SceneObject* down = UiStyle::CreateRect(ControllPanel::DOWN_TOUCH_PANEL, items, {0.0f, 0.0f},
+                                            {320.0f, 210.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
     AddTouchArea(panel, down, AREA_DOWN, "");
     return items;
 }
 
-SceneObject* MazeControlBuilder::BuildFanItems(ControllPanel* panel, SceneObject* buttonPanel, bool leftHand) {
+SceneObject* MazeControlBuilder::BuildFanItems(ControllPanel* panel, SceneObject* buttonPanel,
+                                               bool leftHand) {
     const float corner = leftHand ? 0.0f : 1.0f;
-    SceneObject* items = UiStyle::CreateRect(leftHand ? "LeftPositionItems" : "RightPositionItems", buttonPanel,
-                                             {0.0f, MENU_BAR_TOP}, {720.0f, 640.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    SceneObject* items =
+        UiStyle::CreateRect(leftHand ? "LeftPositionItems" : "RightPositionItems", buttonPanel,
+                            {0.0f, MENU_BAR_TOP}, {720.0f, 640.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
     // Both blades turn about the thumb's corner; the down square covers it.
-    SceneObject* left = UiStyle::CreateRect(ControllPanel::LEFT_TOUCH_PANEL, items, {0.0f, 0.0f}, FAN_BLADE_SIZE,
-                                            {corner, 0.0f}, {0.5f, 0.0f});
+    SceneObject* left = UiStyle::CreateRect(ControllPanel::LEFT_TOUCH_PANEL, items, {0.0f, 0.0f},
+                                            FAN_BLADE_SIZE, {corner, 0.0f}, {0.5f, 0.0f});
     AddTouchArea(panel, left, AREA_LEFT, "◀");
-    SceneObject* right = UiStyle::CreateRect(ControllPanel::RIGHT_TOUCH_PANEL, items, {0.0f, 0.0f}, FAN_BLADE_SIZE,
-                                             {corner, 0.0f}, {0.5f, 0.0f});
+    SceneObject* right = UiStyle::CreateRect(ControllPanel::RIGHT_TOUCH_PANEL, items, {0.0f, 0.0f},
+                                             FAN_BLADE_SIZE, {corner, 0.0f}, {0.5f, 0.0f});
     AddTouchArea(panel, right, AREA_RIGHT, "▶");
     for (SceneObject* blade : {left, right}) {
         auto* mark = blade->Find("Label")->GetComponent<engine::UiRect>();
@@ -89,8 +93,8 @@ SceneObject* MazeControlBuilder::BuildFanItems(ControllPanel* panel, SceneObject
         mark->GetSceneObject()->SetLocalPosition({0.0f, -20.0f, 0.0f});
         mark->GetSceneObject()->AddComponent<UiUprightMark>();
     }
-    SceneObject* down = UiStyle::CreateRect(ControllPanel::DOWN_TOUCH_PANEL, items, {0.0f, 0.0f}, {220.0f, 220.0f},
-                                            {corner, 0.0f}, {corner, 0.0f});
+    SceneObject* down = UiStyle::CreateRect(ControllPanel::DOWN_TOUCH_PANEL, items, {0.0f, 0.0f},
+                                            {220.0f, 220.0f}, {corner, 0.0f}, {corner, 0.0f});
     AddTouchArea(panel, down, AREA_DOWN, "");
     return items;
 }
@@ -114,8 +118,8 @@ ControllPanel* MazeControlBuilder::Build(SceneObject* canvas) {
     panel->LEFT_POSITION_ITEMS = BuildFanItems(panel, buttonPanel, true);
     panel->RIGHT_POSITION_ITEMS = BuildFanItems(panel, buttonPanel, false);
 
-    SceneObject* flash = UiStyle::CreateRect("ImgDownBtnFlash", buttonPanel, {0.0f, 0.0f}, {320.0f, 210.0f},
-                                             {0.0f, 0.0f}, {0.5f, 0.0f});
+    SceneObject* flash = UiStyle::CreateRect("ImgDownBtnFlash", buttonPanel, {0.0f, 0.0f},
+                                             {320.0f, 210.0f}, {0.0f, 0.0f}, {0.5f, 0.0f});
     panel->IMG_DOWN_BTN_FLASH = flash->AddComponent<engine::UiImage>();
     panel->IMG_DOWN_BTN_FLASH->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
     panel->IMG_DOWN_BTN_FLASH->mBorderScale = 0.5f;

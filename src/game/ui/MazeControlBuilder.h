@@ -12,7 +12,10 @@ public:
     static ControllPanel* Build(engine::SceneObject* canvas);
 
 private:
-    static engine::SceneObject* BuildCenterItems(ControllPanel* panel, engine::SceneObject* buttonPanel);
-    static engine::SceneObject* BuildFanItems(ControllPanel* panel, engine::SceneObject* buttonPanel, bool leftHand);
-    static void AddTouchArea(ControllPanel* panel, engine::SceneObject* area, int kind, const char* mark);
+    static engine::SceneObject* BuildCenterItems(ControllPanel* panel,
+                                                 engine::SceneObject* buttonPanel);
+    static engine::SceneObject* BuildFanItems(ControllPanel* panel,
+                                              engine::SceneObject* buttonPanel, bool leftHand);
+    static void AddTouchArea(ControllPanel* panel, engine::SceneObject* area, int kind,
+                             const char* mark);
 };

@@ -39,10 +39,12 @@ constexpr BarColors BAR_COLORS[] = {
     {{0.98f, 0.80f, 0.25f, 1.0f}, {0.90f, 0.45f, 0.10f, 1.0f}},
 };
 
-UiText* TopLeftLabel(const char* name, SceneObject* parent, float x, float y, float width, float fontSize) {
+UiText* TopLeftLabel(const char* name, SceneObject* parent, float x, float y, float width,
+                     float fontSize) {
     UiText* text = UiStyle::CreateLabel(name, parent, {x, y}, {width, fontSize + 8.0f}, fontSize,
                                         TextAlign::MIDDLE_LEFT);
-    text->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP_LEFT, TOP_LEFT, {width, fontSize + 8.0f});
+    text->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP_LEFT, TOP_LEFT,
+                                                                     {width, fontSize + 8.0f});
     return text;
 }
 
@@ -59,9 +61,10 @@ engine::UiImage* BarLayer(const char* name, SceneObject* bar, Color color) {
 
 }  // namespace
 
-LifeBar* MazeHudBuilder::CreateLifeBar(const char* name, SceneObject* parent, float x, float y, float width,
-                                       float height, int colorIndex) {
-    engine::UiImage* frame = UiStyle::CreateImage(name, parent, {x, y}, {width, height}, {0.02f, 0.02f, 0.05f, 0.85f});
+LifeBar* MazeHudBuilder::CreateLifeBar(const char* name, SceneObject* parent, float x, float y,
+                                       float width, float height, int colorIndex) {
+    engine::UiImage* frame =
+        UiStyle::CreateImage(name, parent, {x, y}, {width, height}, {0.02f, 0.02f, 0.05f, 0.85f});
     frame->mRaycastTarget = false;
     SceneObject* bar = frame->GetSceneObject();
     auto* lifeBar = bar->AddComponent<LifeBar>();
@@ -76,11 +79,13 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
     parts.mDamagePrinter = printer;
 
     // Over the hero: HP and stamina meters, placed each time they show.
-    SceneObject* playerBars = UiStyle::CreateRect("PlayerBarGroup", layer, {0.0f, 0.0f}, {120.0f, 24.0f},
-                                                  {0.0f, 0.0f}, {0.5f, 1.0f});
+    SceneObject* playerBars = UiStyle::CreateRect("PlayerBarGroup", layer, {0.0f, 0.0f},
+                                                  {120.0f, 24.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
     printer->PLAYER_BAR_GROUP = playerBars;
-    printer->PLAYER_LIFE_BAR = CreateLifeBar("PlayerLifeBar", playerBars, 0.0f, 6.0f, 120.0f, 10.0f, 0);
-    printer->PLAYER_STAMINA_BAR = CreateLifeBar("PlayerStaminaBar", playerBars, 0.0f, -6.0f, 120.0f, 8.0f, 1);
+    printer->PLAYER_LIFE_BAR =
+        CreateLifeBar("PlayerLifeBar", playerBars, 0.0f, 6.0f, 120.0f, 10.0f, 0);
+    printer->PLAYER_STAMINA_BAR =
+        CreateLifeBar("PlayerStaminaBar", playerBars, 0.0f, -6.0f, 120.0f, 8.0f, 1);
     playerBars->SetActive(false);
 
     LifeBar* monsterBar = CreateLifeBar("MonsterLifeBar", layer, 0.0f, 0.0f, 120.0f, 12.0f, 0);
@@ -95,15 +100,16 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
     std::array<std::shared_ptr<const engine::Sprite>, 11> digits{};
     bool digitArt = true;
     for (size_t i = 0; i < digits.size(); ++i) {
-        const std::string path =
-            i < 10 ? "Sprites/Digits/digit_" + std::to_string(i) : std::string("Sprites/Digits/digit_recovery");
+        const std::string path = i < 10 ? "Sprites/Digits/digit_" + std::to_string(i)
+                                        : std::string("Sprites/Digits/digit_recovery");
         digits[i] = resources.LoadSprite(path);
         digitArt = digitArt && !digits[i]->Empty();
     }
     for (int i = 0; i < DAMAGE_TEXT_NUM; ++i) {
         // Drawn at twice its units: the digit row keeps its 12-unit steps.
-        SceneObject* object = UiStyle::CreateRect("DamageText" + std::to_string(i), texts, {0.0f, 0.0f},
-                                                  {80.0f, 24.0f}, {0.0f, 0.0f}, {0.5f, 0.5f});
+        SceneObject* object =
+            UiStyle::CreateRect("DamageText" + std::to_string(i), texts, {0.0f, 0.0f},
+                                {80.0f, 24.0f}, {0.0f, 0.0f}, {0.5f, 0.5f});
         object->SetLocalScale({DAMAGE_TEXT_SCALE, DAMAGE_TEXT_SCALE, 1.0f});
         auto* text = object->AddComponent<UiText>();
         text->mFontSize = 20.0f;
@@ -111,8 +117,8 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
         auto* damage = object->AddComponent<DamageText>();
         damage->SPRITE_FONT_LIST = digits;
         damage->FONT_GROUP = UiStyle::CreateRect("FontGroup", object, {0.0f, 0.0f}, {12.0f, 24.0f});
-        engine::UiImage* font0 = UiStyle::CreateImage("ImgFont0", damage->FONT_GROUP, {0.0f, 0.0f}, {12.0f, 16.0f},
-                                                      UiStyle::TEXT_COLOR);
+        engine::UiImage* font0 = UiStyle::CreateImage("ImgFont0", damage->FONT_GROUP, {0.0f, 0.0f},
+                                                      {12.0f, 16.0f}, UiStyle::TEXT_COLOR);
         font0->mRaycastTarget = false;
         damage->IMG_FONT_0 = font0;
         // Without digit art the text widget shows the number instead.
@@ -124,7 +130,8 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
 
 void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
     SceneObject* layer = UiStyle::CreateStretch("StatusLayer", canvas);
-    engine::UiImage* frame = UiStyle::CreatePanel("CmdPlayerData", layer, {0.0f, -8.0f}, {704.0f, STATUS_HEIGHT});
+    engine::UiImage* frame =
+        UiStyle::CreatePanel("CmdPlayerData", layer, {0.0f, -8.0f}, {704.0f, STATUS_HEIGHT});
     SceneObject* panel = frame->GetSceneObject();
     panel->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {704.0f, STATUS_HEIGHT});
     auto* data = panel->AddComponent<CmdPlayerData>();
@@ -138,8 +145,10 @@ void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
 
     data->TXT_HP_NOW = TopLeftLabel("TxtHpNow", panel, 18.0f, -48.0f, 330.0f, STATUS_FONT);
     data->TXT_HP_MAX = TopLeftLabel("TxtHpMax", panel, 18.0f, -80.0f, 330.0f, STATUS_FONT);
-    data->TXT_STAMINA_NOW = TopLeftLabel("TxtStaminaNow", panel, 364.0f, -48.0f, 330.0f, STATUS_FONT);
-    data->TXT_STAMINA_MAX = TopLeftLabel("TxtStaminaMax", panel, 364.0f, -80.0f, 330.0f, STATUS_FONT);
+    data->TXT_STAMINA_NOW =
+        TopLeftLabel("TxtStaminaNow", panel, 364.0f, -48.0f, 330.0f, STATUS_FONT);
+    data->TXT_STAMINA_MAX =
+        TopLeftLabel("TxtStaminaMax", panel, 364.0f, -80.0f, 330.0f, STATUS_FONT);
     data->TXT_HP_MAX->GetSceneObject()->SetActive(false);
     data->TXT_STAMINA_MAX->GetSceneObject()->SetActive(false);
 
@@ -152,11 +161,12 @@ void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
         bar->GetSceneObject()->SetLocalPosition({p.x, -116.0f, 0.0f});
     }
 
-    UiText** totals[] = {&data->TXT_PHYSICAL_ATK, &data->TXT_PHYSICAL_DEF, &data->TXT_MAGIC_ATK, &data->TXT_MAGIC_DEF};
+    UiText** totals[] = {&data->TXT_PHYSICAL_ATK, &data->TXT_PHYSICAL_DEF, &data->TXT_MAGIC_ATK,
+                         &data->TXT_MAGIC_DEF};
     const char* totalNames[] = {"TxtPhysicalAtk", "TxtPhysicalDef", "TxtMagicAtk", "TxtMagicDef"};
     for (int i = 0; i < 4; ++i) {
-        *totals[i] = TopLeftLabel(totalNames[i], panel, 18.0f + 172.0f * static_cast<float>(i), -140.0f, 170.0f,
-                                  TOTAL_FONT);
+        *totals[i] = TopLeftLabel(totalNames[i], panel, 18.0f + 172.0f * static_cast<float>(i),
+                                  -140.0f, 170.0f, TOTAL_FONT);
     }
     data->TXT_DROP = TopLeftLabel("TxtDrop", panel, 18.0f, -176.0f, 330.0f, TOTAL_FONT);
     data->TXT_DROP->mColor = {0.75f, 0.85f, 1.0f, 1.0f};
@@ -165,19 +175,24 @@ void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
     auto* hud = hudObject->AddComponent<HudPanel>();
     parts.mHudPanel = hud;
     // The banner's size counts run 12 to 22; drawn at twice that on this screen.
-    UiText* banner = UiStyle::CreateLabel("TxtFloorIntro", hudObject, {0.0f, -252.0f}, {352.0f, 40.0f}, 12.0f);
+    UiText* banner =
+        UiStyle::CreateLabel("TxtFloorIntro", hudObject, {0.0f, -252.0f}, {352.0f, 40.0f}, 12.0f);
     banner->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {352.0f, 40.0f});
     banner->GetSceneObject()->SetLocalScale({2.0f, 2.0f, 1.0f});
     banner->mShadow = true;
     banner->mColor = UiStyle::TITLE_COLOR;
     hud->TXT_FLOOR_INRO = banner;
 
-    engine::UiImage* tutorial = UiStyle::CreatePanel("TutorialInfoPanel", hudObject, {10.0f, -344.0f}, {384.0f, 176.0f});
-    tutorial->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP_LEFT, TOP_LEFT, {384.0f, 176.0f});
+    engine::UiImage* tutorial =
+        UiStyle::CreatePanel("TutorialInfoPanel", hudObject, {10.0f, -344.0f}, {384.0f, 176.0f});
+    tutorial->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP_LEFT, TOP_LEFT,
+                                                                         {384.0f, 176.0f});
     tutorial->mRaycastTarget = false;
     hud->TUTORIAL_INFO_PANEL = tutorial->GetSceneObject();
-    UiText* tutorialText = UiStyle::CreateStretch("TxtTutorialInfo", tutorial->GetSceneObject())->AddComponent<UiText>();
-    tutorialText->GetSceneObject()->GetComponent<engine::UiRect>()->SetStretch(14.0f, 8.0f, 8.0f, 8.0f);
+    UiText* tutorialText = UiStyle::CreateStretch("TxtTutorialInfo", tutorial->GetSceneObject())
+                               ->AddComponent<UiText>();
+    tutorialText->GetSceneObject()->GetComponent<engine::UiRect>()->SetStretch(14.0f, 8.0f, 8.0f,
+                                                                               8.0f);
     tutorialText->mFontSize = 18.0f;
     tutorialText->mAlignment = TextAlign::MIDDLE_LEFT;
     hud->TXT_TUTORIAL_INFO = tutorialText;
@@ -191,9 +206,12 @@ void MazeHudBuilder::BuildFrontLayer(SceneObject* canvas, Parts& parts) {
     SceneObject* black = UiStyle::CreateStretch("ImgBlackScreen", layer);
     parts.mBlackScreen = black->AddComponent<engine::UiImage>();
     parts.mBlackScreen->mColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    parts.mPlayTime = UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -234.0f}, {680.0f, 40.0f}, 28.0f);
-    parts.mPlayTime->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {680.0f, 40.0f});
+    parts.mPlayTime =
+        UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -234.0f}, {680.0f, 40.0f}, 28.0f);
+    parts.mPlayTime->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP,
+                                                                                {680.0f, 40.0f});
     parts.mPlayTime->mShadow = true;
-    parts.mShareNotice = UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {700.0f, 120.0f}, 16.0f);
+    parts.mShareNotice =
+        UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {700.0f, 120.0f}, 16.0f);
     parts.mShareNotice->mShadow = true;
 }

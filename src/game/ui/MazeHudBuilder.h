@@ -4,7 +4,7 @@ namespace engine {
 class SceneObject;
 class UiImage;
 class UiText;
-}
+}  // namespace engine
 class CmdPlayerData;
 class DamagePrinter;
 class HudPanel;
@@ -31,6 +31,6 @@ public:
     static void BuildStatusLayer(engine::SceneObject* canvas, Parts& parts);
     // The fade screen and the labels only a screenshot or a share shows.
     static void BuildFrontLayer(engine::SceneObject* canvas, Parts& parts);
-    static LifeBar* CreateLifeBar(const char* name, engine::SceneObject* parent, float x, float y, float width,
-                                  float height, int colorIndex);
+    static LifeBar* CreateLifeBar(const char* name, engine::SceneObject* parent, float x, float y,
+                                  float width, float height, int colorIndex);
 };

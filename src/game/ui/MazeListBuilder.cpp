@@ -42,8 +42,10 @@ constexpr engine::Color MARKER_COLOR{1.0f, 0.86f, 0.45f, 1.0f};
 
 // Weapon classes in WeaponTypeId order: icon art names and the short marks
 // drawn when the art is missing.
-constexpr std::array<const char*, 7> WEAPON_ICON_NAMES = {"sword", "knife", "hammer", "spear", "bow", "wand", "dice"};
-constexpr std::array<const char*, 7> WEAPON_MARKS_ENG = {"ＳＷ", "ＫＮ", "ＨＭ", "ＳＰ", "ＢＷ", "ＷＤ", "ＤＣ"};
+constexpr std::array<const char*, 7> WEAPON_ICON_NAMES = {"sword", "knife", "hammer", "spear",
+                                                          "bow",   "wand",  "dice"};
+constexpr std::array<const char*, 7> WEAPON_MARKS_ENG = {"ＳＷ", "ＫＮ", "ＨＭ", "ＳＰ",
+                                                         "ＢＷ", "ＷＤ", "ＤＣ"};
 constexpr std::array<const char*, 7> WEAPON_MARKS_JPN = {"剣", "短", "槌", "槍", "弓", "杖", "賽"};
 
 struct ListWindow {
@@ -59,7 +61,8 @@ ListWindow CreateListWindow(const char* name, SceneObject* layer) {
     w.mBackScreen = UiStyle::CreateStretch("ImgBackScreen", w.mRoot);
     w.mBackScreen->AddComponent<engine::UiImage>()->mColor = UiStyle::SHADE_COLOR;
     w.mBackScreen->SetActive(false);
-    engine::UiImage* frame = UiStyle::CreatePanel("Panel", w.mRoot, {0.0f, WINDOW_BOTTOM}, LIST_WINDOW_SIZE);
+    engine::UiImage* frame =
+        UiStyle::CreatePanel("Panel", w.mRoot, {0.0f, WINDOW_BOTTOM}, LIST_WINDOW_SIZE);
     w.mPanel = frame->GetSceneObject();
     w.mPanel->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM, LIST_WINDOW_SIZE);
     w.mPanel->AddComponent<OnEnableEffector>()->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_Y;
@@ -67,12 +70,15 @@ ListWindow CreateListWindow(const char* name, SceneObject* layer) {
 }
 
 UiText* DetailLine(const char* name, SceneObject* parent, float y, float fontSize = DETAIL_FONT) {
-    return UiStyle::CreateLabel(name, parent, {0.0f, y}, {330.0f, fontSize + 8.0f}, fontSize, TextAlign::MIDDLE_LEFT);
+    return UiStyle::CreateLabel(name, parent, {0.0f, y}, {330.0f, fontSize + 8.0f}, fontSize,
+                                TextAlign::MIDDLE_LEFT);
 }
 
 SceneObject* OverflowNotice(SceneObject* panel) {
-    engine::UiImage* notice = UiStyle::CreatePanel("OverflowPanel", panel, {0.0f, 330.0f}, {700.0f, 52.0f});
-    UiText* text = UiStyle::CreateLabel("Text", notice->GetSceneObject(), {0.0f, 0.0f}, {680.0f, 40.0f}, 22.0f);
+    engine::UiImage* notice =
+        UiStyle::CreatePanel("OverflowPanel", panel, {0.0f, 330.0f}, {700.0f, 52.0f});
+    UiText* text = UiStyle::CreateLabel("Text", notice->GetSceneObject(), {0.0f, 0.0f},
+                                        {680.0f, 40.0f}, 22.0f);
     text->mColor = NOTICE_COLOR;
     notice->GetSceneObject()->SetActive(false);
     return notice->GetSceneObject();
@@ -90,7 +96,8 @@ UiText* Marker(const char* name, SceneObject* panel, float x, const char* mark, 
 }  // namespace
 
 void MazeListBuilder::BuildEquip(CmdWindow* window, SceneObject* layer) {
-    engine::UiImage* frame = UiStyle::CreatePanel("CmdEquip", layer, {0.0f, WINDOW_BOTTOM}, {360.0f, 340.0f});
+    engine::UiImage* frame =
+        UiStyle::CreatePanel("CmdEquip", layer, {0.0f, WINDOW_BOTTOM}, {360.0f, 340.0f});
     SceneObject* panel = frame->GetSceneObject();
     panel->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM, {360.0f, 340.0f});
     panel->AddComponent<OnEnableEffector>()->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_Y;
@@ -98,20 +105,25 @@ void MazeListBuilder::BuildEquip(CmdWindow* window, SceneObject* layer) {
     equip->CMD_WINDOW = window;
     equip->CMD_MENU = window->CMD_MENU;
     window->CMD_EQUIP = equip;
-    equip->TEXT_TITLE = UiStyle::CreateLabel("TextTitle", panel, {0.0f, 134.0f}, {340.0f, 40.0f}, UiStyle::TITLE_SIZE);
+    equip->TEXT_TITLE = UiStyle::CreateLabel("TextTitle", panel, {0.0f, 134.0f}, {340.0f, 40.0f},
+                                             UiStyle::TITLE_SIZE);
     equip->TEXT_TITLE->mColor = UiStyle::TITLE_COLOR;
-    equip->BTN_WEAPON_LABEL = UiStyle::CreateButton("BtnWeapon", panel, {0.0f, 64.0f}, {300.0f, 60.0f}, "",
-                                                    [equip] { equip->TapWeaponButton(); })
-                                  .mLabel;
-    equip->BTN_ARMOR_LABEL = UiStyle::CreateButton("BtnArmor", panel, {0.0f, -4.0f}, {300.0f, 60.0f}, "",
-                                                   [equip] { equip->TapArmorButton(); })
-                                 .mLabel;
-    equip->BTN_RING_LABEL = UiStyle::CreateButton("BtnRing", panel, {0.0f, -72.0f}, {300.0f, 60.0f}, "",
-                                                  [equip] { equip->TapRingButton(); })
-                                .mLabel;
-    equip->BTN_CLOSE_LABEL = UiStyle::CreateButton("BtnClose", panel, {0.0f, -140.0f}, {300.0f, 52.0f}, "",
-                                                   [equip] { equip->TapCloseButton(); })
-                                 .mLabel;
+    equip->BTN_WEAPON_LABEL =
+        UiStyle::CreateButton("BtnWeapon", panel, {0.0f, 64.0f}, {300.0f, 60.0f}, "", [equip] {
+            equip->TapWeaponButton();
+        }).mLabel;
+    equip->BTN_ARMOR_LABEL =
+        UiStyle::CreateButton("BtnArmor", panel, {0.0f, -4.0f}, {300.0f, 60.0f}, "", [equip] {
+            equip->TapArmorButton();
+        }).mLabel;
+    equip->BTN_RING_LABEL =
+        UiStyle::CreateButton("BtnRing", panel, {0.0f, -72.0f}, {300.0f, 60.0f}, "", [equip] {
+            equip->TapRingButton();
+        }).mLabel;
+    equip->BTN_CLOSE_LABEL =
+        UiStyle::CreateButton("BtnClose", panel, {0.0f, -140.0f}, {300.0f, 52.0f}, "", [equip] {
+            equip->TapCloseButton();
+        }).mLabel;
     panel->SetActive(false);
 }
 
@@ -125,19 +137,22 @@ void MazeListBuilder::BuildEquipList(CmdWindow* window, SceneObject* layer) {
     auto* select = w.mPanel->AddComponent<EquipSelectPanel>();
     list->EQUIP_SELECT_PANEL = select;
     select->IMG_BACK_SCREEN = w.mBackScreen->GetComponent<engine::UiImage>();
-    select->TXT_LABEL = UiStyle::CreateLabel("TxtLabel", w.mPanel, {LIST_X, 262.0f}, {320.0f, 40.0f}, UiStyle::TITLE_SIZE);
+    select->TXT_LABEL = UiStyle::CreateLabel("TxtLabel", w.mPanel, {LIST_X, 262.0f},
+                                             {320.0f, 40.0f}, UiStyle::TITLE_SIZE);
     select->TXT_LABEL->mColor = UiStyle::TITLE_COLOR;
     for (int i = 0; i < EquipSelectPanel::LIST_NUM; ++i) {
-        select->BTN_LIST[i] = UiStyle::CreateButton("BtnList" + std::to_string(i), w.mPanel,
-                                                    {LIST_X, ROW_TOP - ROW_STEP * static_cast<float>(i)},
-                                                    {320.0f, 62.0f}, "", [list, i] { list->TapListBtn(i); }, 22.0f)
+        select->BTN_LIST[i] = UiStyle::CreateButton(
+                                  "BtnList" + std::to_string(i), w.mPanel,
+                                  {LIST_X, ROW_TOP - ROW_STEP * static_cast<float>(i)},
+                                  {320.0f, 62.0f}, "", [list, i] { list->TapListBtn(i); }, 22.0f)
                                   .mButton;
     }
     select->TXT_CURSOR_EQUIP = Marker("TxtCursorEquip", w.mPanel, -322.0f, "Ｅ", 22.0f);
     select->TXT_CURSOR_NEW = Marker("TxtCursorNew", w.mPanel, -48.0f, "ＮＥＷ", 16.0f);
     select->EQUIP_OVERFLOW_PANEL = OverflowNotice(w.mPanel);
 
-    SceneObject* detailObject = UiStyle::CreateRect("EquipDetailPanel", w.mPanel, {DETAIL_X, 60.0f}, {340.0f, 420.0f});
+    SceneObject* detailObject =
+        UiStyle::CreateRect("EquipDetailPanel", w.mPanel, {DETAIL_X, 60.0f}, {340.0f, 420.0f});
     auto* detail = detailObject->AddComponent<EquipDetailPanel>();
     list->EQUIP_DETAIL_PANEL = detail;
     detail->TXT_NAME = DetailLine("TxtName", detailObject, 180.0f, 22.0f);
@@ -151,57 +166,70 @@ void MazeListBuilder::BuildEquipList(CmdWindow* window, SceneObject* layer) {
     detail->TXT_LINE3_B = DetailLine("TxtLine3B", detailObject, -40.0f);
     engine::Resources& resources = engine::Engine::Get().GetResources();
     for (size_t c = 0; c < WEAPON_ICON_NAMES.size(); ++c) {
-        detail->SPRITE_WEAPON_ICON_LIST[c] = resources.LoadSprite(std::string("Sprites/Icons/weapon_") + WEAPON_ICON_NAMES[c]);
+        detail->SPRITE_WEAPON_ICON_LIST[c] =
+            resources.LoadSprite(std::string("Sprites/Icons/weapon_") + WEAPON_ICON_NAMES[c]);
     }
-    detail->IMG_WEAPON_TYPE_ICON =
-        UiStyle::CreateImage("ImgWeaponTypeIcon", detailObject, {136.0f, 164.0f}, {48.0f, 48.0f}, UiStyle::TEXT_COLOR);
+    detail->IMG_WEAPON_TYPE_ICON = UiStyle::CreateImage(
+        "ImgWeaponTypeIcon", detailObject, {136.0f, 164.0f}, {48.0f, 48.0f}, UiStyle::TEXT_COLOR);
 
-    SceneObject* ratioObject = UiStyle::CreateRect("WeaponRatioPanel", detailObject, {0.0f, -40.0f}, {330.0f, 80.0f});
+    SceneObject* ratioObject =
+        UiStyle::CreateRect("WeaponRatioPanel", detailObject, {0.0f, -40.0f}, {330.0f, 80.0f});
     auto* ratio = ratioObject->AddComponent<WeaponRatioPanel>();
     detail->WEAPON_RATIO_PANEL = ratio;
     for (int c = 0; c < WeaponRatioPanel::WEAPON_TYPE_NUM; ++c) {
         const float x = -141.0f + 47.0f * static_cast<float>(c);
-        engine::UiImage* icon = UiStyle::CreateImage("ImgIcon" + std::to_string(c), ratioObject, {x, 16.0f},
-                                                     {40.0f, 40.0f}, {0.25f, 0.28f, 0.5f, 1.0f});
+        engine::UiImage* icon =
+            UiStyle::CreateImage("ImgIcon" + std::to_string(c), ratioObject, {x, 16.0f},
+                                 {40.0f, 40.0f}, {0.25f, 0.28f, 0.5f, 1.0f});
         icon->mSprite = detail->SPRITE_WEAPON_ICON_LIST[static_cast<size_t>(c)];
         if (icon->mSprite->Empty()) {
             icon->mSprite = nullptr;
-            UiText* mark = UiStyle::CreateLabel("Mark", icon->GetSceneObject(), {0.0f, 0.0f}, {40.0f, 40.0f}, 18.0f);
-            mark->mText = UiLang::Pick(WEAPON_MARKS_ENG[static_cast<size_t>(c)], WEAPON_MARKS_JPN[static_cast<size_t>(c)]);
+            UiText* mark = UiStyle::CreateLabel("Mark", icon->GetSceneObject(), {0.0f, 0.0f},
+                                                {40.0f, 40.0f}, 18.0f);
+            mark->mText = UiLang::Pick(WEAPON_MARKS_ENG[static_cast<size_t>(c)],
+                                       WEAPON_MARKS_JPN[static_cast<size_t>(c)]);
         }
         ratio->IMG_ICON_LIST[c] = icon;
-        ratio->TXT_RATIO_LIST[c] = UiStyle::CreateLabel("TxtRatio" + std::to_string(c), ratioObject, {x, -22.0f},
-                                                        {46.0f, 28.0f}, 20.0f);
+        ratio->TXT_RATIO_LIST[c] = UiStyle::CreateLabel("TxtRatio" + std::to_string(c), ratioObject,
+                                                        {x, -22.0f}, {46.0f, 28.0f}, 20.0f);
     }
 
-    SceneObject* actionObject = UiStyle::CreateRect("EquipActionPanel", w.mPanel, {DETAIL_X, -200.0f}, {340.0f, 80.0f});
+    SceneObject* actionObject =
+        UiStyle::CreateRect("EquipActionPanel", w.mPanel, {DETAIL_X, -200.0f}, {340.0f, 80.0f});
     auto* action = actionObject->AddComponent<EquipActionPanel>();
     list->EQUIP_ACTION_PANEL = action;
     UiStyle::Button equipButton =
-        UiStyle::CreateButton("BtnEquip", actionObject, {-84.0f, 0.0f}, {160.0f, 68.0f}, "", [list] { list->TapEquipBtn(); });
+        UiStyle::CreateButton("BtnEquip", actionObject, {-84.0f, 0.0f}, {160.0f, 68.0f}, "",
+                              [list] { list->TapEquipBtn(); });
     UiStyle::Button sellButton =
-        UiStyle::CreateButton("BtnSell", actionObject, {84.0f, 0.0f}, {160.0f, 68.0f}, "", [list] { list->TapSellBtn(); });
+        UiStyle::CreateButton("BtnSell", actionObject, {84.0f, 0.0f}, {160.0f, 68.0f}, "",
+                              [list] { list->TapSellBtn(); });
     list->BTN_EQUIP = equipButton.mButton;
     list->BTN_SELL = sellButton.mButton;
     action->TXT_EQUIP = equipButton.mLabel;
     action->BTN_SELL = sellButton.mButton;
 
-    engine::UiImage* sellFrame = UiStyle::CreatePanel("EquipSellConfirmPanel", w.mPanel, {0.0f, -200.0f}, {700.0f, 150.0f});
+    engine::UiImage* sellFrame =
+        UiStyle::CreatePanel("EquipSellConfirmPanel", w.mPanel, {0.0f, -200.0f}, {700.0f, 150.0f});
     auto* sell = sellFrame->GetSceneObject()->AddComponent<EquipSellConfirmPanel>();
     list->EQUIP_SELL_CONFIRM_PANEL = sell;
-    sell->TXT_MESSAGE = UiStyle::CreateLabel("TxtMessage", sellFrame->GetSceneObject(), {0.0f, 36.0f}, {680.0f, 40.0f}, 22.0f);
-    UiStyle::Button ok = UiStyle::CreateButton("BtnOk", sellFrame->GetSceneObject(), {-130.0f, -32.0f}, {220.0f, 60.0f},
-                                               "", [list] { list->TapSellConfirmOkBtn(); });
+    sell->TXT_MESSAGE = UiStyle::CreateLabel("TxtMessage", sellFrame->GetSceneObject(),
+                                             {0.0f, 36.0f}, {680.0f, 40.0f}, 22.0f);
+    UiStyle::Button ok =
+        UiStyle::CreateButton("BtnOk", sellFrame->GetSceneObject(), {-130.0f, -32.0f},
+                              {220.0f, 60.0f}, "", [list] { list->TapSellConfirmOkBtn(); });
     ok.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::SELL;
-    UiStyle::Button cancel = UiStyle::CreateButton("BtnCancel", sellFrame->GetSceneObject(), {130.0f, -32.0f},
-                                                   {220.0f, 60.0f}, "", [list] { list->TapSellConfirmCancelBtn(); });
+    UiStyle::Button cancel =
+        UiStyle::CreateButton("BtnCancel", sellFrame->GetSceneObject(), {130.0f, -32.0f},
+                              {220.0f, 60.0f}, "", [list] { list->TapSellConfirmCancelBtn(); });
     cancel.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::NO;
     sell->BTN_OK = ok.mButton;
     sell->BTN_CANCEL = cancel.mButton;
 
     // A developer button; the list always hides it.
-    list->BTN_DEBUG =
-        UiStyle::CreateButton("BtnDebug", w.mPanel, {300.0f, 262.0f}, {80.0f, 40.0f}, "DBG", nullptr, 16.0f).mButton;
+    list->BTN_DEBUG = UiStyle::CreateButton("BtnDebug", w.mPanel, {300.0f, 262.0f}, {80.0f, 40.0f},
+                                            "DBG", nullptr, 16.0f)
+                          .mButton;
     w.mRoot->SetActive(false);
 }
 
@@ -214,12 +242,14 @@ void MazeListBuilder::BuildItemList(CmdWindow* window, SceneObject* layer) {
     auto* select = w.mPanel->AddComponent<ItemSelectPanel>();
     list->ITEM_SELECT_PANEL = select;
     select->IMG_BACK_SCREEN = w.mBackScreen->GetComponent<engine::UiImage>();
-    select->TXT_LABEL = UiStyle::CreateLabel("TxtLabel", w.mPanel, {LIST_X, 262.0f}, {320.0f, 40.0f}, UiStyle::TITLE_SIZE);
+    select->TXT_LABEL = UiStyle::CreateLabel("TxtLabel", w.mPanel, {LIST_X, 262.0f},
+                                             {320.0f, 40.0f}, UiStyle::TITLE_SIZE);
     select->TXT_LABEL->mColor = UiStyle::TITLE_COLOR;
     for (int i = 0; i < ItemSelectPanel::LIST_NUM; ++i) {
-        select->BTN_LIST[i] = UiStyle::CreateButton("BtnList" + std::to_string(i), w.mPanel,
-                                                    {LIST_X, ROW_TOP - ROW_STEP * static_cast<float>(i)},
-                                                    {320.0f, 62.0f}, "", [list, i] { list->TapListBtn(i); }, 22.0f)
+        select->BTN_LIST[i] = UiStyle::CreateButton(
+                                  "BtnList" + std::to_string(i), w.mPanel,
+                                  {LIST_X, ROW_TOP - ROW_STEP * static_cast<float>(i)},
+                                  {320.0f, 62.0f}, "", [list, i] { list->TapListBtn(i); }, 22.0f)
                                   .mButton;
     }
     UiText* arrow = Marker("CursorArrow", w.mPanel, -326.0f, "▶", 22.0f);
@@ -227,30 +257,38 @@ void MazeListBuilder::BuildItemList(CmdWindow* window, SceneObject* layer) {
     select->TXT_CURSOR_NEW = Marker("TxtCursorNew", w.mPanel, -48.0f, "ＮＥＷ", 16.0f);
     select->ITEM_OVERFLOW_PANEL = OverflowNotice(w.mPanel);
 
-    SceneObject* detailObject = UiStyle::CreateRect("ItemDetailPanel", w.mPanel, {DETAIL_X, 120.0f}, {340.0f, 200.0f});
+    SceneObject* detailObject =
+        UiStyle::CreateRect("ItemDetailPanel", w.mPanel, {DETAIL_X, 120.0f}, {340.0f, 200.0f});
     auto* detail = detailObject->AddComponent<ItemDetailPanel>();
     list->ITEM_DETAIL_PANEL = detail;
     detail->TXT_NAME = DetailLine("TxtName", detailObject, 60.0f, 24.0f);
     detail->TXT_NAME->mColor = UiStyle::TITLE_COLOR;
     detail->TXT_INFO = DetailLine("TxtInfo", detailObject, 16.0f);
 
-    SceneObject* action = UiStyle::CreateRect("ItemActionPanel", w.mPanel, {DETAIL_X, -60.0f}, {340.0f, 80.0f});
+    SceneObject* action =
+        UiStyle::CreateRect("ItemActionPanel", w.mPanel, {DETAIL_X, -60.0f}, {340.0f, 80.0f});
     list->ITEM_ACTION_PANEL = action;
     list->BTN_USE =
-        UiStyle::CreateButton("BtnUse", action, {-84.0f, 0.0f}, {160.0f, 68.0f}, "", [list] { list->TapUseBtn(); }).mButton;
-    list->BTN_DISCARD = UiStyle::CreateButton("BtnDiscard", action, {84.0f, 0.0f}, {160.0f, 68.0f}, "",
-                                              [list] { list->TapDiscardBtn(); })
-                            .mButton;
+        UiStyle::CreateButton("BtnUse", action, {-84.0f, 0.0f}, {160.0f, 68.0f}, "", [list] {
+            list->TapUseBtn();
+        }).mButton;
+    list->BTN_DISCARD =
+        UiStyle::CreateButton("BtnDiscard", action, {84.0f, 0.0f}, {160.0f, 68.0f}, "", [list] {
+            list->TapDiscardBtn();
+        }).mButton;
 
-    engine::UiImage* confirm = UiStyle::CreatePanel("ItemDiscardConfirmPanel", w.mPanel, {0.0f, -200.0f}, {700.0f, 150.0f});
+    engine::UiImage* confirm = UiStyle::CreatePanel("ItemDiscardConfirmPanel", w.mPanel,
+                                                    {0.0f, -200.0f}, {700.0f, 150.0f});
     list->ITEM_DISCARD_CONFIRM_PANEL = confirm->GetSceneObject();
-    list->TXT_CONFIRM_MESSAGE = UiStyle::CreateLabel("TxtConfirmMessage", confirm->GetSceneObject(), {0.0f, 36.0f},
-                                                     {680.0f, 40.0f}, 22.0f);
-    UiStyle::Button ok = UiStyle::CreateButton("BtnOk", confirm->GetSceneObject(), {-130.0f, -32.0f}, {220.0f, 60.0f}, "",
-                                               [list] { list->TapDiscardConfirmOkBtn(); });
+    list->TXT_CONFIRM_MESSAGE = UiStyle::CreateLabel("TxtConfirmMessage", confirm->GetSceneObject(),
+                                                     {0.0f, 36.0f}, {680.0f, 40.0f}, 22.0f);
+    UiStyle::Button ok =
+        UiStyle::CreateButton("BtnOk", confirm->GetSceneObject(), {-130.0f, -32.0f},
+                              {220.0f, 60.0f}, "", [list] { list->TapDiscardConfirmOkBtn(); });
     ok.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::YES;
-    UiStyle::Button cancel = UiStyle::CreateButton("BtnCancel", confirm->GetSceneObject(), {130.0f, -32.0f},
-                                                   {220.0f, 60.0f}, "", [list] { list->TapDiscardConfirmCancelBtn(); });
+    UiStyle::Button cancel =
+        UiStyle::CreateButton("BtnCancel", confirm->GetSceneObject(), {130.0f, -32.0f},
+                              {220.0f, 60.0f}, "", [list] { list->TapDiscardConfirmCancelBtn(); });
     cancel.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::NO;
     w.mRoot->SetActive(false);
 }

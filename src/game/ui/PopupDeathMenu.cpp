@@ -16,22 +16,29 @@ namespace {
 constexpr float TURN_WAIT_TIME = 1.0f;
 constexpr int MIN_AD_COIN = 2;
 
-std::string Num(int value) { return StringConverter::Num2FullwidthStr(value, true, 0, ""); }
+std::string Num(int value) {
+    return StringConverter::Num2FullwidthStr(value, true, 0, "");
+}
 
-PlayerSaveData& PlayerSD() { return Global::Instance().GetPlayerSD(); }
+PlayerSaveData& PlayerSD() {
+    return Global::Instance().GetPlayerSD();
+}
 
 }  // namespace
 
 void PopupDeathMenu::SubOpenProcess() {
     mWaitCount = TURN_WAIT_TIME;
-    UiWidgetUtil::SetButtonLabel(BTN_AD, UiLang::Pick("ＶＩＥＷ ＡＤ\r\nＣＯＩＮ ｘ２", " 広告を見て\r\n コイン２倍"));
+    UiWidgetUtil::SetButtonLabel(
+        BTN_AD, UiLang::Pick("ＶＩＥＷ ＡＤ\r\nＣＯＩＮ ｘ２", " 広告を見て\r\n コイン２倍"));
     if (BTN_AD != nullptr) {
-        const bool offer = PlayerSD().mDungeonGetCoin >= MIN_AD_COIN && RewardedVideoService::Instance().IsReady();
+        const bool offer =
+            PlayerSD().mDungeonGetCoin >= MIN_AD_COIN && RewardedVideoService::Instance().IsReady();
         BTN_AD->GetSceneObject()->SetActive(offer);
     }
     UiWidgetUtil::SetButtonLabel(BTN_CASTLE, UiLang::Pick("ＣＡＳＴＬＥ", "お城にもどる"));
     if (WINDOW_TYPE == TYPE::CLEAR) {
-        UiLang::SetText(TXT_MESSAGE, UiLang::Pick("ＣＯＮＧＲＡＴＵＬＡＴＩＯＮＳ！", "ダンジョンをクリアしました"));
+        UiLang::SetText(TXT_MESSAGE, UiLang::Pick("ＣＯＮＧＲＡＴＵＬＡＴＩＯＮＳ！",
+                                                  "ダンジョンをクリアしました"));
     } else {
         UiLang::SetText(TXT_MESSAGE, UiLang::Pick("ＧＡＭＥ　ＯＶＥＲ", "やられてしまった"));
     }
@@ -42,12 +49,16 @@ void PopupDeathMenu::UpdateResult() {
     const PlayerSaveData& psd = PlayerSD();
     const DungeonParamData& dungeon = DungeonParamMaster::GetParam(psd.GetDungeonId());
     const bool eng = UiLang::IsEnglish();
-    const char* format = eng ? "{0} Ｌｖ{1}\r\n　ＦＬＯＯＲ　Ｂ{2}\r\n　ＣＯＩＮ　　{3}Ｇ\r\n　ＫＩＬＬ　　{4}\r\n"
-                             : "{0} Ｌｖ{1}\r\n　到達フロア　地下{2}階\r\n　獲得コイン　{3}Ｇ\r\n　倒した魔物　{4}体\r\n";
-    UiLang::SetText(TXT_RESULT, UiLang::Format(format, {eng ? dungeon.mNameEng : dungeon.mNameJpn,
-                                                        Num(dungeon.mBaseLevel + psd.mDungeonAddLevel),
-                                                        Num(psd.mDungeonFloorNum), Num(psd.mDungeonGetCoin),
-                                                        Num(psd.mDungeonKill)}));
+    const char* format =
+        eng ? "{0} Ｌｖ{1}\r\n　ＦＬＯＯＲ　Ｂ{2}\r\n　ＣＯＩＮ　　{3}Ｇ\r\n　ＫＩＬＬ　　{4}\r\n"
+            : "{0} "
+              "Ｌｖ{1}\r\n　到達フロア　地下{2}階\r\n　獲得コイン　{3}Ｇ\r\n　倒した魔物　{4}"
+              "体\r\n";
+    UiLang::SetText(TXT_RESULT,
+                    UiLang::Format(format, {eng ? dungeon.mNameEng : dungeon.mNameJpn,
+                                            Num(dungeon.mBaseLevel + psd.mDungeonAddLevel),
+                                            Num(psd.mDungeonFloorNum), Num(psd.mDungeonGetCoin),
+                                            Num(psd.mDungeonKill)}));
 }
 
 void PopupDeathMenu::Update(float deltaTime) {

@@ -37,7 +37,9 @@ void PopupWindow::OpenDeathMenu(PopupDeathMenu::TYPE windowType) {
     OpenPopupWindow(POPUP_WINDOW::PP_WND_DEATH_MENU);
 }
 
-void PopupWindow::OpenPopupMenu() { OpenPopupWindow(POPUP_WINDOW::PP_WND_MENU); }
+void PopupWindow::OpenPopupMenu() {
+    OpenPopupWindow(POPUP_WINDOW::PP_WND_MENU);
+}
 
 void PopupWindow::ClosePopupWindow() {
     if (mCurrentWindow != nullptr) {
@@ -49,4 +51,6 @@ void PopupWindow::ClosePopupWindow() {
     }
 }
 
-bool PopupWindow::IsAbleClose() const { return mCurrentWindow != nullptr && mCurrentWindow->IsAbleClose(); }
+bool PopupWindow::IsAbleClose() const {
+    return mCurrentWindow != nullptr && mCurrentWindow->IsAbleClose();
+}

@@ -3,7 +3,9 @@
 #include "engine/UiText.h"
 #include "game/save/Global.h"
 
-bool UiLang::IsEnglish() { return Global::Instance().IsEnglish(); }
+bool UiLang::IsEnglish() {
+    return Global::Instance().IsEnglish();
+}
 
 void UiLang::SetText(engine::UiText* target, const std::string& text) {
     if (target != nullptr) {
@@ -15,7 +17,8 @@ std::string UiLang::Format(std::string format, std::initializer_list<std::string
     int index = 0;
     for (const std::string& arg : args) {
         const std::string key = "{" + std::to_string(index++) + "}";
-        for (size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + arg.size())) {
+        for (size_t at = format.find(key); at != std::string::npos;
+             at = format.find(key, at + arg.size())) {
             format.replace(at, key.size(), arg);
         }
     }

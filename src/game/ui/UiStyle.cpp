@@ -12,8 +12,8 @@ using engine::UiRect;
 using engine::UiText;
 using engine::Vec2;
 
-SceneObject* UiStyle::CreateRect(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size, Vec2 anchor,
-                                 Vec2 pivot) {
+SceneObject* UiStyle::CreateRect(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
+                                 Vec2 anchor, Vec2 pivot) {
     SceneObject* object = SceneObject::Create(name, parent);
     object->AddComponent<UiRect>()->SetFixed(anchor, pivot, size);
     object->SetLocalPosition({pos.x, pos.y, 0.0f});
@@ -26,14 +26,16 @@ SceneObject* UiStyle::CreateStretch(const std::string& name, SceneObject* parent
     return object;
 }
 
-UiImage* UiStyle::CreateImage(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size, Color color) {
+UiImage* UiStyle::CreateImage(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
+                              Color color) {
     SceneObject* object = CreateRect(name, parent, pos, size);
     auto* image = object->AddComponent<UiImage>();
     image->mColor = color;
     return image;
 }
 
-std::shared_ptr<const engine::Sprite> UiStyle::LoadSlicedSprite(const std::string& path, float border) {
+std::shared_ptr<const engine::Sprite> UiStyle::LoadSlicedSprite(const std::string& path,
+                                                                float border) {
     // Pictures carry no slice insets of their own; one sliced copy per loaded
     // picture and border is shared by every widget.
     struct Entry {
@@ -60,7 +62,8 @@ std::shared_ptr<const engine::Sprite> UiStyle::LoadSlicedSprite(const std::strin
     return sliced;
 }
 
-void UiStyle::AddFrame(SceneObject* object, const char* spritePath, float border, Color fill, Color edge) {
+void UiStyle::AddFrame(SceneObject* object, const char* spritePath, float border, Color fill,
+                       Color edge) {
     auto sprite = LoadSlicedSprite(spritePath, border);
     auto* image = object->AddComponent<UiImage>();
     if (!sprite->Empty()) {
@@ -83,8 +86,8 @@ UiImage* UiStyle::CreatePanel(const std::string& name, SceneObject* parent, Vec2
     return object->GetComponent<UiImage>();
 }
 
-UiText* UiStyle::CreateLabel(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size, float fontSize,
-                             engine::TextAlign align, Color color) {
+UiText* UiStyle::CreateLabel(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
+                             float fontSize, engine::TextAlign align, Color color) {
     SceneObject* object = CreateRect(name, parent, pos, size);
     auto* text = object->AddComponent<UiText>();
     text->mFontSize = fontSize;
@@ -93,8 +96,9 @@ UiText* UiStyle::CreateLabel(const std::string& name, SceneObject* parent, Vec2 
     return text;
 }
 
-UiStyle::Button UiStyle::CreateButton(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
-                                      const std::string& label, std::function<void()> onClick, float fontSize) {
+UiStyle::Button UiStyle::CreateButton(const std::string& name, SceneObject* parent, Vec2 pos,
+                                      Vec2 size, const std::string& label,
+                                      std::function<void()> onClick, float fontSize) {
     Button result;
     result.mObject = CreateRect(name, parent, pos, size);
     AddFrame(result.mObject, BUTTON_SPRITE, BUTTON_BORDER, BUTTON_COLOR, BUTTON_EDGE_COLOR);

@@ -17,7 +17,7 @@
 struct UiStyle {
     static constexpr const char* PANEL_SPRITE = "Sprites/UI/panel";
     static constexpr const char* BUTTON_SPRITE = "Sprites/UI/button";
-    static constexpr float PANEL_BORDER = 12.0f;   // sprite pixels of the nine-slice edges
+    static constexpr float PANEL_BORDER = 12.0f;  // sprite pixels of the nine-slice edges
     static constexpr float BUTTON_BORDER = 16.0f;
 
     static constexpr engine::Color PANEL_COLOR{0.07f, 0.08f, 0.16f, 0.92f};
@@ -41,29 +41,32 @@ struct UiStyle {
     };
 
     // A rectangle anchored at a point of its parent (centre by default).
-    static engine::SceneObject* CreateRect(const std::string& name, engine::SceneObject* parent, engine::Vec2 pos,
-                                           engine::Vec2 size, engine::Vec2 anchor = {0.5f, 0.5f},
+    static engine::SceneObject* CreateRect(const std::string& name, engine::SceneObject* parent,
+                                           engine::Vec2 pos, engine::Vec2 size,
+                                           engine::Vec2 anchor = {0.5f, 0.5f},
                                            engine::Vec2 pivot = {0.5f, 0.5f});
     // A rectangle spanning its parent.
     static engine::SceneObject* CreateStretch(const std::string& name, engine::SceneObject* parent);
-    static engine::UiImage* CreateImage(const std::string& name, engine::SceneObject* parent, engine::Vec2 pos,
-                                        engine::Vec2 size, engine::Color color);
+    static engine::UiImage* CreateImage(const std::string& name, engine::SceneObject* parent,
+                                        engine::Vec2 pos, engine::Vec2 size, engine::Color color);
     // A framed window panel; children go on the returned object.
-    static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent, engine::Vec2 pos,
-                                        engine::Vec2 size);
-    static engine::UiText* CreateLabel(const std::string& name, engine::SceneObject* parent, engine::Vec2 pos,
-                                       engine::Vec2 size, float fontSize = LABEL_SIZE,
+    static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent,
+                                        engine::Vec2 pos, engine::Vec2 size);
+    static engine::UiText* CreateLabel(const std::string& name, engine::SceneObject* parent,
+                                       engine::Vec2 pos, engine::Vec2 size,
+                                       float fontSize = LABEL_SIZE,
                                        engine::TextAlign align = engine::TextAlign::MIDDLE_CENTER,
                                        engine::Color color = TEXT_COLOR);
-    static Button CreateButton(const std::string& name, engine::SceneObject* parent, engine::Vec2 pos,
-                               engine::Vec2 size, const std::string& label, std::function<void()> onClick,
-                               float fontSize = LABEL_SIZE);
+    static Button CreateButton(const std::string& name, engine::SceneObject* parent,
+                               engine::Vec2 pos, engine::Vec2 size, const std::string& label,
+                               std::function<void()> onClick, float fontSize = LABEL_SIZE);
 
     // The sprite at a path with nine-slice borders of the given width; empty
     // when the art is missing.
-    static std::shared_ptr<const engine::Sprite> LoadSlicedSprite(const std::string& path, float border);
+    static std::shared_ptr<const engine::Sprite> LoadSlicedSprite(const std::string& path,
+                                                                  float border);
 
 private:
-    static void AddFrame(engine::SceneObject* object, const char* spritePath, float border, engine::Color fill,
-                         engine::Color edge);
+    static void AddFrame(engine::SceneObject* object, const char* spritePath, float border,
+                         engine::Color fill, engine::Color edge);
 };

@@ -17,7 +17,9 @@ void UiWidgetUtil::SetShown(engine::Component* widget, bool shown) {
 }
 
 engine::UiText* UiWidgetUtil::GetButtonLabel(const engine::UiButton* button) {
-    return button == nullptr ? nullptr : button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true);
+    return button == nullptr
+               ? nullptr
+               : button->GetSceneObject()->GetComponentInChildren<engine::UiText>(true);
 }
 
 void UiWidgetUtil::SetButtonLabel(engine::UiButton* button, const std::string& label) {
@@ -26,7 +28,8 @@ void UiWidgetUtil::SetButtonLabel(engine::UiButton* button, const std::string& l
     }
 }
 
-void UiWidgetUtil::PlaceAtRow(engine::SceneObject* marker, const engine::UiButton* row, float offsetY) {
+void UiWidgetUtil::PlaceAtRow(engine::SceneObject* marker, const engine::UiButton* row,
+                              float offsetY) {
     if (marker == nullptr) {
         return;
     }

@@ -7,7 +7,7 @@ class Component;
 class SceneObject;
 class UiButton;
 class UiText;
-}
+}  // namespace engine
 
 // Null-safe showing and hiding of a widget's object, and the label of a
 // button (its first text widget below it).

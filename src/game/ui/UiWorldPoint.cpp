@@ -8,7 +8,8 @@
 #include "engine/UiCanvas.h"
 #include "engine/UiLayout.h"
 
-bool UiWorldPoint::ToCanvas(const engine::SceneObject& widget, engine::Vec3 world, engine::Vec2& out) {
+bool UiWorldPoint::ToCanvas(const engine::SceneObject& widget, engine::Vec3 world,
+                            engine::Vec2& out) {
     engine::Engine& engine = engine::Engine::Get();
     const engine::Camera* camera = engine.FindMainCamera();
     if (camera == nullptr || engine::UiLayout::FindCanvas(widget) == nullptr) {

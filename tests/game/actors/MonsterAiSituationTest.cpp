@@ -44,7 +44,9 @@ struct Situation {
     int mEndCounter = ANY;
 };
 
-void PrintTo(const Situation& s, std::ostream* os) { *os << s.mName; }
+void PrintTo(const Situation& s, std::ostream* os) {
+    *os << s.mName;
+}
 
 // clang-format off
 const Situation SITUATIONS[] = {

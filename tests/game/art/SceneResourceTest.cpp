@@ -22,8 +22,9 @@ TEST_P(SceneResourceTest, AsksOnlyForResourcesThatExist) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneResourceTest,
-                         ::testing::Values("PreTitleScene", "TitleScene", "FieldScene", "CastleScene",
-                                           "BlacksmithScene", "MazeScene", "TestScene", "DataLoadErrorScene"));
+                         ::testing::Values("PreTitleScene", "TitleScene", "FieldScene",
+                                           "CastleScene", "BlacksmithScene", "MazeScene",
+                                           "TestScene", "DataLoadErrorScene"));
 
 TEST(ResourcePaths, EveryBuildingOfTheField) {
     for (int id = 0; id < static_cast<int>(BuildingId::ID::NUM); ++id) {
@@ -31,7 +32,9 @@ TEST(ResourcePaths, EveryBuildingOfTheField) {
         EXPECT_FALSE(name.empty());
         const char* root = std::getenv("GORVANE_ASSETS");
         ASSERT_NE(root, nullptr);
-        EXPECT_TRUE(std::filesystem::exists(std::string(root) + "/Voxels/Buildings/" + name + ".vox")) << name;
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(root) + "/Voxels/Buildings/" + name + ".vox"))
+            << name;
     }
 }
 

@@ -90,8 +90,8 @@ TEST_F(MazeSceneFixture, FightingAMonsterShowsItsInformation) {
     ClearMonsters();
     ASSERT_TRUE(FaceFreeCell());
     const GridPositionData cell = Ahead();
-    Monster* monster = Room().GetMonsterManager()->PutMonster(MonsterId::ID::SLIME, 1, false, cell.mPosX, cell.mPosZ,
-                                                              DirectionId::ID::UP);
+    Monster* monster = Room().GetMonsterManager()->PutMonster(
+        MonsterId::ID::SLIME, 1, false, cell.mPosX, cell.mPosZ, DirectionId::ID::UP);
     ASSERT_NE(monster, nullptr);
     Seconds(0.5f);
     const int hp = monster->GetData().mHpNow;
@@ -111,7 +111,8 @@ TEST_F(MazeSceneFixture, TreasureIsTakenWithTheDownButton) {
     ClearMonsters();
     ASSERT_TRUE(FaceFreeCell());
     const GridPositionData cell = Ahead();
-    ASSERT_TRUE(Room().TRAP_MANAGER->PutTrap(TrapId::ID::ITEM, 1, static_cast<int>(ItemId::ID::HERB), cell.mPosX,
+    ASSERT_TRUE(Room().TRAP_MANAGER->PutTrap(TrapId::ID::ITEM, 1,
+                                             static_cast<int>(ItemId::ID::HERB), cell.mPosX,
                                              cell.mPosZ, DirectionId::ID::UP));
     Seconds(0.5f);
     TapView();
@@ -145,12 +146,14 @@ TEST_F(MazeSceneFixture, StairsQuestionTakesTheHeroDownAndSaves) {
     }
     // Set the hero beside the stairs, facing them.
     bool placed = false;
-    for (DirectionId::ID dir : {DirectionId::ID::UP, DirectionId::ID::RIGHT, DirectionId::ID::DOWN, DirectionId::ID::LEFT}) {
+    for (DirectionId::ID dir : {DirectionId::ID::UP, DirectionId::ID::RIGHT, DirectionId::ID::DOWN,
+                                DirectionId::ID::LEFT}) {
         GridPositionData from = goal;
         from.mDirection = dir;
         const int x = from.GetNextPosX(DirectionId::ID::DOWN, 1);
         const int z = from.GetNextPosZ(DirectionId::ID::DOWN, 1);
-        if (Room().GetRoomData().IsAbleRideOnBlock(x, z) && !Room().GetRoomData().IsStairsBlock(x, z)) {
+        if (Room().GetRoomData().IsAbleRideOnBlock(x, z) &&
+            !Room().GetRoomData().IsStairsBlock(x, z)) {
             Hero().SetGridPos(x, 0, z);
             Hero().SetDirection(dir);
             placed = true;
@@ -232,7 +235,8 @@ TEST_F(MazeSceneFixture, DeathReachesTheResultAndTheCastle) {
     ASSERT_TRUE(mManager->POPUP_WINDOW->IsOpen());
     EXPECT_FALSE(Shown("CmdWindow"));
     EXPECT_EQ(Text("PopupWindow/PopupDeathMenu/Panel/TxtMessage"), "ＧＡＭＥ　ＯＶＥＲ");
-    EXPECT_NE(Text("PopupWindow/PopupDeathMenu/Panel/TxtResult").find("ＦＬＯＯＲ　Ｂ１"), std::string::npos);
+    EXPECT_NE(Text("PopupWindow/PopupDeathMenu/Panel/TxtResult").find("ＦＬＯＯＲ　Ｂ１"),
+              std::string::npos);
     EXPECT_EQ(Text("PopupWindow/PopupDeathMenu/Panel/BtnCastle"), "ＣＡＳＴＬＥ");
     // Turning is ignored for the first second, then turns the view.
     const DirectionId::ID facing = Hero().GetDirection();

@@ -90,7 +90,8 @@ protected:
     // The screen point (pixels, y down) at the middle of a widget.
     engine::Vec2 ScreenCenter(const engine::SceneObject& object) const {
         const engine::UiPlacement p = engine::UiLayout::Place(object);
-        const engine::Vec2 mid{(p.mRect.mMin.x + p.mRect.mMax.x) * 0.5f, (p.mRect.mMin.y + p.mRect.mMax.y) * 0.5f};
+        const engine::Vec2 mid{(p.mRect.mMin.x + p.mRect.mMax.x) * 0.5f,
+                               (p.mRect.mMin.y + p.mRect.mMax.y) * 0.5f};
         return engine::UiLayout::FindCanvas(object)->CanvasToScreen(p.mToCanvas.Apply(mid));
     }
     // Presses and releases the pointer over a button, as a finger would.
@@ -132,7 +133,8 @@ protected:
     // A free floor cell next to the hero's, turning the hero to face it.
     bool FaceFreeCell() {
         Player& hero = Hero();
-        for (DirectionId::ID dir : {DirectionId::ID::UP, DirectionId::ID::RIGHT, DirectionId::ID::DOWN, DirectionId::ID::LEFT}) {
+        for (DirectionId::ID dir : {DirectionId::ID::UP, DirectionId::ID::RIGHT,
+                                    DirectionId::ID::DOWN, DirectionId::ID::LEFT}) {
             hero.SetDirection(dir);
             const GridPositionData next = Ahead();
             if (Room().GetRoomData().IsAbleRideOnBlock(next.mPosX, next.mPosZ) &&

@@ -31,8 +31,9 @@ TEST_F(BaseObjectTest, SetGridPosXZKeepsTheCurrentHeight) {
 TEST_F(BaseObjectTest, FacingsMapToYawsAndOddOnesAreKept) {
     BaseObject* o = Make();
     const std::pair<DirectionId::ID, float> table[] = {
-        {DirectionId::ID::LEFT, 0.0f}, {DirectionId::ID::UP, 90.0f}, {DirectionId::ID::RIGHT, 180.0f},
-        {DirectionId::ID::DOWN, 270.0f}, {DirectionId::ID::ZERO, 0.0f}, {static_cast<DirectionId::ID>(7), 0.0f}};
+        {DirectionId::ID::LEFT, 0.0f},    {DirectionId::ID::UP, 90.0f},
+        {DirectionId::ID::RIGHT, 180.0f}, {DirectionId::ID::DOWN, 270.0f},
+        {DirectionId::ID::ZERO, 0.0f},    {static_cast<DirectionId::ID>(7), 0.0f}};
     for (const auto& [dir, yaw] : table) {
         o->SetDirection(dir);
         EXPECT_EQ(o->GetDirection(), dir);

@@ -79,8 +79,6 @@ TEST_F(BaseSceneManagerTest, PauseAndResumeReachTheHooks) {
     EXPECT_NE(std::find(p->mLog.begin(), p->mLog.end(), "resume"), p->mLog.end());
 }
 
-
-
 TEST_F(BaseSceneManagerTest, SceneStartAppliesTheStoredVolumeSteps) {
     Global::Instance().GetSystemSD().mSeVolume = 4;
     Global::Instance().GetSystemSD().mBgmVolume = 0;

@@ -26,16 +26,14 @@ TEST_P(GridStepTest, StepsAreRelativeToTheFacing) {
     EXPECT_EQ(p.GetNextPosZ(c.mDir, c.mSteps), c.mZ);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GridStepTest,
-                         ::testing::Values(StepCase{ID::UP, ID::LEFT, 2, 3, 5}, StepCase{ID::UP, ID::UP, 1, 5, 6},
-                                           StepCase{ID::DOWN, ID::LEFT, 1, 6, 5},
-                                           StepCase{ID::LEFT, ID::UP, 1, 4, 5},
-                                           StepCase{ID::LEFT, ID::RIGHT, 1, 5, 6},
-                                           StepCase{ID::RIGHT, ID::DOWN, 3, 2, 5},
-                                           StepCase{ID::RIGHT, ID::LEFT, 1, 5, 6},
-                                           StepCase{ID::DOWN, ID::UP, 2, 5, 3},
-                                           StepCase{ID::UP, ID::ZERO, 4, 5, 5},
-                                           StepCase{ID::ZERO, ID::UP, 4, 5, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridStepTest,
+    ::testing::Values(StepCase{ID::UP, ID::LEFT, 2, 3, 5}, StepCase{ID::UP, ID::UP, 1, 5, 6},
+                      StepCase{ID::DOWN, ID::LEFT, 1, 6, 5}, StepCase{ID::LEFT, ID::UP, 1, 4, 5},
+                      StepCase{ID::LEFT, ID::RIGHT, 1, 5, 6},
+                      StepCase{ID::RIGHT, ID::DOWN, 3, 2, 5},
+                      StepCase{ID::RIGHT, ID::LEFT, 1, 5, 6}, StepCase{ID::DOWN, ID::UP, 2, 5, 3},
+                      StepCase{ID::UP, ID::ZERO, 4, 5, 5}, StepCase{ID::ZERO, ID::UP, 4, 5, 5}));
 
 TEST(GridPositionDataTest, TurnsCycleAndLeaveOddFacingsAlone) {
     GridPositionData p;

@@ -57,9 +57,13 @@ TEST_F(CmdWindowTest, InputSettingsKeepTheControlsVisible) {
     EXPECT_TRUE(ControlsShown());
     EXPECT_EQ(Text("CmdWindow/CmdOptInput/BtnSwipeR"), "ＳＷＩＰＥ(R)");
     // The saved choices are lit, the others dimmed.
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdOptInput/BtnSwipe/Label")->GetComponent<engine::UiText>()->mColor.a, 1.0f);
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdOptInput/BtnTap/Label")->GetComponent<engine::UiText>()->mColor.a, 0.3f);
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdOptInput/BtnAdjust3/Label")->GetComponent<engine::UiText>()->mColor.a, 1.0f);
+    EXPECT_FLOAT_EQ(
+        Ui("CmdWindow/CmdOptInput/BtnSwipe/Label")->GetComponent<engine::UiText>()->mColor.a, 1.0f);
+    EXPECT_FLOAT_EQ(
+        Ui("CmdWindow/CmdOptInput/BtnTap/Label")->GetComponent<engine::UiText>()->mColor.a, 0.3f);
+    EXPECT_FLOAT_EQ(
+        Ui("CmdWindow/CmdOptInput/BtnAdjust3/Label")->GetComponent<engine::UiText>()->mColor.a,
+        1.0f);
     Click("CmdWindow/CmdOptInput/BtnSwipeR");
     EXPECT_TRUE(Global::Instance().GetSystemSD().mInputReverseFlg);
     Click("CmdWindow/CmdOptInput/BtnTap");
@@ -90,8 +94,10 @@ TEST_F(CmdWindowTest, VolumeZeroIsStoredAndApplied) {
     Click("CmdWindow/CmdOptVolume/BtnBgm7");
     EXPECT_EQ(Global::Instance().GetSystemSD().mBgmVolume, 7);
     EXPECT_NEAR(AudioManager::Instance().GetBgmVolume(), 0.7f, 1e-6f);
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdOptVolume/BtnBgm7/Label")->GetComponent<engine::UiText>()->mColor.a, 1.0f);
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdOptVolume/BtnBgm4/Label")->GetComponent<engine::UiText>()->mColor.a, 0.3f);
+    EXPECT_FLOAT_EQ(
+        Ui("CmdWindow/CmdOptVolume/BtnBgm7/Label")->GetComponent<engine::UiText>()->mColor.a, 1.0f);
+    EXPECT_FLOAT_EQ(
+        Ui("CmdWindow/CmdOptVolume/BtnBgm4/Label")->GetComponent<engine::UiText>()->mColor.a, 0.3f);
 }
 
 TEST_F(CmdWindowTest, MessageAndQuestionExcludeEachOther) {
@@ -101,7 +107,8 @@ TEST_F(CmdWindowTest, MessageAndQuestionExcludeEachOther) {
     EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_SIMPLE_CONFIRM));
     EXPECT_EQ(Controls().GetDownBtnState(), ControllPanel::DOWN_BTN_STATE::SKILL);
     EXPECT_EQ(Text("CmdWindow/CmdMessage/TextMsg1"), "THE STAMINA (ＳＴ) HAS RUN OUT.");
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdMessage/TextMsg1")->GetComponent<engine::UiText>()->mColor.g, 0.5f);
+    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdMessage/TextMsg1")->GetComponent<engine::UiText>()->mColor.g,
+                    0.5f);
     Cmd().OpenSimpleConfirm(CmdSimpleConfirm::TYPE::GIVEUP);
     EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_MESSAGE));
     EXPECT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::GIVEUP);
@@ -112,7 +119,8 @@ TEST_F(CmdWindowTest, MessageAndQuestionExcludeEachOther) {
 TEST_F(CmdWindowTest, MessageClosesByItselfOrOnATap) {
     ClearMonsters();
     Cmd().OpenMessageByFree(false, "ＨＥＬＬＯ", "ＷＯＲＬＤ");
-    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdMessage/TextMsg1")->GetComponent<engine::UiText>()->mColor.b, 1.0f);
+    EXPECT_FLOAT_EQ(Ui("CmdWindow/CmdMessage/TextMsg1")->GetComponent<engine::UiText>()->mColor.b,
+                    1.0f);
     Seconds(7.9f);
     EXPECT_TRUE(Cmd().IsOpen(W::CMD_WND_MESSAGE));
     Seconds(0.2f);
@@ -140,9 +148,12 @@ struct ConfirmCase {
 TEST_F(CmdWindowTest, QuestionTextsAndTheDownInput) {
     using T = CmdSimpleConfirm::TYPE;
     const ConfirmCase cases[] = {
-        {T::TAKE_WEAPON, "ＤＲＯＰ", "ひろう", true}, {T::TAKE_RING, "ＤＲＯＰ", "ひろう", true},
-        {T::GIVEUP, "ＧＩＶＥＵＰ", "はい", false},  {T::GO_TITLE, "ＴＩＴＬＥ", "はい", false},
-        {T::STAIRS, "ＳＴＡＩＲＳ", "はい", true},   {T::AD_RECOVERY_STAMINA, "ＶＩＥＷ　ＡＤ", "はい", false},
+        {T::TAKE_WEAPON, "ＤＲＯＰ", "ひろう", true},
+        {T::TAKE_RING, "ＤＲＯＰ", "ひろう", true},
+        {T::GIVEUP, "ＧＩＶＥＵＰ", "はい", false},
+        {T::GO_TITLE, "ＴＩＴＬＥ", "はい", false},
+        {T::STAIRS, "ＳＴＡＩＲＳ", "はい", true},
+        {T::AD_RECOVERY_STAMINA, "ＶＩＥＷ　ＡＤ", "はい", false},
     };
     for (const ConfirmCase& c : cases) {
         SetEnglish(true);

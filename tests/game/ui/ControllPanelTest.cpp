@@ -23,23 +23,21 @@ protected:
                                                                : Controls().CENTER_POSITION_ITEMS;
         return items->Find(name);
     }
-    static engine::Vec2 Size(engine::SceneObject* object) { return object->GetComponent<engine::UiRect>()->GetSize(); }
+    static engine::Vec2 Size(engine::SceneObject* object) {
+        return object->GetComponent<engine::UiRect>()->GetSize();
+    }
 };
 
 struct DragCase {
     std::vector<float> mDeltas;
-    int mTurns;         // quarter turns to the left (negative: right)
-    bool mForward;      // the release fired forward
+    int mTurns;     // quarter turns to the left (negative: right)
+    bool mForward;  // the release fired forward
 };
 
 TEST_F(ControllPanelTest, SwipeRecognition) {
     const DragCase cases[] = {
-        {{-30.0f, 30.0f}, 0, true},
-        {{-120.0f}, 1, false},
-        {{-40.0f, -40.0f, -40.0f}, 1, false},
-        {{-50.0f}, 0, true},
-        {{-50.5f}, 1, false},
-        {{50.5f}, -1, false},
+        {{-30.0f, 30.0f}, 0, true}, {{-120.0f}, 1, false}, {{-40.0f, -40.0f, -40.0f}, 1, false},
+        {{-50.0f}, 0, true},        {{-50.5f}, 1, false},  {{50.5f}, -1, false},
     };
     for (const DragCase& c : cases) {
         ASSERT_TRUE(FaceFreeCell());
@@ -85,20 +83,26 @@ TEST_F(ControllPanelTest, LayoutStepsMoveTurnAndResizeTheAreas) {
     };
     for (const LayoutCase& c : cases) {
         Controls().ChangeTapPosition(Type::TAP, Layout::CENTER, c.mAdjust, true);
-        EXPECT_FLOAT_EQ(Area(Layout::CENTER, "LeftTouchPanel")->GetLocalPosition().x, c.mCenterLeftX);
-        EXPECT_FLOAT_EQ(Area(Layout::CENTER, "RightTouchPanel")->GetLocalPosition().x, c.mCenterRightX);
+        EXPECT_FLOAT_EQ(Area(Layout::CENTER, "LeftTouchPanel")->GetLocalPosition().x,
+                        c.mCenterLeftX);
+        EXPECT_FLOAT_EQ(Area(Layout::CENTER, "RightTouchPanel")->GetLocalPosition().x,
+                        c.mCenterRightX);
         EXPECT_FLOAT_EQ(Size(Area(Layout::CENTER, "DownTouchPanel")).x, c.mCenterDownTap.x);
         EXPECT_FLOAT_EQ(Size(Area(Layout::CENTER, "DownTouchPanel")).y, c.mCenterDownTap.y);
         Controls().ChangeTapPosition(Type::SWIPE, Layout::CENTER, c.mAdjust, true);
         EXPECT_FLOAT_EQ(Size(Area(Layout::CENTER, "DownTouchPanel")).x, 320.0f);
         EXPECT_FALSE(Area(Layout::CENTER, "LeftTouchPanel")->IsActiveSelf());
         Controls().ChangeTapPosition(Type::TAP, Layout::LEFT, c.mAdjust, true);
-        EXPECT_FLOAT_EQ(Area(Layout::LEFT, "LeftTouchPanel")->GetLocalEulerAngles().z, c.mLeftAngles[0]);
-        EXPECT_FLOAT_EQ(Area(Layout::LEFT, "RightTouchPanel")->GetLocalEulerAngles().z, c.mLeftAngles[1]);
+        EXPECT_FLOAT_EQ(Area(Layout::LEFT, "LeftTouchPanel")->GetLocalEulerAngles().z,
+                        c.mLeftAngles[0]);
+        EXPECT_FLOAT_EQ(Area(Layout::LEFT, "RightTouchPanel")->GetLocalEulerAngles().z,
+                        c.mLeftAngles[1]);
         EXPECT_FLOAT_EQ(Size(Area(Layout::LEFT, "DownTouchPanel")).x, c.mFanDownSide);
         Controls().ChangeTapPosition(Type::TAP, Layout::RIGHT, c.mAdjust, true);
-        EXPECT_FLOAT_EQ(Area(Layout::RIGHT, "LeftTouchPanel")->GetLocalEulerAngles().z, c.mRightAngles[0]);
-        EXPECT_FLOAT_EQ(Area(Layout::RIGHT, "RightTouchPanel")->GetLocalEulerAngles().z, c.mRightAngles[1]);
+        EXPECT_FLOAT_EQ(Area(Layout::RIGHT, "LeftTouchPanel")->GetLocalEulerAngles().z,
+                        c.mRightAngles[0]);
+        EXPECT_FLOAT_EQ(Area(Layout::RIGHT, "RightTouchPanel")->GetLocalEulerAngles().z,
+                        c.mRightAngles[1]);
         EXPECT_FLOAT_EQ(Size(Area(Layout::RIGHT, "DownTouchPanel")).y, c.mFanDownSide);
         EXPECT_TRUE(Controls().RIGHT_POSITION_ITEMS->IsActiveSelf());
         EXPECT_FALSE(Controls().LEFT_POSITION_ITEMS->IsActiveSelf());

@@ -22,8 +22,8 @@ protected:
     CmdEquipList& List() const { return *Cmd().CMD_EQUIP_LIST; }
     EquipDetailPanel& Detail() const { return *List().EQUIP_DETAIL_PANEL; }
     int Sounds(SoundId::ID id) const {
-        return mPlatform->GetRecordingAudio().Count(engine::RecordingAudioDevice::Call::Kind::PLAY_ONE_SHOT,
-                                                    SoundId::GetResourcePath(id));
+        return mPlatform->GetRecordingAudio().Count(
+            engine::RecordingAudioDevice::Call::Kind::PLAY_ONE_SHOT, SoundId::GetResourcePath(id));
     }
     void OpenWeapons() {
         Click("CmdWindow/CmdMenu/BtnEquip");
@@ -38,8 +38,9 @@ TEST_F(EquipWindowTest, SeventhWeaponFillsTheOverflowSlotUntilOneIsSold) {
     }
     ASSERT_TRUE(FaceFreeCell());
     const GridPositionData cell = Ahead();
-    ASSERT_TRUE(Room().TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, 4, static_cast<int>(WeaponId::ID::AQUASABER),
-                                             cell.mPosX, cell.mPosZ, DirectionId::ID::UP));
+    ASSERT_TRUE(Room().TRAP_MANAGER->PutTrap(TrapId::ID::WEAPON, 4,
+                                             static_cast<int>(WeaponId::ID::AQUASABER), cell.mPosX,
+                                             cell.mPosZ, DirectionId::ID::UP));
     Seconds(0.5f);
     TapView();
     Seconds(0.6f);
@@ -59,7 +60,8 @@ TEST_F(EquipWindowTest, SeventhWeaponFillsTheOverflowSlotUntilOneIsSold) {
     EXPECT_EQ(Detail().GetEquipPriceValue(), 2);
     const int money = Save().mMoney;
     Click(std::string(LIST) + "EquipActionPanel/BtnSell");
-    EXPECT_EQ(Text(std::string(LIST) + "EquipSellConfirmPanel/TxtMessage"), "ＳＥＬＬ　ＡＱＵＡＳＡＢＥＲ　？　２Ｇ");
+    EXPECT_EQ(Text(std::string(LIST) + "EquipSellConfirmPanel/TxtMessage"),
+              "ＳＥＬＬ　ＡＱＵＡＳＡＢＥＲ　？　２Ｇ");
     Click(std::string(LIST) + "EquipSellConfirmPanel/BtnOk");
     EXPECT_EQ(Save().mMoney, money + 2);
     EXPECT_FALSE(Save().IsExistCarryWeapon(6));
@@ -145,7 +147,8 @@ TEST_F(EquipWindowTest, ItemListUsesAndDiscards) {
     Click(items + "BtnList1");
     EXPECT_EQ(Text(items + "ItemDetailPanel/TxtInfo"), "ST RECOVERY (50%)");
     Click(items + "ItemActionPanel/BtnDiscard");
-    EXPECT_EQ(Text(items + "ItemDiscardConfirmPanel/TxtConfirmMessage"), "ＤＩＳＣＡＲＤ　ＬＵＮＣＨ ＢＯＸ？");
+    EXPECT_EQ(Text(items + "ItemDiscardConfirmPanel/TxtConfirmMessage"),
+              "ＤＩＳＣＡＲＤ　ＬＵＮＣＨ ＢＯＸ？");
     Click(items + "ItemDiscardConfirmPanel/BtnOk");
     EXPECT_FALSE(Save().IsExistCarryItem(1));
     EXPECT_FALSE(Shown(items + "ItemActionPanel"));
@@ -168,8 +171,8 @@ TEST_F(EquipWindowTest, ItemReachingTheOverflowSlotWhileTheListIsOpenCanBeChosen
 TEST_F(EquipWindowTest, MonsterInformationCountsDownOverFiveSteps) {
     ASSERT_TRUE(FaceFreeCell());
     const GridPositionData cell = Ahead();
-    Monster* monster = Room().GetMonsterManager()->PutMonster(MonsterId::ID::SLIME, 3, false, cell.mPosX, cell.mPosZ,
-                                                              DirectionId::ID::UP);
+    Monster* monster = Room().GetMonsterManager()->PutMonster(
+        MonsterId::ID::SLIME, 3, false, cell.mPosX, cell.mPosZ, DirectionId::ID::UP);
     Cmd().OpenCmdInfo(monster);
     CmdInfo& info = *Cmd().CMD_INFO;
     EXPECT_EQ(info.GetPrintCount(), CmdInfo::PRINT_COUNT);

@@ -101,7 +101,8 @@ TEST_F(PopupDeathMenuTest, DeathOnAClearedDungeonRaisesTheBestLevel) {
     Save().mMaxClearFloorLevel = 0;
     OpenResult(PopupDeathMenu::TYPE::DEATH, false);
     Click(std::string(PANEL) + "BtnCastle");
-    EXPECT_EQ(Save().mMaxClearFloorLevel, DungeonParamMaster::GetParam(DungeonId::ID::PLAIN).mBaseLevel + 2 + 7 - 1);
+    EXPECT_EQ(Save().mMaxClearFloorLevel,
+              DungeonParamMaster::GetParam(DungeonId::ID::PLAIN).mBaseLevel + 2 + 7 - 1);
 }
 
 TEST_F(PopupDeathMenuTest, OnlyTheFirstClearanceIsAnnounced) {

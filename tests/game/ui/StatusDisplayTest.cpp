@@ -118,15 +118,20 @@ TEST_F(StatusDisplayTest, DamagePoolReusesTheTextAtTheCursor) {
     const int size = static_cast<int>(p.DMG_TXT_LIST.size());
     const int cursor = p.GetCurrentTextIndex();
     for (int i = 0; i < size; ++i) {
-        p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::NORMAL, ElementalId::ID::FIRE, 10 + i, false);
+        p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::NORMAL, ElementalId::ID::FIRE, 10 + i,
+                      false);
     }
     EXPECT_EQ(p.GetCurrentTextIndex(), cursor);
     for (DamageText* t : p.DMG_TXT_LIST) {
         EXPECT_TRUE(t->IsDamageTextEnable());
     }
-    p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::RECOVERY_HP, ElementalId::ID::NORMAL, 7, true);
+    p.PrintDamage(&Hero(), DamagePrinter::DAMAGE_TYPE::RECOVERY_HP, ElementalId::ID::NORMAL, 7,
+                  true);
     EXPECT_EQ(p.GetCurrentTextIndex(), (cursor + 1) % size);
-    EXPECT_EQ(p.DMG_TXT_LIST[static_cast<size_t>(cursor)]->GetSceneObject()->GetComponent<engine::UiText>()->GetText(),
+    EXPECT_EQ(p.DMG_TXT_LIST[static_cast<size_t>(cursor)]
+                  ->GetSceneObject()
+                  ->GetComponent<engine::UiText>()
+                  ->GetText(),
               "7");
     EXPECT_EQ(p.DMG_TXT_LIST.size(), static_cast<size_t>(size));
     Seconds(1.1f);
@@ -147,7 +152,8 @@ TEST_F(StatusDisplayTest, KilledMonsterMeterShowsOnlyBriefly) {
 }
 
 TEST_F(StatusDisplayTest, BannerGrowsHoldsAndShrinks) {
-    const std::pair<float, int> sizes[] = {{0.0f, 12}, {0.25f, 17}, {0.5f, 22}, {1.2f, 22}, {1.75f, 17}, {2.0f, 12}};
+    const std::pair<float, int> sizes[] = {{0.0f, 12}, {0.25f, 17}, {0.5f, 22},
+                                           {1.2f, 22}, {1.75f, 17}, {2.0f, 12}};
     for (const auto& [count, size] : sizes) {
         EXPECT_EQ(HudPanel::CalcFloorInfoFontSize(count), size) << count;
     }
