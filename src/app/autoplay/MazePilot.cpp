@@ -13,15 +13,15 @@
 #include "game/actors/TrapManager.h"
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdEquipList.h"
+#include "game/maze/ui/CmdSimpleConfirm.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/ControllPanel.h"
+#include "game/maze/ui/EquipSelectPanel.h"
+#include "game/maze/ui/ItemSelectPanel.h"
+#include "game/maze/ui/PopupDeathMenu.h"
+#include "game/maze/ui/PopupWindow.h"
 #include "game/save/Global.h"
-#include "game/ui/CmdEquipList.h"
-#include "game/ui/CmdSimpleConfirm.h"
-#include "game/ui/CmdWindow.h"
-#include "game/ui/ControllPanel.h"
-#include "game/ui/EquipSelectPanel.h"
-#include "game/ui/ItemSelectPanel.h"
-#include "game/ui/PopupDeathMenu.h"
-#include "game/ui/PopupWindow.h"
 
 namespace autoplay {
 

@@ -6,7 +6,7 @@
 #include "game/actors/Player.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/maze/RoomData.h"
+#include "game/frame/RoomData.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "engine/SceneObject.h"
 #include "game/actors/ActorModelUtil.h"
+#include "game/actors/Effect.h"
 #include "game/actors/PlayerMotion.h"
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/WeaponParamMaster.h"
-#include "game/maze/Effect.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 

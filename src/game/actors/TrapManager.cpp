@@ -8,8 +8,8 @@
 #include "game/data/DungeonParamData.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/RandomManager.h"
+#include "game/frame/RoomData.h"
 #include "game/ids/ItemId.h"
-#include "game/maze/RoomData.h"
 #include "game/rules/ArmorGachaMaster.h"
 #include "game/rules/WeaponGachaMaster.h"
 

@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "game/actors/Player.h"
 #include "game/maze/WallManager.h"
-#include "game/ui/DamagePrinter.h"
+#include "game/maze/ui/DamagePrinter.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/maze/MazeFloorBuilder.h"
 
 #include "engine/SceneObject.h"
+#include "game/actors/Effect.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/TrapManager.h"
 #include "game/maze/CameraStand.h"
-#include "game/maze/Effect.h"
 #include "game/maze/FloorBlock.h"
 #include "game/maze/Marker.h"
 #include "game/maze/RoomManager.h"

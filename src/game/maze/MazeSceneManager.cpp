@@ -8,12 +8,12 @@
 #include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdSimpleConfirm.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/PopupWindow.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/CmdSimpleConfirm.h"
-#include "game/ui/CmdWindow.h"
 #include "game/ui/ImageUtil.h"
-#include "game/ui/PopupWindow.h"
 #include "game/ui/StringConverter.h"
 
 namespace {

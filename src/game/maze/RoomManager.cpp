@@ -18,14 +18,14 @@
 #include "game/maze/CameraStand.h"
 #include "game/maze/FloorBlock.h"
 #include "game/maze/RoomDataMaster.h"
+#include "game/maze/ui/CmdPlayerData.h"
+#include "game/maze/ui/HudPanel.h"
 #include "game/rules/ArmorGachaMaster.h"
 #include "game/rules/EncountMaster.h"
 #include "game/rules/GameCalcUtil.h"
 #include "game/rules/WeaponGachaMaster.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/CmdPlayerData.h"
-#include "game/ui/HudPanel.h"
 
 namespace {
 

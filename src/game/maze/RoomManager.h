@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "game/actors/MonsterAiHost.h"
 #include "game/data/DungeonParamData.h"
+#include "game/frame/RoomData.h"
 #include "game/ids/DirectionId.h"
 #include "game/ids/EffectId.h"
 #include "game/ids/ElementalId.h"
@@ -16,9 +17,8 @@
 #include "game/ids/ItemId.h"
 #include "game/ids/MonsterId.h"
 #include "game/ids/TrapId.h"
-#include "game/maze/RoomData.h"
-#include "game/ui/CmdSimpleConfirm.h"
-#include "game/ui/HudPanel.h"
+#include "game/maze/ui/CmdSimpleConfirm.h"
+#include "game/maze/ui/HudPanel.h"
 
 namespace engine {
 class SceneObject;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/SceneObject.h"
+#include "game/actors/Effect.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -15,16 +16,15 @@
 #include "game/ids/EquipPartId.h"
 #include "game/ids/RingId.h"
 #include "game/ids/WeaponId.h"
-#include "game/maze/Effect.h"
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdPlayerData.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/DamagePrinter.h"
+#include "game/maze/ui/PopupWindow.h"
 #include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/CmdPlayerData.h"
-#include "game/ui/CmdWindow.h"
-#include "game/ui/DamagePrinter.h"
-#include "game/ui/PopupWindow.h"
 
 namespace {
 

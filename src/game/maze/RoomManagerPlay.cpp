@@ -3,22 +3,22 @@
 #include <limits>
 
 #include "engine/SceneObject.h"
+#include "game/actors/Effect.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/Trap.h"
 #include "game/actors/TrapManager.h"
 #include "game/frame/GameConst.h"
-#include "game/maze/Effect.h"
 #include "game/maze/Marker.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdPlayerData.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/DamagePrinter.h"
+#include "game/maze/ui/HudPanel.h"
+#include "game/maze/ui/PopupWindow.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
-#include "game/ui/CmdPlayerData.h"
-#include "game/ui/CmdWindow.h"
-#include "game/ui/DamagePrinter.h"
-#include "game/ui/HudPanel.h"
-#include "game/ui/PopupWindow.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/Effect.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FloorTypeId.h"
-#include "game/maze/Effect.h"
 #include "game/maze/Marker.h"
 
 namespace {

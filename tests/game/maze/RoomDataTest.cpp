@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "game/frame/RandomManager.h"
+#include "game/frame/RoomData.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FixRoomId.h"
 #include "game/ids/FloorTypeId.h"
-#include "game/maze/RoomData.h"
 #include "game/maze/RoomDataMaster.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "game/actors/Effect.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/maze/Effect.h"
 #include "game/maze/MazeFloorFixture.h"
 
 namespace {

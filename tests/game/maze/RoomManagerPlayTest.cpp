@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "game/actors/Effect.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/maze/Effect.h"
 #include "game/maze/Marker.h"
 #include "game/maze/MazeFloorFixture.h"
 #include "game/rules/GameCalcUtil.h"

@@ -1,0 +1,43 @@
+#include "game/maze/ui/CmdMenu.h"
+
+#include "game/maze/ui/CmdWindow.h"
+#include "game/save/Global.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/UiLang.h"
+
+using W = CmdWindow::CMD_WINDOW;
+
+void CmdMenu::SubOpenProcess() {
+    UiLang::SetText(TEXT_LABEL, UiLang::Pick("ＭＥＮＵ", "コマンド"));
+    UiLang::SetText(BTN_EQUIP_LABEL, UiLang::Pick("EQUIP", "そうび"));
+    UiLang::SetText(BTN_ITEM_LABEL, UiLang::Pick("ITEM", "どうぐ"));
+    UiLang::SetText(BTN_OPTION_LABEL, UiLang::Pick("OPTION", "せってい"));
+}
+
+void CmdMenu::TapEquipButton() {
+    SwitchCmdWindow(W::CMD_WND_EQUIP);
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+}
+
+void CmdMenu::TapItemButton() {
+    Global::Instance().GetShareData().mTakeNewEquipIndex = -1;
+    SwitchCmdWindow(W::CMD_WND_ITEM_LIST);
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+}
+
+void CmdMenu::TapOptionButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    SwitchCmdWindow(W::CMD_WND_OPTION);
+}
+
+void CmdMenu::TapInfoButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    SwitchCmdWindow(W::CMD_WND_INFO);
+}
+
+void CmdMenu::TapCloseButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    if (CMD_WINDOW != nullptr) {
+        CMD_WINDOW->CloseAllCmdWindow(true);
+    }
+}

@@ -1,0 +1,110 @@
+#include "game/maze/ui/HudPanel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/data/DungeonParamMaster.h"
+#include "game/data/MonsterParamMaster.h"
+#include "game/services/AudioManager.h"
+#include "game/ui/StringConverter.h"
+#include "game/ui/UiLang.h"
+
+namespace {
+
+constexpr float BANNER_BASE_SIZE = 12.0f;
+constexpr float BANNER_GROW_SIZE = 10.0f;
+constexpr const char* MARK_DONE = "●";
+constexpr const char* MARK_OPEN = "○";
+
+constexpr std::array<HudPanel::TUTORIAL_ITEM, 4> COUNTED_ITEMS = {
+    HudPanel::TUTORIAL_ITEM::TAP,
+    HudPanel::TUTORIAL_ITEM::SWIPE_LEFT,
+    HudPanel::TUTORIAL_ITEM::SWIPE_RIGHT,
+    HudPanel::TUTORIAL_ITEM::CHARGE,
+};
+
+}  // namespace
+
+int HudPanel::CalcFloorInfoFontSize(float count) {
+    float s = 1.0f;
+    if (count < FLOOR_INFO_APPEAR_TIME) {
+        s = 2.0f * count;
+    } else if (count >= FLOOR_INFO_PRINT_TIME - FLOOR_INFO_APPEAR_TIME) {
+        s = 2.0f * (FLOOR_INFO_PRINT_TIME - count);
+    }
+    return static_cast<int>(BANNER_BASE_SIZE + BANNER_GROW_SIZE * s);
+}
+
+void HudPanel::Update(float deltaTime) {
+    if (mFloorInfoPrintCount >= FLOOR_INFO_PRINT_TIME) {
+        return;
+    }
+    mFloorInfoPrintCount = std::min(mFloorInfoPrintCount + deltaTime, FLOOR_INFO_PRINT_TIME);
+    if (TXT_FLOOR_INRO != nullptr) {
+        TXT_FLOOR_INRO->mFontSize = static_cast<float>(CalcFloorInfoFontSize(mFloorInfoPrintCount));
+    }
+}
+
+void HudPanel::PrintFloorInfo(DungeonId::ID dungeon, int addLevel, int floorNum) {
+    (void)addLevel;
+    const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
+    const bool eng = UiLang::IsEnglish();
+    const std::string name = eng ? param.mNameEng : param.mNameJpn;
+    const std::string floor = StringConverter::Num2FullwidthStr(floorNum, true, 0, "");
+    std::string text;
+    if (floorNum <= 0) {
+        text = eng ? name : name + " 入口";
+    } else {
+        text = eng ? name + " Ｂ" + floor : name + " 地下" + floor + "階";
+    }
+    UiLang::SetText(TXT_FLOOR_INRO, text);
+    mFloorInfoPrintCount = 0.0f;
+}
+
+void HudPanel::PrintBossAppear(MonsterId::ID boss) {
+    const MonsterParamData& param = MonsterParamMaster::GetParam(boss);
+    UiLang::SetText(TXT_FLOOR_INRO,
+                    std::string("vs") + (UiLang::IsEnglish() ? param.mNameEng : param.mNameJpn));
+    mFloorInfoPrintCount = 0.0f;
+}
+
+void HudPanel::EraseFloorInfo() {
+    UiLang::SetText(TXT_FLOOR_INRO, "");
+}
+
+void HudPanel::SetTutorialInfoState(bool enableFlg) {
+    if (TUTORIAL_INFO_PANEL != nullptr) {
+        TUTORIAL_INFO_PANEL->SetActive(enableFlg);
+    }
+}
+
+void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
+    if (TUTORIAL_INFO_PANEL == nullptr || !TUTORIAL_INFO_PANEL->IsActiveInHierarchy()) {
+        return;
+    }
+    const bool allDone =
+        std::all_of(COUNTED_ITEMS.begin(), COUNTED_ITEMS.end(),
+                    [this](TUTORIAL_ITEM i) { return mTutorialItemFlgs[static_cast<size_t>(i)]; });
+    if (allDone) {
+        SetTutorialInfoState(false);
+        return;
+    }
+    const auto index = static_cast<size_t>(item);
+    if (item != TUTORIAL_ITEM::ZERO && index < mTutorialItemFlgs.size() &&
+        !mTutorialItemFlgs[index]) {
+        mTutorialItemFlgs[index] = true;
+        AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_GOOD);
+    }
+    std::array<std::string, 4> marks;
+    for (size_t i = 0; i < COUNTED_ITEMS.size(); ++i) {
+        marks[i] = mTutorialItemFlgs[static_cast<size_t>(COUNTED_ITEMS[i])] ? MARK_DONE : MARK_OPEN;
+    }
+    const char* format = UiLang::Pick(
+        "ＯＰＥＲＡＴＩＮＧ\r\n{0} ＴＡＰ：ＭＯＶＥ＆ＡＴＴＡＣＫ１\r\n{1} "
+        "←ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｌ）\r\n{2} "
+        "→ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｒ）\r\n{3} ＬＯＮＧ　ＴＡＰ：ＡＴＴＡＣＫ２",
+        "操作方法\r\n{0} 画面タップで前進・攻撃\r\n{1} ←スワイプで左回転\r\n{2} "
+        "→スワイプで右回転\r\n{3} 長押しでタメ攻撃");
+    UiLang::SetText(TXT_TUTORIAL_INFO,
+                    UiLang::Format(format, {marks[0], marks[1], marks[2], marks[3]}));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/UiButton.h"
+#include "engine/UiText.h"
+#include "game/maze/ui/PopupBase.h"
+
+class MazeSceneManager;
+class RoomManager;
+class CmdMenu;
+
+// The result of a dive (death or clearance): the summary, view turning, the
+// coin-doubling video and the way back to the castle.
+class PopupDeathMenu : public PopupBase {
+public:
+    enum class TYPE : int32_t { DEATH = 0, CLEAR = 1 };
+
+    MazeSceneManager* MAZE_SCENE_MANAGER = nullptr;
+    RoomManager* ROOM_MANAGER = nullptr;
+    CmdMenu* CMD_MENU = nullptr;
+    TYPE WINDOW_TYPE = TYPE::DEATH;
+    engine::UiText* TXT_RESULT = nullptr;
+    engine::UiText* TXT_MESSAGE = nullptr;
+    engine::UiButton* BTN_CASTLE = nullptr;
+    engine::UiButton* BTN_TWEET = nullptr;
+    engine::UiButton* BTN_AD = nullptr;
+
+    void Update(float deltaTime) override;
+
+    void UpdateResult();
+    void TapRotateLeftScreen();
+    void TapRotateRightScreen();
+    void TapAdButton();
+    void TapBackCastleButton();
+    void TapCloseButton();
+    void UpdateMaxClearFloorLevel();
+    float GetWaitCount() const { return mWaitCount; }
+
+protected:
+    void SubOpenProcess() override;
+    bool SubIsBackScreenEnable() override { return false; }
+    bool SubIsAbleClose() override { return false; }
+
+private:
+    float mWaitCount = 0.0f;
+};

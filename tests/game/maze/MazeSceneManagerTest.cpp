@@ -1,0 +1,74 @@
+#include "MazeSceneFixture.h"
+
+#include "game/maze/ui/CmdSimpleConfirm.h"
+
+namespace {
+
+TEST_F(MazeSceneFixture, PlayTimeLabel) {
+    EXPECT_EQ(MazeSceneManager::MakePlayTimeText(3725, true), "ＰＬＡＹ ＴＩＭＥ　１：２");
+    EXPECT_EQ(MazeSceneManager::MakePlayTimeText(59, true), "ＰＬＡＹ ＴＩＭＥ　０：０");
+    EXPECT_EQ(MazeSceneManager::MakePlayTimeText(7260, false), "プレー時間　２時間１分");
+}
+
+TEST_F(MazeSceneFixture, ShareSheetOpensByTheThirtiethFrameWithoutAPicture) {
+    SetEnglish(false);
+    EnterMaze();
+    auto& device = mPlatform->GetHeadlessDevice();
+    mManager->TapTweetButton();
+    Frames(2);  // the label frame, then the capture request
+    ASSERT_EQ(device.GetCaptures().size(), 1u);
+    Frames(29);
+    EXPECT_TRUE(device.GetShares().empty());
+    Frames(1);
+    ASSERT_EQ(device.GetShares().size(), 1u);
+    EXPECT_EQ(device.GetShares()[0].rfind(" #ガルドモア \n", 0), 0u);
+    EXPECT_NE(device.GetShares()[0].find(GameConst::APP_URL_REDIRECT_SHORT), std::string::npos);
+    EXPECT_FALSE(mManager->IsSharing());
+    // The player is told where the picture went.
+    EXPECT_NE(Text("FrontLayer/TxtShareNotice"), "");
+}
+
+TEST_F(MazeSceneFixture, DescentFromFloorFourSavesFiveAndANewDiveEntersIt) {
+    Save().mDungeonFloorNum = 4;
+    EnterMaze();
+    mManager->GoNextFloor();
+    Seconds(0.6f);
+    EXPECT_EQ(Save().mDungeonFloorNum, 5);
+    Global::DestroyInstance();  // what is on disk
+    EXPECT_EQ(Save().mDungeonFloorNum, 5);
+    EnterMaze();
+    EXPECT_EQ(Room().GetFloorNum(), 5);
+}
+
+TEST_F(MazeSceneFixture, BackKeyIsAnsweredInEveryState) {
+    EnterMaze();
+    mManager->GoNextFloor();
+    Key(engine::KeyCode::ESCAPE);
+    EXPECT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::GO_TITLE);
+    Cmd().CloseCmdWindow(W::CMD_WND_SIMPLE_CONFIRM);
+    Seconds(0.6f);
+    EXPECT_EQ(mManager->GetState(), MazeSceneManager::STATE::ENTER_FLOOR);
+    Key(engine::KeyCode::ESCAPE);
+    EXPECT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::GO_TITLE);
+    // Also over a question or the monster information, it asks to leave.
+    Seconds(0.6f);
+    Cmd().OpenSimpleConfirm(CmdSimpleConfirm::TYPE::STAIRS);
+    Key(engine::KeyCode::ESCAPE);
+    EXPECT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::GO_TITLE);
+}
+
+// The shipped configuration never sets the debug flag.
+TEST_F(MazeSceneFixture, DeveloperFunctionsNeedTheDebugFlag) {
+    EnterMaze();
+    const int money = Save().mMoney;
+    mManager->GetDebugMoney();
+    mManager->DoWarpFloor5();
+    EXPECT_EQ(Save().mMoney, money);
+    EXPECT_EQ(mManager->GetState(), MazeSceneManager::STATE::PLAY);
+    EXPECT_FALSE(Shown("DebugPanel"));
+    Global::Instance().SetDebugFlg(true);
+    mManager->DoWarpFloor5();
+    EXPECT_EQ(Save().mDungeonFloorNum, 1);
+}
+
+}  // namespace
