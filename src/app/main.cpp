@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -63,6 +64,13 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
     return headless;
 }
 
+// Without --seed every run plays differently; nanoseconds, so two quick
+// starts still differ.
+int ClockSeed() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<int>(static_cast<uint64_t>(ticks) ^ (static_cast<uint64_t>(ticks) >> 32));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,9 +96,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(*platform);
     engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
     engine.GetResources().SetSearchFolders(AssetFolders(*options));
-    if (options->mSeed) {
-        engine::Random::InitState(*options->mSeed);
-    }
+    // The bot replays the same session for the same seed.
+    engine::Random::InitState(options->mSeed.value_or(options->mAutoplay ? 1 : ClockSeed()));
     GameScenes::RegisterAll(engine.GetScenes());
     const std::string scene = options->mScene.empty() ? GameScenes::START_SCENE : options->mScene;
     if (!engine.StartScene(scene)) {

@@ -15,6 +15,24 @@ TEST(RandomTest, SameSeedSameSequence) {
     EXPECT_EQ(engine::Random::Value(), b);
 }
 
+TEST(RandomTest, SeededDrawIsTheFirstDrawOfAFreshStreamAndLeavesTheSharedOneAlone) {
+    for (int seed : {0, 1, 1234567, -5, 2147483647}) {
+        engine::Random::InitState(seed);
+        const int range = engine::Random::Range(0, 18);
+        engine::Random::InitState(seed);
+        const float value = engine::Random::Value();
+
+        engine::Random::InitState(99);
+        const int free1 = engine::Random::Range(0, 1000000);
+        const int free2 = engine::Random::Range(0, 1000000);
+        engine::Random::InitState(99);
+        EXPECT_EQ(engine::Random::Range(0, 1000000), free1);
+        EXPECT_EQ(engine::Random::RangeBySeed(0, 18, seed), range) << seed;
+        EXPECT_EQ(engine::Random::ValueBySeed(seed), value) << seed;
+        EXPECT_EQ(engine::Random::Range(0, 1000000), free2) << seed;
+    }
+}
+
 TEST(RandomTest, RangeExcludesMaxAndCoversTheRest) {
     engine::Random::InitState(7);
     std::set<int> seen;

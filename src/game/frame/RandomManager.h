@@ -3,9 +3,9 @@
 #include <cstdint>
 
 // All game randomness. Seeded draws are pure functions of their seed (floor
-// layouts, placements, treasure); unseeded draws continue the shared stream,
-// which is reseeded from the clock after any seeded draw so play never
-// replays a layout sequence.
+// layouts, placements, treasure) and leave the shared stream alone; unseeded
+// draws continue that one stream, so monsters placed by seeded draws still
+// each get their own facing and delay.
 class RandomManager {
 public:
     static RandomManager& Instance();
@@ -14,13 +14,7 @@ public:
     int GetIntRand(int min, int max);
     float GetRandBySeed(int seed);
     int GetIntRandBySeed(int min, int max, int seed);
-    void CheckSeed();
-
-    // For callers that seed inline: seed the stream and mark it for reseeding.
-    void SeedStream(int seed);
-    bool IsSeedResetPending() const { return mSeedResetFlg; }
 
 private:
     RandomManager() = default;
-    bool mSeedResetFlg = false;
 };

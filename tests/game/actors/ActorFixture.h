@@ -81,10 +81,7 @@ protected:
         return mManager->PutMonster(kind, level, boss, x, z, dir);
     }
     // Unseeded draws made repeatable for one test.
-    static void SeedFreeDraws(int seed) {
-        RandomManager::Instance().CheckSeed();
-        engine::Random::InitState(seed);
-    }
+    static void SeedFreeDraws(int seed) { engine::Random::InitState(seed); }
 
     RoomData mRoom;
     Player* mPlayer = nullptr;

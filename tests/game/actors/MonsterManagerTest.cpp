@@ -73,6 +73,24 @@ TEST_F(MonsterManagerTest, AFloorsMonstersFollowFromItsSeedAndLayout) {
     }
 }
 
+TEST_F(MonsterManagerTest, AFloorsMonstersStartWithTheirOwnFacingsAndDelays) {
+    // Each monster is placed by seeded draws and then draws its facing and
+    // first delay unseeded; those must not restart from one value each time.
+    for (int seed : {SEED, SEED + 7, 90210}) {
+        Fill(seed);
+        std::set<D> facings;
+        std::set<float> delays;
+        for (const Monster* monster : mManager->GetEnableMonsterList()) {
+            facings.insert(monster->GetDirection());
+            delays.insert(monster->GetTurnWaitCount());
+        }
+        const size_t placed = mManager->GetEnableMonsterList().size();
+        ASSERT_GE(placed, 8u) << seed;
+        EXPECT_GE(facings.size(), 3u) << seed;
+        EXPECT_EQ(delays.size(), placed) << seed;
+    }
+}
+
 TEST_F(MonsterManagerTest, MonstersStandOnFreeStandableCellsOneEachAtTheFloorsLevel) {
     // Stairs, holes, walls and rough ground scattered over the floor.
     for (int x = 0; x < 18; ++x) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../GameFixture.h"
 #include "engine/Random.h"
 
@@ -17,24 +19,25 @@ TEST_F(RandomManagerTest, SeededDrawDependsOnlyOnItsSeed) {
     EXPECT_EQ(r.GetRandBySeed(99), r.GetRandBySeed(99));
 }
 
-TEST_F(RandomManagerTest, UnseededDrawAfterSeededOneReseedsFromTheClockOnce) {
+TEST_F(RandomManagerTest, SeededDrawsBetweenUnseededOnesDoNotRestartTheStream) {
+    // Whatever the clock says, unseeded draws keep running on through seeded
+    // ones, so things set up one after another draw different values.
     engine::LocalTime t;
     t.mDayOfYear = 10;
     t.mHour = 1;
-    t.mMinute = 2;
-    t.mSecond = 3;
     mPlatform->GetHeadlessDevice().SetFixedTime(t);
     auto& r = RandomManager::Instance();
-    r.GetIntRandBySeed(0, 10, 5);
-    EXPECT_TRUE(r.IsSeedResetPending());
-    const int first = r.GetIntRand(0, 1000000);
-    EXPECT_FALSE(r.IsSeedResetPending());
-    const int second = r.GetIntRand(0, 1000000);
+    engine::Random::InitState(77);
+    std::set<int> draws;
+    for (int i = 0; i < 20; ++i) {
+        r.GetIntRandBySeed(0, 10, 5);
+        draws.insert(r.GetIntRand(0, 1000000));
+    }
+    EXPECT_EQ(draws.size(), 20u);
 
-    engine::Random::InitState(10 * 86400 + 1 * 3600 + 2 * 60 + 3);
-    EXPECT_EQ(engine::Random::Range(0, 1000000), first);
-    // No reseed between two unseeded draws: the stream just continues.
-    EXPECT_EQ(engine::Random::Range(0, 1000000), second);
+    engine::Random::InitState(77);
+    const int first = r.GetIntRand(0, 1000000);
+    EXPECT_EQ(draws.count(first), 1u);
 }
 
 TEST_F(RandomManagerTest, IntRandNeverReachesMax) {

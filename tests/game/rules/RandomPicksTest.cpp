@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Random.h"
 #include "game/frame/RandomManager.h"
 #include "game/ids/ArmorId.h"
 #include "game/ids/ItemId.h"
@@ -75,17 +76,16 @@ TEST(RandomPicks, SameSeedSameResult) {
     }
 }
 
-TEST(RandomPicks, FreeRunningPicksLeaveTheSeededStream) {
-    // A seeded pick marks the stream; the next free pick reseeds it from the
-    // clock first, so it does not continue the seeded sequence.
-    WeaponId::GetRandomWeaponBySeed(1234);
-    EXPECT_TRUE(RandomManager::Instance().IsSeedResetPending());
-    WeaponId::GetRandomWeapon();
-    EXPECT_FALSE(RandomManager::Instance().IsSeedResetPending());
+TEST(RandomPicks, SeededPicksDoNotDisturbTheFreeRunningOnes) {
+    engine::Random::InitState(31);
+    const WeaponId::ID weapon = WeaponId::GetRandomWeapon();
+    const RingId::ID ring = RingId::GetRandomRing();
+    engine::Random::InitState(31);
+    const WeaponId::ID seeded = WeaponId::GetRandomWeaponBySeed(1234);
+    EXPECT_EQ(WeaponId::GetRandomWeapon(), weapon);
     ItemId::GetRandomItemBySeed(99);
-    EXPECT_TRUE(RandomManager::Instance().IsSeedResetPending());
-    RingId::GetRandomRing();
-    EXPECT_FALSE(RandomManager::Instance().IsSeedResetPending());
+    EXPECT_EQ(RingId::GetRandomRing(), ring);
+    EXPECT_EQ(WeaponId::GetRandomWeaponBySeed(1234), seeded);
 }
 
 TEST(ItemIdPicks, DistributionBands) {
