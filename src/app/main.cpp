@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AssetLocator.h"
 #include "app/ContactSheetCommand.h"
 #include "app/Options.h"
 #include "app/autoplay/AutoplayBot.h"
@@ -31,25 +33,34 @@ std::string DefaultHeadlessDataDir() {
     return std::string(home != nullptr ? home : ".") + "/.local/share/gorvane";
 }
 
-std::vector<std::string> AssetFolders(const Options& options) {
-    std::vector<std::string> folders;
+std::optional<std::vector<std::string>> AssetFolders(const Options& options, const char* argv0) {
+    std::vector<std::string> playerFolders;
     if (!options.mAssetDir.empty()) {
-        folders.push_back(options.mAssetDir);
+        playerFolders.push_back(options.mAssetDir);
     }
-    if (const char* env = std::getenv("GORVANE_ASSETS")) {
-        folders.emplace_back(env);
+    if (const char* env = std::getenv("GORVANE_ASSETS"); env != nullptr && *env != '\0') {
+        playerFolders.emplace_back(env);
     }
-    folders.emplace_back(GORVANE_ASSET_DIR);
+    std::string error;
+    auto folders = AssetLocator::Locate(
+        playerFolders, AssetLocator::GeneratedFolders(AssetLocator::ProgramFolder(argv0)), error);
+    if (!folders) {
+        std::cerr << "gorvane: " << error << '\n';
+    }
     return folders;
 }
 
-std::unique_ptr<engine::Platform> MakePlatform(const Options& options) {
+std::unique_ptr<engine::Platform> MakePlatform(
+    const Options& options, [[maybe_unused]] const std::vector<std::string>& assetFolders) {
 #ifdef __EMSCRIPTEN__
     return std::make_unique<engine::WebPlatform>(options.mLanguage);
 #endif
 #ifdef GORVANE_HAVE_SDL
     if (!options.mHeadless) {
-        auto sdl = std::make_unique<engine::SdlPlatform>(options.mDataDir, options.mLanguage);
+        auto sdl = std::make_unique<engine::SdlPlatform>(
+            options.mDataDir, options.mLanguage, engine::SdlPlatform::DEFAULT_WIDTH,
+            engine::SdlPlatform::DEFAULT_HEIGHT,
+            engine::GlyphSource::DefaultFontPaths(assetFolders));
         if (sdl->IsOpen()) {
             return sdl;
         }
@@ -88,14 +99,19 @@ int main(int argc, char** argv) {
     if (!options->mDumpSave.empty()) {
         return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
     }
+    const auto assetFolders = AssetFolders(*options, argv[0]);
+    if (!assetFolders) {
+        return 1;
+    }
     if (!options->mContactSheetFolder.empty()) {
         return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut,
-                                        AssetFolders(*options));
+                                        *assetFolders);
     }
-    auto platform = MakePlatform(*options);
+    auto platform = MakePlatform(*options, *assetFolders);
     engine::Engine engine(*platform);
     engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
-    engine.GetResources().SetSearchFolders(AssetFolders(*options));
+    engine.GetResources().SetSearchFolders(*assetFolders);
+    engine.GetDevice().Log("assets from " + assetFolders->back());
     // The bot replays the same session for the same seed.
     engine::Random::InitState(options->mSeed.value_or(options->mAutoplay ? 1 : ClockSeed()));
     GameScenes::RegisterAll(engine.GetScenes());

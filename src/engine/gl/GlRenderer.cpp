@@ -9,7 +9,7 @@
 
 namespace engine {
 
-GlRenderer::GlRenderer() = default;
+GlRenderer::GlRenderer(std::vector<std::string> fontPaths) : mFontPaths(std::move(fontPaths)) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -20,7 +20,7 @@ bool GlRenderer::Init(gl::ProcLoader loader, GlProfile profile, std::string& err
         return false;
     }
     // Without a font the game still runs; its texts just do not show.
-    mGlyphs.Load(GlyphSource::DefaultFontPaths());
+    mGlyphs.Load(mFontPaths);
     mVoxels = std::make_unique<VoxelRenderer>();
     mUi = std::make_unique<UiRenderer>(mGlyphs);
     return mVoxels->Init(profile, error) && mUi->Init(profile, error);

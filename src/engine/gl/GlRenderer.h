@@ -19,7 +19,8 @@ class VoxelRenderer;
 // background, the voxel models, then the interface.
 class GlRenderer {
 public:
-    GlRenderer();
+    // The interface draws with the first of these font files that can be read.
+    explicit GlRenderer(std::vector<std::string> fontPaths = GlyphSource::DefaultFontPaths());
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -36,8 +37,10 @@ public:
 
     int GetLastDrawCalls() const { return mLastDrawCalls; }
     const GlyphSource& GetGlyphs() const { return mGlyphs; }
+    const std::vector<std::string>& GetFontPaths() const { return mFontPaths; }
 
 private:
+    std::vector<std::string> mFontPaths;
     GlyphSource mGlyphs;
     std::unique_ptr<VoxelRenderer> mVoxels;
     std::unique_ptr<UiRenderer> mUi;

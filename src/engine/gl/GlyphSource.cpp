@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxFontBytes = 64u * 1024u * 1024u;
+// Pixel text first; VL Gothic draws what DotGothic16 lacks.
+constexpr const char* kFontFiles[] = {"DotGothic16-Regular.ttf", "VL-Gothic-Regular.ttf"};
 }  // namespace
 
 struct GlyphSource::Font {
@@ -23,13 +25,18 @@ struct GlyphSource::Font {
 GlyphSource::GlyphSource() = default;
 GlyphSource::~GlyphSource() = default;
 
-std::vector<std::string> GlyphSource::DefaultFontPaths() {
+std::vector<std::string> GlyphSource::DefaultFontPaths(const std::vector<std::string>& folders) {
     std::vector<std::string> paths;
     if (const char* env = std::getenv("GORVANE_FONT"); env != nullptr && *env != '\0') {
         paths.emplace_back(env);
     }
-    paths.emplace_back("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf");
-    paths.emplace_back("/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf");
+    for (const std::string& folder : folders) {
+        for (const char* file : kFontFiles) {
+            paths.push_back(folder + "/fonts/" + file);
+        }
+    }
+    paths.emplace_back(std::string("/usr/share/fonts/truetype/dotgothic16/") + kFontFiles[0]);
+    paths.emplace_back(std::string("/usr/share/fonts/truetype/vlgothic/") + kFontFiles[1]);
     return paths;
 }
 

@@ -20,9 +20,9 @@ void* LoadGlProc(const char* name) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width,
-                         int height)
+                         int height, std::vector<std::string> fontPaths)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
-    mOpen = OpenWindow(width, height);
+    mOpen = OpenWindow(width, height, std::move(fontPaths));
     mAudio = std::make_unique<SdlAudioDevice>(mOpen);
 }
 
@@ -40,7 +40,7 @@ SdlPlatform::~SdlPlatform() {
     }
 }
 
-bool SdlPlatform::OpenWindow(int width, int height) {
+bool SdlPlatform::OpenWindow(int width, int height, std::vector<std::string> fontPaths) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     // The phone's back button is the game's Escape, not a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -86,14 +86,21 @@ bool SdlPlatform::OpenWindow(int width, int height) {
         return false;
     }
     mVsync = SDL_GL_SetSwapInterval(1) == 0;
-    mRenderer = std::make_unique<GlRenderer>();
+    mRenderer = std::make_unique<GlRenderer>(std::move(fontPaths));
     std::string error;
     if (!mRenderer->Init(LoadGlProc, profile, error)) {
         std::cerr << "renderer: " << error << '\n';
         return false;
     }
     if (mRenderer->GetGlyphs().GetFontCount() == 0) {
-        mDevice.Log("no interface font found: install fonts-dotgothic16 or set GORVANE_FONT");
+        std::string tried;
+        for (const std::string& path : mRenderer->GetFontPaths()) {
+            tried += "\n  " + path;
+        }
+        mDevice.Log(
+            "no interface font found (install fonts-dotgothic16 or set GORVANE_FONT);"
+            " tried:" +
+            tried);
     }
     // SDL starts with text input on; the engine turns it on for text fields only.
     SDL_StopTextInput();

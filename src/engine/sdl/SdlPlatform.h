@@ -25,7 +25,8 @@ public:
     // Empty strings take the defaults: SDL's pref path, the system language.
     // The window size is in screen points (tests and benchmarks pick theirs).
     SdlPlatform(std::string dataDirOverride, std::string languageOverride,
-                int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+                int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT,
+                std::vector<std::string> fontPaths = GlyphSource::DefaultFontPaths());
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -46,7 +47,7 @@ public:
     GlRenderer& GetRenderer() { return *mRenderer; }
 
 private:
-    bool OpenWindow(int width, int height);
+    bool OpenWindow(int width, int height, std::vector<std::string> fontPaths);
     bool CreateContext(GlProfile& profile);
     void SaveCapture(const std::string& path, int width, int height);
     void WatchSwap(uint64_t ticks);
