@@ -29,7 +29,10 @@ struct FileHead {
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
+    // A regular file is there.
     virtual bool Exists(const std::string& path) = 0;
+    // Anything is there: a file, a folder, a link or a device.
+    virtual bool IsPresent(const std::string& path) = 0;
     virtual bool Remove(const std::string& path) = 0;
     // Replaces `to` in one step when it exists.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
@@ -50,6 +53,7 @@ public:
 class PosixFileSystem : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    bool IsPresent(const std::string& path) override;
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;

@@ -93,6 +93,11 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PosixFileSystem::IsPresent(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool PosixFileSystem::Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

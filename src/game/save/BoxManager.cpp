@@ -2,16 +2,14 @@
 
 #include "game/frame/GameConst.h"
 #include "game/save/BoxSaveData.h"
+#include "game/save/Global.h"
 #include "game/save/SaveRecordFile.h"
-
-namespace {
-constexpr const char* WHAT = "box save data";
-}
+#include "game/save/SaveSlots.h"
 
 void BoxManager::LoadBoxData() {
     BoxSaveData record;
     if (SaveRecordFile::LoadFromDataFolder(BoxSaveData::Codec(), BOX_SAVE_PATH, BOX_SAVE_BK_PATH,
-                                           WHAT, record)) {
+                                           SaveSlots::BOX_WHAT, record)) {
         record.CopySaveData2ManagerData(*this);
     } else {
         InitBoxData();
@@ -25,8 +23,11 @@ void BoxManager::SaveBoxData() {
     }
     BoxSaveData record;
     record.CopyManagerData2SaveData(*this);
-    SaveRecordFile::SaveToDataFolder(BoxSaveData::Codec(), BOX_SAVE_PATH, BOX_SAVE_BK_PATH, WHAT,
-                                     record);
+    // The carried lists changed with the box; a stop between the two files
+    // would lose or double a piece.
+    Global& global = Global::Instance();
+    global.SavePlayerSDWith(
+        {SaveSlots::Box(Global::GetDataFolder()), BoxSaveData::Codec().Encode(record)});
 }
 
 void BoxManager::InitBoxData() {

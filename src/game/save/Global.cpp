@@ -3,11 +3,9 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "game/save/SaveRecordFile.h"
+#include "game/save/SaveSlots.h"
 
 namespace {
-
-constexpr const char* SYSTEM_WHAT = "system save data";
-constexpr const char* PLAYER_WHAT = "player save data";
 
 template <class Record>
 void LoadWithBackup(const char* mainName, const char* backupName, const char* what, Record& out) {
@@ -15,12 +13,6 @@ void LoadWithBackup(const char* mainName, const char* backupName, const char* wh
     if (SaveRecordFile::LoadFromDataFolder(Record::Codec(), mainName, backupName, what, loaded)) {
         out = std::move(loaded);
     }
-}
-
-template <class Record>
-void SaveWithBackup(const char* mainName, const char* backupName, const char* what,
-                    const Record& record) {
-    SaveRecordFile::SaveToDataFolder(Record::Codec(), mainName, backupName, what, record);
 }
 
 }  // namespace
@@ -47,21 +39,37 @@ Global::Global() {
         const std::string language = engine::Engine::Get().GetDevice().GetSystemLanguage();
         mEnglishFlg = language.rfind("ja", 0) != 0;
     }
+    mSaveWriter.Recover();
     // A record that loads from neither file keeps its initial values.
-    LoadWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SYSTEM_WHAT, mSystemSaveData);
-    LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, PLAYER_WHAT, mPlayerSaveData);
+    LoadWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SaveSlots::SYSTEM_WHAT, mSystemSaveData);
+    LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, SaveSlots::PLAYER_WHAT, mPlayerSaveData);
 }
 
 void Global::SetDebugFlg(bool) {
     mDebugFlg = false;
 }
 
+std::string Global::GetDataFolder() {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    return store ? store->GetDataPath() : std::string();
+}
+
 void Global::SaveSystemSD() {
-    SaveWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SYSTEM_WHAT, mSystemSaveData);
+    mSaveWriter.Save(
+        {{SaveSlots::System(GetDataFolder()), SystemSaveData::Codec().Encode(mSystemSaveData)}});
 }
 
 void Global::SavePlayerSD() {
-    SaveWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, PLAYER_WHAT, mPlayerSaveData);
+    mSaveWriter.Save(
+        {{SaveSlots::Player(GetDataFolder()), PlayerSaveData::Codec().Encode(mPlayerSaveData)}});
+}
+
+void Global::SavePlayerSDWith(SaveFileWrite other) {
+    std::vector<SaveFileWrite> writes;
+    writes.push_back(
+        {SaveSlots::Player(GetDataFolder()), PlayerSaveData::Codec().Encode(mPlayerSaveData)});
+    writes.push_back(std::move(other));
+    mSaveWriter.Save(std::move(writes));
 }
 
 bool Global::LoadSystemSaveData(const std::string& filePath) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/save/PlayerSaveData.h"
+#include "game/save/SaveFileWrite.h"
+#include "game/save/SaveWriter.h"
 #include "game/save/ShareData.h"
 #include "game/save/SystemSaveData.h"
 
@@ -33,6 +35,12 @@ public:
     // Rotate the main file to the backup and write the record.
     void SaveSystemSD();
     void SavePlayerSD();
+    // The progress record and another file that changed with it, as one.
+    void SavePlayerSDWith(SaveFileWrite other);
+
+    // The data folder of the running engine; empty without one.
+    static std::string GetDataFolder();
+    const SaveWriter& GetSaveWriter() const { return mSaveWriter; }
 
     // One file each, by full path.
     bool LoadSystemSaveData(const std::string& filePath);
@@ -50,4 +58,5 @@ private:
     SystemSaveData mSystemSaveData;
     PlayerSaveData mPlayerSaveData;
     ShareData mShareData;
+    SaveWriter mSaveWriter;
 };

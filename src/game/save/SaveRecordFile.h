@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "game/save/SaveCodec.h"
@@ -58,24 +57,6 @@ public:
         return true;
     }
 
-    template <class Record>
-    static bool SaveWithBackup(const SaveStore& store, const SaveCodec<Record>& codec,
-                               const std::string& mainPath, const std::string& backupPath,
-                               const char* what, const Record& record) {
-        std::string error;
-        const auto isReadable = [&codec](std::span<const uint8_t> bytes) {
-            Record probe;
-            std::string ignored;
-            return codec.Decode(bytes, probe, ignored);
-        };
-        if (!store.WriteWithBackup(mainPath, backupPath, codec.Encode(record), isReadable, error)) {
-            store.Log(std::string("ketl save error : ") + what + " : " + error);
-            return false;
-        }
-        store.Log(std::string("ketl save success : ") + what);
-        return true;
-    }
-
     // Through the running engine's files; false without an engine.
     template <class Record>
     static bool LoadFromEngine(const SaveCodec<Record>& codec, const std::string& path,
@@ -102,16 +83,5 @@ public:
         }
         const std::string folder = store->GetDataPath();
         return LoadWithBackup(*store, codec, folder + mainName, folder + backupName, what, out);
-    }
-
-    template <class Record>
-    static bool SaveToDataFolder(const SaveCodec<Record>& codec, const char* mainName,
-                                 const char* backupName, const char* what, const Record& record) {
-        const std::optional<SaveStore> store = SaveStore::FromEngine();
-        if (!store) {
-            return false;
-        }
-        const std::string folder = store->GetDataPath();
-        return SaveWithBackup(*store, codec, folder + mainName, folder + backupName, what, record);
     }
 };

@@ -21,6 +21,7 @@ public:
     int GetSteps() const { return mSteps; }
 
     bool Exists(const std::string& path) override { return mReal.Exists(path); }
+    bool IsPresent(const std::string& path) override { return mReal.IsPresent(path); }
     bool Remove(const std::string& path) override { return Step() && mReal.Remove(path); }
     bool Rename(const std::string& from, const std::string& to) override {
         return Step() && mReal.Rename(from, to);

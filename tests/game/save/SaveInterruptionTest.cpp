@@ -44,6 +44,14 @@ protected:
         };
     }
 
+    void RemoveSetAsideFiles() const {
+        for (const auto& entry : std::filesystem::directory_iterator(mDataDir)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+    }
+
     int mBoxValue = 0;
 };
 
@@ -64,6 +72,8 @@ TEST_F(SaveInterruptionTest, AnInterruptedSaveLeavesTheNewOrThePreviousState) {
                                  (mode == FaultyFileSystem::Mode::CRASH ? " crash" : " failure") +
                                  (damagedMain ? " over a damaged main file" : ""));
                     mFiles.Arm(FaultyFileSystem::Mode::NONE, 0);
+                    // Room to set aside without dropping an old copy: the same steps each time.
+                    RemoveSetAsideFiles();
                     file.mSet(50);
                     file.mSave();
                     file.mSet(100);
