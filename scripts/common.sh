@@ -13,6 +13,7 @@ GORVANE_PACKAGES=(
     xvfb xauth sox
     mono-mcs mono-runtime
     libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream
 )
 
 gorvane_missing_packages() {

@@ -22,26 +22,6 @@ std::string StemOf(const std::string& name) {
     return end == 0 ? name : name.substr(0, end);
 }
 
-VoxModel Layered(const VoxModel& base, const VoxModel& top) {
-    if (base.SizeX() != top.SizeX() || base.SizeY() != top.SizeY() || base.SizeZ() != top.SizeZ()) {
-        return top;
-    }
-    // A fresh palette holds the colours of both.
-    VoxModel out(top.SizeX(), top.SizeY(), top.SizeZ());
-    for (int z = 0; z < top.SizeZ(); ++z) {
-        for (int y = 0; y < top.SizeY(); ++y) {
-            for (int x = 0; x < top.SizeX(); ++x) {
-                if (top.Filled(x, y, z)) {
-                    out.Set(x, y, z, top.ColourAt(x, y, z));
-                } else if (base.Filled(x, y, z)) {
-                    out.Set(x, y, z, base.ColourAt(x, y, z));
-                }
-            }
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 Image ContactSheet::Build(const std::string& folder, std::string* error) {
@@ -95,7 +75,7 @@ Image ContactSheet::Build(const std::string& folder, const VoxModel* base, std::
             std::string why;
             auto model = VoxFile::Read(paths[f].string(), &why);
             if (model && base != nullptr) {
-                model = Layered(*base, *model);
+                model = VoxModel::Layered(*base, *model);
             }
             const int fx = x0 + 4 + static_cast<int>(f) * frameSize;
             if (model) {

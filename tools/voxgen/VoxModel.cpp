@@ -89,4 +89,24 @@ int VoxModel::CountFilled() const {
         std::count_if(mCells.begin(), mCells.end(), [](uint8_t c) { return c != 0; }));
 }
 
+VoxModel VoxModel::Layered(const VoxModel& base, const VoxModel& top) {
+    if (base.SizeX() != top.SizeX() || base.SizeY() != top.SizeY() || base.SizeZ() != top.SizeZ()) {
+        return top;
+    }
+    // A fresh palette holds the colours of both.
+    VoxModel out(top.SizeX(), top.SizeY(), top.SizeZ());
+    for (int z = 0; z < top.SizeZ(); ++z) {
+        for (int y = 0; y < top.SizeY(); ++y) {
+            for (int x = 0; x < top.SizeX(); ++x) {
+                if (top.Filled(x, y, z)) {
+                    out.Set(x, y, z, top.ColourAt(x, y, z));
+                } else if (base.Filled(x, y, z)) {
+                    out.Set(x, y, z, base.ColourAt(x, y, z));
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace voxgen

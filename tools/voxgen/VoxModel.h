@@ -39,6 +39,8 @@ public:
     void SetPaletteEntry(int index, Rgb colour);
 
     int CountFilled() const;
+    // `top` drawn over `base` (armour over the body); `top` alone when their sizes differ.
+    static VoxModel Layered(const VoxModel& base, const VoxModel& top);
     const std::vector<uint8_t>& Cells() const { return mCells; }
 
 private:

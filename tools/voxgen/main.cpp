@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "AppIcon.h"
 #include "AssetCatalog.h"
 #include "ContactSheet.h"
 #include "VoxFile.h"
@@ -17,7 +18,9 @@ int Usage() {
                  "       voxgen --preview DIR OUT.png [BASE.vox]\n"
                  "                                      contact sheet of the .vox files in DIR,\n"
                  "                                      each drawn over BASE if given\n"
-                 "       voxgen --list                  print the paths the tool writes\n");
+                 "       voxgen --list                  print the paths the tool writes\n"
+                 "       voxgen --icons DIR NAME        write the program icon NAME.png in every\n"
+                 "                                      size under DIR (DIR/48x48/apps/...)\n");
     return 2;
 }
 
@@ -79,6 +82,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
             return sheet.SavePng(argv[3]) ? 0 : 1;
+        }
+        if (argc == 4 && std::string(argv[1]) == "--icons") {
+            return voxgen::AppIcon::WriteAll(argv[2], argv[3]) ? 0 : 1;
         }
         if (argc == 2 && argv[1][0] != '-') {
             return WriteAll(argv[1]) ? 0 : 1;
