@@ -24,6 +24,8 @@ public:
     // Whether it plays clips left in their files. One such clip sounds at a
     // time: starting another ends the first.
     virtual bool CanStream() const { return false; }
+    // Holds every sound where it is, or lets it go on.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine

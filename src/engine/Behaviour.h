@@ -18,6 +18,8 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // Whether Update is called while game time stands (a pause screen).
+    virtual bool RunsWhileTimeStopped() const { return false; }
 
     bool IsEnabled() const { return mEnabled; }
     void SetEnabled(bool enabled);

@@ -103,11 +103,14 @@ bool Engine::StartScene(const std::string& name) {
 }
 
 void Engine::Step(float deltaTime) {
+    mInput.BeginFrame();
+    HandleEvents();
+    if (IsTimeStopped()) {
+        deltaTime = 0.0f;
+    }
     mTime.mDeltaTime = deltaTime;
     mTime.mTime += deltaTime;
     ++mTime.mFrameCount;
-    mInput.BeginFrame();
-    HandleEvents();
     UpdateBehaviours(deltaTime);
     EndOfFrame();
     Render();
@@ -205,8 +208,22 @@ void Engine::SendPause(bool paused) {
     if (paused == mPaused) {
         return;
     }
+    const bool wasStopped = IsTimeStopped();
     mPaused = paused;
     mWorld.ForEachLiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ApplyTimeStopped(wasStopped);
+}
+
+void Engine::SetGamePaused(bool paused) {
+    const bool wasStopped = IsTimeStopped();
+    mGamePaused = paused;
+    ApplyTimeStopped(wasStopped);
+}
+
+void Engine::ApplyTimeStopped(bool wasStopped) {
+    if (IsTimeStopped() != wasStopped) {
+        mPlatform.GetAudio().SetPaused(IsTimeStopped());
+    }
 }
 
 void Engine::UpdateBehaviours(float deltaTime) {
@@ -216,9 +233,10 @@ void Engine::UpdateBehaviours(float deltaTime) {
             b.Start();
         }
     });
-    mWorld.ForEachLiveBehaviour([deltaTime](Behaviour& b) {
+    const bool stopped = IsTimeStopped();
+    mWorld.ForEachLiveBehaviour([deltaTime, stopped](Behaviour& b) {
         // Objects made by a Start or Update this frame start next frame.
-        if (b.mStarted) {
+        if (b.mStarted && (!stopped || b.RunsWhileTimeStopped())) {
             b.Update(deltaTime);
         }
     });

@@ -56,6 +56,13 @@ public:
     bool IsQuitRequested() const { return mQuitRequested; }
     // Tells every live behaviour that the application pauses or resumes.
     void SendPause(bool paused);
+    // The player's own pause, on top of the application's.
+    void SetGamePaused(bool paused);
+    bool IsGamePaused() const { return mGamePaused; }
+    // While the application is in the background or the player paused, game
+    // time stands: no time passes, only behaviours that run while stopped are
+    // updated, and the sound is held.
+    bool IsTimeStopped() const { return mPaused || mGamePaused; }
 
     // Screen size in pixels, as the platform reports it.
     Vec2 GetScreenSize();
@@ -89,7 +96,10 @@ private:
     bool mQuitRequested = false;
     bool mTextInputOn = false;
     std::optional<Rect2> mTextInputArea;  // last one told to the platform
+    void ApplyTimeStopped(bool wasStopped);
+
     bool mPaused = false;
+    bool mGamePaused = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ enum class KeyCode {
     RETURN,
     BACKSPACE,
     F12,
+    P,  // pause
+    M,  // map
     COUNT,
 };
 

@@ -44,6 +44,9 @@ bool SceneManager::ApplyLoad(const std::string& name, SceneWorld& world) {
     mActive = name;
     world.BeginDeferAwake();
     it->second();
+    if (mShared) {
+        mShared();
+    }
     world.EndDeferAwake();
     return true;
 }

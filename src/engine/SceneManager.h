@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     using Builder = std::function<void()>;
 
     void Register(const std::string& name, Builder builder);
+    // Built into every scene after its own builder: what all scenes share.
+    void SetSharedBuilder(Builder builder) { mShared = std::move(builder); }
     bool Has(const std::string& name) const { return mBuilders.count(name) > 0; }
     std::vector<std::string> GetNames() const;
 
@@ -31,6 +34,7 @@ public:
 
 private:
     std::map<std::string, Builder> mBuilders;
+    Builder mShared;
     std::string mPending;
     std::string mActive;
 };

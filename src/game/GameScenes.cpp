@@ -4,9 +4,11 @@
 #include "game/actors/TestSceneManager.h"
 #include "game/maze/MazeSceneBuilder.h"
 #include "game/town/TownScenes.h"
+#include "game/ui/PauseOverlay.h"
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(TestSceneManager::SCENE_NAME, [] { TestSceneManager::BuildScene(); });
     scenes.Register("MazeScene", [] { MazeSceneBuilder::Build(); });
     TownScenes::RegisterAll(scenes);
+    scenes.SetSharedBuilder([] { PauseOverlay::CreatePauseOverlay(); });
 }

@@ -115,7 +115,8 @@ TEST_F(SdlEventTranslatorTest, KeysMapToTheEngineKeys) {
          {Case{SDLK_ESCAPE, KeyCode::ESCAPE}, Case{SDLK_AC_BACK, KeyCode::ESCAPE},
           Case{SDLK_LEFT, KeyCode::LEFT}, Case{SDLK_a, KeyCode::A}, Case{SDLK_s, KeyCode::S},
           Case{SDLK_SPACE, KeyCode::SPACE}, Case{SDLK_RETURN, KeyCode::RETURN},
-          Case{SDLK_BACKSPACE, KeyCode::BACKSPACE}, Case{SDLK_F12, KeyCode::F12}}) {
+          Case{SDLK_BACKSPACE, KeyCode::BACKSPACE}, Case{SDLK_F12, KeyCode::F12},
+          Case{SDLK_p, KeyCode::P}, Case{SDLK_m, KeyCode::M}}) {
         auto down = Send(Key(SDL_KEYDOWN, c.mSdl));
         ASSERT_EQ(down.size(), 1u);
         EXPECT_EQ(down[0].mType, Type::KEY_DOWN);

@@ -32,6 +32,8 @@ public:
     void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) override;
     // It plays nothing, so a clip in its file is as good as a decoded one.
     bool CanStream() const override { return true; }
+    void SetPaused(bool paused) override { mPaused = paused; }
+    bool IsPaused() const { return mPaused; }
 
     const std::deque<Call>& GetCalls() const { return mCalls; }
     void ClearCalls() { mCalls.clear(); }
@@ -49,6 +51,7 @@ private:
     std::deque<Call> mCalls;
     std::map<VoiceId, Voice> mVoices;
     VoiceId mNext = 1;
+    bool mPaused = false;
 };
 
 }  // namespace engine

@@ -87,6 +87,21 @@ void SdlAudioDevice::TakeOver() {
             StartOnVoice(voice, id, clip, voice.mWaitingLoop);
         }
     }
+    SetPaused(mPaused);
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    mPaused = paused;
+    if (!mOpen) {
+        return;
+    }
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 int SdlAudioDevice::ToMixVolume(float volume) {

@@ -44,6 +44,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) override;
     bool CanStream() const override { return true; }
+    void SetPaused(bool paused) override;
 
 private:
     struct Chunk {
@@ -86,6 +87,7 @@ private:
     static int ToMixVolume(float volume);
 
     bool mOpen = false;
+    bool mPaused = false;
     std::thread mOpener;
     std::atomic<bool> mOpenerDone{false};
     OpenedSpec mOpened;  // written by the opener before it sets mOpenerDone

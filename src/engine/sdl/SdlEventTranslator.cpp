@@ -9,7 +9,7 @@ namespace {
 
 using Type = PlatformEvent::Type;
 
-constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 15> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 17> kKeys{{
     {SDLK_ESCAPE, KeyCode::ESCAPE},
     {SDLK_AC_BACK, KeyCode::ESCAPE},
     {SDLK_LEFT, KeyCode::LEFT},
@@ -25,6 +25,8 @@ constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 15> kKeys{{
     {SDLK_KP_ENTER, KeyCode::RETURN},
     {SDLK_BACKSPACE, KeyCode::BACKSPACE},
     {SDLK_F12, KeyCode::F12},
+    {SDLK_p, KeyCode::P},
+    {SDLK_m, KeyCode::M},
 }};
 
 PlatformEvent Pointer(Type type, Vec2 position) {

@@ -16,6 +16,7 @@ void gorvane_audio_play_one_shot(uint32_t voice, int buffer, float gain);
 void gorvane_audio_stop(uint32_t voice);
 void gorvane_audio_set_volume(uint32_t voice, float volume);
 int gorvane_audio_is_playing(uint32_t voice);
+void gorvane_audio_set_paused(int paused);
 }
 
 namespace engine {
@@ -113,6 +114,10 @@ void WebAudioDevice::PlayOneShot(VoiceId voice, const AudioClip* clip, float vol
     }
     // Played through the voice's gain, so its volume is relative to the voice's.
     gorvane_audio_play_one_shot(voice, buffer, it->second > 0.0f ? level / it->second : 0.0f);
+}
+
+void WebAudioDevice::SetPaused(bool paused) {
+    gorvane_audio_set_paused(paused ? 1 : 0);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
     void PlayOneShot(VoiceId voice, const AudioClip* clip, float volume) override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Buffer {

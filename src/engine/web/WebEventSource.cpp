@@ -14,7 +14,7 @@ namespace {
 using Type = PlatformEvent::Type;
 
 // Keys by the page's `key` names; letters come in either case.
-constexpr std::array<std::pair<std::string_view, KeyCode>, 21> kKeys{{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeys{{
     {"Escape", KeyCode::ESCAPE},
     {"BrowserBack", KeyCode::ESCAPE},
     {"GoBack", KeyCode::ESCAPE},
@@ -36,6 +36,10 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 21> kKeys{{
     {"F12", KeyCode::F12},
     {"Esc", KeyCode::ESCAPE},
     {"Spacebar", KeyCode::SPACE},
+    {"p", KeyCode::P},
+    {"P", KeyCode::P},
+    {"m", KeyCode::M},
+    {"M", KeyCode::M},
 }};
 
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;

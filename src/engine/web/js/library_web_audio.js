@@ -4,6 +4,8 @@ mergeInto(LibraryManager.library, {
   $GorvaneAudio: {
     context: null,
     started: 0,  // sounds begun, for the browser test
+    unlocked: false,
+    paused: false,
     buffers: {},
     voices: {},
     stop: function (voice) {
@@ -43,18 +45,27 @@ mergeInto(LibraryManager.library, {
     GorvaneAudio.context = context;
     Module['gorvaneAudio'] = GorvaneAudio;
     // Browsers start audio only from a touch, click or key.
-    var unlocked = false;
     var unlock = function () {
-      unlocked = true;
-      if (context.state !== 'running' && !document.hidden) context.resume();
+      GorvaneAudio.unlocked = true;
+      if (context.state !== 'running' && !document.hidden && !GorvaneAudio.paused) context.resume();
     };
     ['touchend', 'pointerdown', 'mousedown', 'keydown'].forEach(function (type) {
       document.addEventListener(type, unlock, true);
     });
     document.addEventListener('visibilitychange', function () {
       if (document.hidden) context.suspend();
-      else if (unlocked) context.resume();
+      else if (GorvaneAudio.unlocked && !GorvaneAudio.paused) context.resume();
     });
+  },
+
+  // The game's pause holds every sound until it ends.
+  gorvane_audio_set_paused__deps: ['$GorvaneAudio'],
+  gorvane_audio_set_paused: function (paused) {
+    GorvaneAudio.paused = paused !== 0;
+    var context = GorvaneAudio.context;
+    if (!context) return;
+    if (GorvaneAudio.paused) context.suspend();
+    else if (GorvaneAudio.unlocked && !document.hidden) context.resume();
   },
 
   gorvane_audio_create_buffer__deps: ['$GorvaneAudio'],
