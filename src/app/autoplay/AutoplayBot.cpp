@@ -127,8 +127,9 @@ void AutoplayBot::ActInScene(const std::string& scene) {
         mSceneName = scene;
         return fresh;
     };
-    if (scene == "MazeScene") {
-        auto* maze = FindManager<MazeSceneManager>(mEngine, "MazeScene", "MazeSceneManager");
+    if (scene == MazeSceneManager::SCENE_NAME) {
+        auto* maze = FindManager<MazeSceneManager>(mEngine, MazeSceneManager::SCENE_NAME,
+                                                   "MazeSceneManager");
         if (begin(maze)) {
             mMaze.BeginDive();
             mDiveOpenFlg = true;
@@ -195,7 +196,7 @@ bool AutoplayBot::IsGoalReached() const {
         return mEngine.GetTime().mTime >= mConfig.mMinutes * 60.0;
     }
     return mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mStats.HasCleared("PLAIN") &&
-           mSceneName != "MazeScene";
+           mSceneName != MazeSceneManager::SCENE_NAME;
 }
 
 void AutoplayBot::FillTotals() {

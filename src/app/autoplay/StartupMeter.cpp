@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/Engine.h"
+#include "game/frame/SceneNames.h"
 
 namespace autoplay {
 
@@ -10,7 +11,7 @@ void StartupMeter::Attach(engine::Engine& engine) {
     // The frame that swaps the title in draws it before it has started; the
     // next one is the title's own.
     engine.mAfterFrame = [this, &engine, titleFrames = 0]() mutable {
-        if (engine.GetScenes().GetActiveSceneName() != "TitleScene" || ++titleFrames < 2) {
+        if (engine.GetScenes().GetActiveSceneName() != SceneNames::TITLE || ++titleFrames < 2) {
             return;
         }
         const double ms =

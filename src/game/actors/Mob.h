@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/MobId.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/actors/MonsterStatusData.h"
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/DirectionId.h"
 #include "game/ids/MonsterId.h"
 

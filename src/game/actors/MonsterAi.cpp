@@ -6,7 +6,7 @@
 #include "game/actors/Player.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/actors/MonsterAi.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/rules/EncountMaster.h"
 
 namespace {

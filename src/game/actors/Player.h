@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/ArmorId.h"
 #include "game/ids/RingId.h"
 #include "game/ids/WeaponId.h"

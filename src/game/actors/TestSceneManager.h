@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/ids/MonsterId.h"
+#include "game/scene/BaseSceneManager.h"
 
 class Monster;
 
@@ -10,7 +11,7 @@ class Monster;
 class TestSceneManager : public BaseSceneManager {
 public:
     static constexpr float MONSTER_CHECK_INTERVAL = 0.1f;
-    static constexpr const char* SCENE_NAME = "TestScene";
+    static constexpr const char* SCENE_NAME = SceneNames::TEST;
 
     Monster* MONSTER = nullptr;
 

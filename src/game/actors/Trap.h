@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/ArmorId.h"
 #include "game/ids/ItemId.h"
 #include "game/ids/RingId.h"

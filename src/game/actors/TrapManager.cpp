@@ -8,7 +8,7 @@
 #include "game/data/DungeonParamData.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/ids/ItemId.h"
 #include "game/rules/ArmorGachaMaster.h"
 #include "game/rules/WeaponGachaMaster.h"

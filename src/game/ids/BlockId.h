@@ -21,6 +21,6 @@ struct BlockId {
     };
 
     // Model file name of a block in a floor type's look (under "Voxels/Blocks/");
-    // empty for ZERO and unknown blocks. Defined with the maze code.
+    // empty for ZERO and unknown blocks. Defined in game/looks.
     static std::string GetFileName(FloorTypeId::ID field, ID block);
 };

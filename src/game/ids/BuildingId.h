@@ -27,6 +27,7 @@ struct BuildingId {
     static DungeonId::ID ConvertBuilding2DungeonId(ID id);
     // The first building (in ring order) leading into a dungeon; CASTLE when none does.
     static ID ConvertDungeon2BuildingId(DungeonId::ID id);
-    // Model name under "Voxels/Buildings/"; "" for anything unknown.
+    // Model name under "Voxels/Buildings/"; "" for anything unknown. Defined in
+    // game/looks.
     static std::string GetBuildingFileName(ID id);
 };

@@ -18,6 +18,6 @@ struct FixRoomId {
 
     // One quadrant's code of a fixed floor: index 0 left-top, 1 left-bottom,
     // 2 right-bottom, 3 right-top. Layouts without data read COLOSSEUM.
-    // Defined with the maze code.
+    // Defined in game/looks.
     static std::string_view GetFixRoomData(ID id, int index);
 };

@@ -21,7 +21,7 @@ struct FloorTypeId {
     };
 
     // The look's file name prefix; "plain" for ZERO and unknown values.
-    // Defined with the maze code, as is the background colour.
+    // Defined in game/looks, as is the background colour.
     static std::string GetFloorTypeFileName(ID id);
     // The camera's background colour while a floor of this type is shown.
     static engine::Color GetBackgroundColor(ID id);

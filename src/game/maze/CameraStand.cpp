@@ -119,6 +119,10 @@ void CameraStand::AdjustPlayer() {
     TurnTo(PlayerFacingAngle());
 }
 
+void CameraStand::FollowCmdWindow(bool open) {
+    ChangeCameraPosition(open ? CAMERA_POSITION::COMMAND : CAMERA_POSITION::DEFAULT);
+}
+
 void CameraStand::ChangeCameraPosition(CAMERA_POSITION position) {
     if (position == mCameraPosition) {
         return;

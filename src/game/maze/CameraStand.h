@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FloorTypeId.h"
+#include "game/maze/ui/CommandCamera.h"
 
 namespace engine {
 class Camera;
@@ -16,7 +17,7 @@ class DamagePrinter;
 
 // Stands over the hero and swings behind its right shoulder after every turn;
 // the edge ring follows its angle.
-class CameraStand : public engine::Behaviour {
+class CameraStand : public engine::Behaviour, public CommandCamera {
 public:
     enum class CAMERA_POSITION : int32_t { DEFAULT = 0, COMMAND = 1 };
 
@@ -44,6 +45,8 @@ public:
     void UpdateCameraStand(float deltaTime);
     void AdjustPlayer();
     void ChangeCameraPosition(CAMERA_POSITION position);
+    // The command view while a large command window is open.
+    void FollowCmdWindow(bool open) override;
     void InitWallManager(FloorTypeId::ID floorType, BlockId::ID block);
 
     CAMERA_POSITION GetCameraPosition() const { return mCameraPosition; }

@@ -2,11 +2,11 @@
 
 #include "engine/SceneObject.h"
 #include "game/actors/Effect.h"
+#include "game/actors/FloorBlock.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/TrapManager.h"
 #include "game/maze/CameraStand.h"
-#include "game/maze/FloorBlock.h"
 #include "game/maze/Marker.h"
 #include "game/maze/RoomManager.h"
 #include "game/maze/WallManager.h"

@@ -40,7 +40,7 @@ SceneObject* BuildDebugPanel(SceneObject* canvas, MazeSceneManager* manager) {
 }  // namespace
 
 MazeSceneManager* MazeSceneBuilder::Build() {
-    SceneObject* root = SceneObject::Create("MazeScene");
+    SceneObject* root = SceneObject::Create(MazeSceneManager::SCENE_NAME);
     RoomManager* room = MazeFloorBuilder::Build(root);
     CameraStand* stand = room->CAMERA_STAND;
     auto* manager = SceneObject::Create("MazeSceneManager", root)->AddComponent<MazeSceneManager>();

@@ -6,8 +6,10 @@
 #include "engine/SceneObject.h"
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/ids/DirectionId.h"
+#include "game/maze/ui/MazeCommands.h"
+#include "game/scene/BaseSceneManager.h"
 
 class RoomManager;
 class CameraStand;
@@ -18,8 +20,10 @@ class CmdSimpleConfirm;
 // The dungeon scene's controller: drives the floor and the camera, fades
 // between floors, routes the hero's inputs, answers the back key and shares
 // a screenshot.
-class MazeSceneManager : public BaseSceneManager {
+class MazeSceneManager : public BaseSceneManager, public MazeCommands {
 public:
+    static constexpr const char* SCENE_NAME = SceneNames::MAZE;
+
     enum class STATE : int32_t { ZERO = 0, ENTER_FLOOR = 1, PLAY = 2, GO_NEXT_FLOOR = 3 };
 
     static constexpr float FADE_TIME = 0.5f;
@@ -37,13 +41,13 @@ public:
     // clipboard and the saved picture).
     engine::UiText* TXT_SHARE_NOTICE = nullptr;
 
-    void DoInput(DirectionId::ID dir);
-    void DoPreTap();
-    void GoNextFloor();
+    void DoInput(DirectionId::ID dir) override;
+    void DoPreTap() override;
+    void GoNextFloor() override;
     void EnterFloor(int floorNum);
     void TapTweetButton();
-    void DoWarpFloor5();
-    void GetDebugMoney();
+    void DoWarpFloor5() override;
+    void GetDebugMoney() override;
 
     STATE GetState() const { return mState; }
     float GetStateCount() const { return mStateCount; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/SceneObject.h"
+#include "game/actors/FloorBlock.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -16,7 +17,6 @@
 #include "game/ids/FixRoomId.h"
 #include "game/ids/WeaponId.h"
 #include "game/maze/CameraStand.h"
-#include "game/maze/FloorBlock.h"
 #include "game/maze/RoomDataMaster.h"
 #include "game/maze/ui/CmdPlayerData.h"
 #include "game/maze/ui/HudPanel.h"

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "game/actors/MonsterAiHost.h"
 #include "game/data/DungeonParamData.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/ids/DirectionId.h"
 #include "game/ids/EffectId.h"
 #include "game/ids/ElementalId.h"
@@ -17,8 +17,9 @@
 #include "game/ids/ItemId.h"
 #include "game/ids/MonsterId.h"
 #include "game/ids/TrapId.h"
-#include "game/maze/ui/CmdSimpleConfirm.h"
-#include "game/maze/ui/HudPanel.h"
+#include "game/maze/ui/RoomCommands.h"
+#include "game/maze/ui/SimpleConfirmKind.h"
+#include "game/maze/ui/TutorialItemKind.h"
 
 namespace engine {
 class SceneObject;
@@ -31,6 +32,7 @@ class CmdWindow;
 class DamagePrinter;
 class Effect;
 class FloorBlock;
+class HudPanel;
 class Marker;
 class MazeSceneManager;
 class Monster;
@@ -46,7 +48,7 @@ class TrapManager;
 // attacks, and resolves hits, deaths, drops, treasure and items. The display
 // references may stay null (benchmarks, headless tools): the floor then plays
 // without showing anything.
-class RoomManager : public engine::Behaviour, public MonsterAiHost {
+class RoomManager : public engine::Behaviour, public MonsterAiHost, public RoomCommands {
 public:
     static constexpr int WALL_THROUGH_NUM_FRONT = 1;
     static constexpr int WALL_THROUGH_NUM_BACK = 1;
@@ -87,7 +89,7 @@ public:
     // Widened: a damaged level from the save can make the cost any size.
     bool UsePlayersStamina(int64_t value);
     void RecoveryPlayerHp(int value, bool print);
-    void RecoveryPlayerStamina(int value, bool print);
+    void RecoveryPlayerStamina(int value, bool print) override;
     void FloorMoveProcess();
 
     // Combat, drops, treasure, money and items.
@@ -98,10 +100,12 @@ public:
     void AddPlayerDamage(ElementalId::ID elemental, int value);
     void DropMonstersMement(Monster* mns);
     // Without a trap, the one on the hero's cell.
-    void TakePlayersTrap(Trap* trap = nullptr);
-    void PresentMoney(int value);
-    bool IsAbleUsePlayersItem(ItemId::ID id) const;
-    void DoUsePlayersItem(ItemId::ID id);
+    // Takes the trap under the hero.
+    void TakePlayersTrap() override;
+    void TakePlayersTrap(Trap* trap);
+    void PresentMoney(int value) override;
+    bool IsAbleUsePlayersItem(ItemId::ID id) const override;
+    void DoUsePlayersItem(ItemId::ID id) override;
 
     Player* GetPlayer() override { return PLAYER; }
     MonsterManager* GetMonsterManager() override { return MONSTER_MANAGER; }
@@ -134,11 +138,11 @@ private:
 
     // Playing loop steps.
     void HandleInput(DirectionId::ID dir);
-    void ShowTutorial(HudPanel::TUTORIAL_ITEM item);
+    void ShowTutorial(TutorialItemKind::TUTORIAL_ITEM item);
     void ResolveReservedHit();
     void ArriveAtStairs();
     void HideCmdWindow();
-    static CmdSimpleConfirm::TYPE TakeQuestionOf(TrapId::ID id);
+    static SimpleConfirmKind::TYPE TakeQuestionOf(TrapId::ID id);
     static void PlayEffectAt(Effect* effect, engine::Vec3 worldPosition, DirectionId::ID facing,
                              EffectId::ID id);
     void UpdateMarker();

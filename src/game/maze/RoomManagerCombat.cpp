@@ -21,6 +21,7 @@
 #include "game/maze/ui/CmdPlayerData.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/DamagePrinter.h"
+#include "game/maze/ui/HudPanel.h"
 #include "game/maze/ui/PopupWindow.h"
 #include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
@@ -293,11 +294,12 @@ void RoomManager::Die() {
     }
 }
 
+void RoomManager::TakePlayersTrap() {
+    const GridPositionData& pos = PLAYER->GetGridPosition();
+    TakePlayersTrap(TRAP_MANAGER->GetTrapByGridPos(pos.mPosX, pos.mPosZ));
+}
+
 void RoomManager::TakePlayersTrap(Trap* trap) {
-    if (trap == nullptr) {
-        const GridPositionData& pos = PLAYER->GetGridPosition();
-        trap = TRAP_MANAGER->GetTrapByGridPos(pos.mPosX, pos.mPosZ);
-    }
     if (trap == nullptr || trap->IsTaked()) {
         return;
     }

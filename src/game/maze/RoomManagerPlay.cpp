@@ -207,7 +207,7 @@ void RoomManager::HandleInput(DirectionId::ID dir) {
     }
 }
 
-void RoomManager::ShowTutorial(HudPanel::TUTORIAL_ITEM item) {
+void RoomManager::ShowTutorial(TutorialItemKind::TUTORIAL_ITEM item) {
     if (HUD_PANEL != nullptr) {
         HUD_PANEL->UpdateTutorialInfo(item);
     }
@@ -303,7 +303,7 @@ bool RoomManager::DoPlayerTapAction(bool reverse) {
     return true;
 }
 
-CmdSimpleConfirm::TYPE RoomManager::TakeQuestionOf(TrapId::ID id) {
+SimpleConfirmKind::TYPE RoomManager::TakeQuestionOf(TrapId::ID id) {
     switch (id) {
         case TrapId::ID::WEAPON:
             return CmdSimpleConfirm::TYPE::TAKE_WEAPON;

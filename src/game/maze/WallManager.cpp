@@ -1,7 +1,7 @@
 #include "game/maze/WallManager.h"
 
 #include "engine/SceneObject.h"
-#include "game/maze/FloorBlock.h"
+#include "game/actors/FloorBlock.h"
 
 void WallManager::CreateWalls() {
     if (!mBlockList.empty() || BLOCK_TEMPLATE == nullptr) {

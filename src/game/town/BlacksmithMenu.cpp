@@ -10,6 +10,7 @@
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/WeaponParamMaster.h"
 #include "game/frame/GameConst.h"
+#include "game/frame/SceneNames.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/town/BlacksmithSceneManager.h"
@@ -360,7 +361,7 @@ void BlacksmithMenu::BtnExit() {
     mBoxManager.SaveBoxData();
     PlaySe(SoundId::ID::SE_BUTTON);
     Global::Instance().GetShareData().mFieldStartPosition = BuildingId::ID::BLACKSMITH;
-    engine::Engine::Get().GetScenes().LoadScene("FieldScene");
+    engine::Engine::Get().GetScenes().LoadScene(SceneNames::FIELD);
 }
 
 void BlacksmithMenu::EquipCarry(int index, bool weapon) {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/scene/BaseSceneManager.h"
 #include "game/town/SerifTyper.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Player;
 // The workshop: the owner behind the counter, his typed lines, and the menu.
 class BlacksmithSceneManager : public BaseSceneManager {
 public:
-    static constexpr const char* SCENE_NAME = "BlacksmithScene";
+    static constexpr const char* SCENE_NAME = SceneNames::BLACKSMITH;
     static constexpr float SERIF_INTERVAL = SerifTyper::SERIF_INTERVAL;
 
     BlacksmithMenu* BLACKSMITH_MENU = nullptr;

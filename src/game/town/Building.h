@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/BuildingId.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/SceneObject.h"
-#include "game/maze/FloorBlock.h"
+#include "game/actors/FloorBlock.h"
 
 namespace {
 

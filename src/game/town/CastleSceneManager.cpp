@@ -10,6 +10,7 @@
 #include "game/actors/Player.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/RandomManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
@@ -332,11 +333,11 @@ void CastleSceneManager::TapContinue() {
 
 void CastleSceneManager::GoContinueDungeon(DungeonId::ID id, int addLevel) {
     Global::Instance().GetPlayerSD().ChangeDungeonId(id, addLevel);
-    engine::Engine::Get().GetScenes().LoadScene("MazeScene");
+    engine::Engine::Get().GetScenes().LoadScene(SceneNames::MAZE);
 }
 
 void CastleSceneManager::TapGoField() {
     PlaySe(SoundId::ID::SE_BUTTON);
     Global::Instance().GetShareData().mFieldStartPosition = BuildingId::ID::CASTLE;
-    engine::Engine::Get().GetScenes().LoadScene("FieldScene");
+    engine::Engine::Get().GetScenes().LoadScene(SceneNames::FIELD);
 }

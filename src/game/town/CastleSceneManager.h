@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/ids/DungeonId.h"
+#include "game/scene/BaseSceneManager.h"
 #include "game/town/SerifTyper.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Player;
 // HP and stamina upgrades for coins, and the retry after a death.
 class CastleSceneManager : public BaseSceneManager {
 public:
-    static constexpr const char* SCENE_NAME = "CastleScene";
+    static constexpr const char* SCENE_NAME = SceneNames::CASTLE;
     static constexpr float SERIF_INTERVAL = SerifTyper::SERIF_INTERVAL;
     // The hero's name: up to 10 characters, any printable ones (kana and kanji included).
     static constexpr int NAME_CHARACTER_LIMIT = 10;

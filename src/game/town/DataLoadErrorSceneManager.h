@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/scene/BaseSceneManager.h"
 
 namespace engine {
 class UiText;
@@ -11,7 +12,7 @@ class UiText;
 // platforms whose storage can fail outright.
 class DataLoadErrorSceneManager : public BaseSceneManager {
 public:
-    static constexpr const char* SCENE_NAME = "DataLoadErrorScene";
+    static constexpr const char* SCENE_NAME = SceneNames::DATA_LOAD_ERROR;
 
     engine::UiText* TXT_MESSAGE = nullptr;
     engine::UiText* TXT_BUTTON_LABEL = nullptr;

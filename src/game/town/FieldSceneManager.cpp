@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/UiText.h"
 #include "game/data/DungeonParamMaster.h"
+#include "game/frame/SceneNames.h"
 #include "game/rules/EncountMaster.h"
 #include "game/save/Global.h"
 #include "game/services/AdMobManager.h"
@@ -188,7 +189,7 @@ void FieldSceneManager::TapCenterButton() {
 
 void FieldSceneManager::EntryDungeon(DungeonId::ID id) {
     Global::Instance().GetPlayerSD().ChangeDungeonId(id, mAddLevel);
-    engine::Engine::Get().GetScenes().LoadScene("MazeScene");
+    engine::Engine::Get().GetScenes().LoadScene(SceneNames::MAZE);
 }
 
 void FieldSceneManager::TapTitleButton() {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
 #include "game/ids/BuildingId.h"
 #include "game/ids/DungeonId.h"
+#include "game/scene/BaseSceneManager.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class BuildingManager;
 // added level of a cleared dungeon, and enter the faced building.
 class FieldSceneManager : public BaseSceneManager {
 public:
-    static constexpr const char* SCENE_NAME = "FieldScene";
+    static constexpr const char* SCENE_NAME = SceneNames::FIELD;
     static constexpr int ADD_LEVEL_ALLOWANCE = 10;
 
     BuildingManager* BUILDING_MANAGER = nullptr;

@@ -10,6 +10,7 @@
 #include "game/actors/Player.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameSettings.h"
+#include "game/frame/SceneNames.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
@@ -89,12 +90,12 @@ void TitleSceneManager::TapStart() {
     if (psd.mChallengeNum <= 0) {
         global.GetSystemSD().mPlayerName = global.IsEnglish() ? "ＰＬＡＹＥＲ" : "ガルドゆうしゃ";
         psd.ChangeDungeonId(DungeonId::ID::TUTORIAL, 0);
-        scenes.LoadScene("MazeScene");
+        scenes.LoadScene(SceneNames::MAZE);
     } else if (psd.GetDungeonId() != DungeonId::ID::ZERO && psd.mStatusHpNow > 0) {
-        scenes.LoadScene("MazeScene");
+        scenes.LoadScene(SceneNames::MAZE);
     } else {
         global.GetShareData().mFieldStartPosition = BuildingId::ID::CASTLE;
-        scenes.LoadScene("FieldScene");
+        scenes.LoadScene(SceneNames::FIELD);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/frame/BaseSceneManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/scene/BaseSceneManager.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class Player;
 // player goes: the tutorial, an unfinished dive, or the field.
 class TitleSceneManager : public BaseSceneManager {
 public:
-    static constexpr const char* SCENE_NAME = "TitleScene";
+    static constexpr const char* SCENE_NAME = SceneNames::TITLE;
     static constexpr int FIRST_GESTURE_NUM = 5;
     static constexpr float BLINK_SPEED = 0.5f;
 

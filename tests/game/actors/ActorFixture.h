@@ -14,7 +14,7 @@
 #include "game/data/AttackParamData.h"
 #include "game/data/MonsterParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/save/Global.h"
 
 // A floor cell as tests name them.

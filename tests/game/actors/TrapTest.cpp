@@ -11,7 +11,7 @@
 #include "game/actors/TrapManager.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/save/Global.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/frame/RandomManager.h"
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FixRoomId.h"
 #include "game/ids/FloorTypeId.h"

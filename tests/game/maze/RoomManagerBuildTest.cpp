@@ -3,9 +3,9 @@
 
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "game/actors/FloorBlock.h"
 #include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
-#include "game/maze/FloorBlock.h"
 #include "game/maze/MazeFloorFixture.h"
 #include "game/maze/WallManager.h"
 #include "game/rules/EncountMaster.h"

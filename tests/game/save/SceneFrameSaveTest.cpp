@@ -2,7 +2,7 @@
 
 #include "SaveFixture.h"
 #include "engine/SceneObject.h"
-#include "game/frame/BaseSceneManager.h"
+#include "game/scene/BaseSceneManager.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "game/actors/Player.h"
 #include "game/data/WeaponParamMaster.h"
-#include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdPlayerData.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/EquipActionPanel.h"
 #include "game/maze/ui/EquipSelectPanel.h"
 #include "game/maze/ui/EquipSellConfirmPanel.h"
+#include "game/maze/ui/RoomCommands.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/EquipDetailPanel.h"

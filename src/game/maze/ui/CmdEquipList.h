@@ -11,7 +11,7 @@ class EquipDetailPanel;
 class EquipActionPanel;
 class EquipSellConfirmPanel;
 class Player;
-class RoomManager;
+class RoomCommands;
 
 // The carried weapons, armours or rings: select, equip or remove, sell.
 class CmdEquipList : public CmdBase {
@@ -26,7 +26,7 @@ public:
     engine::UiButton* BTN_EQUIP = nullptr;
     engine::UiButton* BTN_SELL = nullptr;
     Player* PLAYER = nullptr;
-    RoomManager* ROOM_MANAGER = nullptr;
+    RoomCommands* ROOM_MANAGER = nullptr;
     EquipPartId::ID EQUIP_PARD_ID = EquipPartId::ID::WEAPON;
 
     void TapListBtn0() { TapListBtn(0); }

@@ -1,9 +1,9 @@
 #include "game/maze/ui/CmdItemList.h"
 
-#include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/ItemDetailPanel.h"
 #include "game/maze/ui/ItemSelectPanel.h"
+#include "game/maze/ui/RoomCommands.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/UiLang.h"

@@ -7,7 +7,7 @@
 
 class ItemSelectPanel;
 class ItemDetailPanel;
-class RoomManager;
+class RoomCommands;
 
 // The carried items: select, use or discard.
 class CmdItemList : public CmdBase {
@@ -19,7 +19,7 @@ public:
     engine::UiButton* BTN_USE = nullptr;
     engine::UiButton* BTN_DISCARD = nullptr;
     engine::UiText* TXT_CONFIRM_MESSAGE = nullptr;
-    RoomManager* ROOM_MANAGER = nullptr;
+    RoomCommands* ROOM_MANAGER = nullptr;
 
     void TapListBtn0() { TapListBtn(0); }
     void TapListBtn1() { TapListBtn(1); }

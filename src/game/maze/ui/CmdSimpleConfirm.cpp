@@ -3,11 +3,12 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "game/frame/SceneNames.h"
 #include "game/ids/BuildingId.h"
-#include "game/maze/MazeSceneManager.h"
-#include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/ControllPanel.h"
+#include "game/maze/ui/MazeCommands.h"
+#include "game/maze/ui/RoomCommands.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/UiLang.h"
@@ -94,9 +95,9 @@ void CmdSimpleConfirm::TapOkButton() {
             BuildingId::ConvertDungeon2BuildingId(psd.GetDungeonId());
         psd.ChangeDungeonId(DungeonId::ID::ZERO, 0);
         Global::Instance().SavePlayerSD();
-        engine::Engine::Get().GetScenes().LoadScene("FieldScene");
+        engine::Engine::Get().GetScenes().LoadScene(SceneNames::FIELD);
     } else if (type == T::GO_TITLE) {
-        engine::Engine::Get().GetScenes().LoadScene("TitleScene");
+        engine::Engine::Get().GetScenes().LoadScene(SceneNames::TITLE);
     } else if (type == T::STAIRS) {
         if (MAZE_SCENE_MANAGER != nullptr) {
             MAZE_SCENE_MANAGER->GoNextFloor();

@@ -4,28 +4,19 @@
 
 #include "engine/UiText.h"
 #include "game/maze/ui/CmdBase.h"
+#include "game/maze/ui/SimpleConfirmKind.h"
 
-class MazeSceneManager;
-class RoomManager;
 class ControllPanel;
+class MazeCommands;
+class RoomCommands;
 
 // The yes/no question: pick-ups, stairs, giving up, going to the title.
 class CmdSimpleConfirm : public CmdBase {
 public:
-    enum class TYPE : int32_t {
-        ZERO = 0,
-        TAKE_WEAPON = 1,
-        TAKE_ARMOR = 2,
-        TAKE_RING = 3,
-        TAKE_ITEM = 4,
-        GIVEUP = 5,
-        GO_TITLE = 6,
-        STAIRS = 7,
-        AD_RECOVERY_STAMINA = 8,
-    };
+    using TYPE = SimpleConfirmKind::TYPE;
 
-    MazeSceneManager* MAZE_SCENE_MANAGER = nullptr;
-    RoomManager* ROOM_MANAGER = nullptr;
+    MazeCommands* MAZE_SCENE_MANAGER = nullptr;
+    RoomCommands* ROOM_MANAGER = nullptr;
     ControllPanel* CONTROL_PANEL = nullptr;
     TYPE CONFIRM_TYPE = TYPE::ZERO;
     engine::UiText* TEXT_LABEL = nullptr;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/maze/CameraStand.h"
 #include "game/maze/ui/CmdEquip.h"
 #include "game/maze/ui/CmdEquipList.h"
 #include "game/maze/ui/CmdInfo.h"
@@ -11,6 +10,7 @@
 #include "game/maze/ui/CmdOptInput.h"
 #include "game/maze/ui/CmdOptVolume.h"
 #include "game/maze/ui/CmdOption.h"
+#include "game/maze/ui/CommandCamera.h"
 #include "game/maze/ui/ControllPanel.h"
 
 namespace {
@@ -119,9 +119,7 @@ void CmdWindow::UpdateCmdWindowOpenFlg() {
         CONTROL_PANEL->SetButtonPanelEnableFlg(!mCmdWindowOpenFlg || IsOpen(W::CMD_WND_OPT_INPUT));
     }
     if (CAMERA_STAND != nullptr) {
-        CAMERA_STAND->ChangeCameraPosition(mCmdWindowOpenFlg
-                                               ? CameraStand::CAMERA_POSITION::COMMAND
-                                               : CameraStand::CAMERA_POSITION::DEFAULT);
+        CAMERA_STAND->FollowCmdWindow(mCmdWindowOpenFlg);
     }
 }
 

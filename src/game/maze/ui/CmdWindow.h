@@ -9,7 +9,7 @@
 #include "game/maze/ui/CmdMessage.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 
-class CameraStand;
+class CommandCamera;
 class ControllPanel;
 class CmdMenu;
 class CmdEquip;
@@ -28,7 +28,7 @@ class CmdWindow : public engine::Behaviour {
 public:
     using CMD_WINDOW = CmdWindowKind::CMD_WINDOW;
 
-    CameraStand* CAMERA_STAND = nullptr;
+    CommandCamera* CAMERA_STAND = nullptr;
     ControllPanel* CONTROL_PANEL = nullptr;
     CmdMenu* CMD_MENU = nullptr;
     CmdEquip* CMD_EQUIP = nullptr;

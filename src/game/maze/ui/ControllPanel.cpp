@@ -5,7 +5,7 @@
 #include "engine/UiLayout.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
-#include "game/maze/MazeSceneManager.h"
+#include "game/maze/ui/MazeCommands.h"
 #include "game/save/Global.h"
 #include "game/ui/ImageUtil.h"
 #include "game/ui/UiLang.h"

@@ -9,7 +9,7 @@
 #include "game/ids/InputTypeId.h"
 #include "game/ids/TapPositionId.h"
 
-class MazeSceneManager;
+class MazeCommands;
 class HudPanel;
 
 // Turns touches (and the desktop keys) into the hero's four inputs, and owns
@@ -25,7 +25,7 @@ public:
     static constexpr const char* RIGHT_TOUCH_PANEL = "RightTouchPanel";
     static constexpr const char* DOWN_TOUCH_PANEL = "DownTouchPanel";
 
-    MazeSceneManager* MAZE_SCENE_MANAGER = nullptr;
+    MazeCommands* MAZE_SCENE_MANAGER = nullptr;
     HudPanel* HUD_PANEL = nullptr;
     engine::SceneObject* BUTTON_PANEL = nullptr;
     engine::SceneObject* CENTER_POSITION_ITEMS = nullptr;

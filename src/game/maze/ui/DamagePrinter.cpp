@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "game/actors/Player.h"
 #include "game/data/ColorMaster.h"
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/maze/ui/DamageText.h"
 #include "game/maze/ui/LifeBar.h"
 #include "game/maze/ui/UiWorldPoint.h"

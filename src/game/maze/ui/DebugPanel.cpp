@@ -1,6 +1,6 @@
 #include "game/maze/ui/DebugPanel.h"
 
-#include "game/maze/MazeSceneManager.h"
+#include "game/maze/ui/MazeCommands.h"
 
 void DebugPanel::TapWarpButton() {
     if (MAZE_SCENE_MANAGER != nullptr) {

@@ -2,12 +2,12 @@
 
 #include "engine/Behaviour.h"
 
-class MazeSceneManager;
+class MazeCommands;
 
 // A developer panel: floor warp and money, only with the debug flag set.
 class DebugPanel : public engine::Behaviour {
 public:
-    MazeSceneManager* MAZE_SCENE_MANAGER = nullptr;
+    MazeCommands* MAZE_SCENE_MANAGER = nullptr;
 
     void TapWarpButton();
     void TapMoneyButton();

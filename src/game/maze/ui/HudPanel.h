@@ -8,18 +8,12 @@
 #include "engine/UiText.h"
 #include "game/ids/DungeonId.h"
 #include "game/ids/MonsterId.h"
+#include "game/maze/ui/TutorialItemKind.h"
 
 // The floor banner and the first dives' tutorial box.
 class HudPanel : public engine::Behaviour {
 public:
-    enum class TUTORIAL_ITEM : int32_t {
-        ZERO = 0,
-        TAP = 1,
-        SWIPE_LEFT = 2,
-        SWIPE_RIGHT = 3,
-        CHARGE = 4,
-        NUM = 5
-    };
+    using TUTORIAL_ITEM = TutorialItemKind::TUTORIAL_ITEM;
 
     static constexpr float FLOOR_INFO_PRINT_TIME = 2.0f;
     static constexpr float FLOOR_INFO_APPEAR_TIME = 0.5f;

@@ -1,9 +1,11 @@
 #include "game/maze/ui/PopupDeathMenu.h"
 
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/GameConst.h"
-#include "game/maze/MazeSceneManager.h"
+#include "game/frame/SceneNames.h"
+#include "game/maze/ui/MazeCommands.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/services/RewardedVideoService.h"
@@ -120,7 +122,7 @@ void PopupDeathMenu::TapBackCastleButton() {
         psd.UpdateClearRecord(dungeon, psd.mDungeonFloorNum, false);
     }
     share.mGoCastleReason = reason;
-    engine::Engine::Get().GetScenes().LoadScene("CastleScene");
+    engine::Engine::Get().GetScenes().LoadScene(SceneNames::CASTLE);
 }
 
 void PopupDeathMenu::TapCloseButton() {

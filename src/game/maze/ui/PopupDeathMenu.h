@@ -6,8 +6,8 @@
 #include "engine/UiText.h"
 #include "game/maze/ui/PopupBase.h"
 
-class MazeSceneManager;
-class RoomManager;
+class MazeCommands;
+class RoomCommands;
 class CmdMenu;
 
 // The result of a dive (death or clearance): the summary, view turning, the
@@ -16,8 +16,8 @@ class PopupDeathMenu : public PopupBase {
 public:
     enum class TYPE : int32_t { DEATH = 0, CLEAR = 1 };
 
-    MazeSceneManager* MAZE_SCENE_MANAGER = nullptr;
-    RoomManager* ROOM_MANAGER = nullptr;
+    MazeCommands* MAZE_SCENE_MANAGER = nullptr;
+    RoomCommands* ROOM_MANAGER = nullptr;
     CmdMenu* CMD_MENU = nullptr;
     TYPE WINDOW_TYPE = TYPE::DEATH;
     engine::UiText* TXT_RESULT = nullptr;

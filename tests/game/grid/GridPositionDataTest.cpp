@@ -1,4 +1,4 @@
-#include "game/frame/GridPositionData.h"
+#include "game/grid/GridPositionData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "game/frame/GridPositionData.h"
+#include "game/grid/GridPositionData.h"
 
 // A scene object standing on the grid: its cell and facing, kept in step with
 // its transform (5 units a cell, the facing as a yaw).

@@ -1,4 +1,4 @@
-#include "game/frame/RoomData.h"
+#include "game/grid/RoomData.h"
 
 #include "game/frame/RandomManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 
 #include "engine/SceneObject.h"
 #include "game/frame/GameConst.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/frame/GameConst.h"
-#include "game/frame/GridPositionData.h"
+#include "game/grid/GridPositionData.h"
 #include "game/ids/BlockId.h"
 
 // The block table of one floor with its start, stairs, boss and reward marks.

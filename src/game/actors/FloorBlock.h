@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "game/frame/BaseObject.h"
+#include "game/grid/BaseObject.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FloorTypeId.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/BaseSceneManager.h"
+#include "game/scene/BaseSceneManager.h"
 
 #include "engine/Engine.h"
 #include "engine/Input.h"

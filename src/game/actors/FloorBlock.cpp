@@ -1,4 +1,4 @@
-#include "game/maze/FloorBlock.h"
+#include "game/actors/FloorBlock.h"
 
 #include "engine/Engine.h"
 #include "engine/ModelRenderer.h"
