@@ -6,7 +6,7 @@ GORVANE_BUILD=${GORVANE_BUILD:-$GORVANE_ROOT/build}
 
 # Everything the build, the game and the tests need from Debian.
 GORVANE_PACKAGES=(
-    cmake ninja-build g++ clang pkg-config
+    cmake ninja-build g++ clang pkg-config clang-format python3
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-mixer-dev libgl-dev libgles-dev libegl-dev libgl1-mesa-dri
     libstb-dev fonts-dotgothic16 fonts-vlgothic
