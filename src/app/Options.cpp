@@ -25,6 +25,9 @@ const char* Options::Usage() {
            "  --minutes M         autoplay: stop after M game minutes\n"
            "  --report FILE       autoplay: write the JSON report to FILE\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
+           "  --record FILE       write a replay of this run (seed, saves, every input)\n"
+           "  --replay FILE       play a replay back (its saves go to a fresh folder\n"
+           "                      or to an empty --data-dir)\n"
            "  --assets DIR        read assets from DIR first\n"
            "  --dump-save FILE    print a save file as JSON and exit\n"
            "  --contact-sheet DIR OUT.png\n"
@@ -102,6 +105,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!value(o.mScreenshot)) {
                 return std::nullopt;
             }
+        } else if (a == "--record") {
+            if (!value(o.mRecord)) {
+                return std::nullopt;
+            }
+        } else if (a == "--replay") {
+            if (!value(o.mReplay)) {
+                return std::nullopt;
+            }
         } else if (a == "--dump-save") {
             if (!value(o.mDumpSave)) {
                 return std::nullopt;
@@ -119,6 +130,11 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!o.mReplay.empty() && (o.mAutoplay || !o.mRecord.empty() || o.mSeed || !o.mScene.empty() ||
+                               !o.mLanguage.empty())) {
+        error = "--replay takes its seed, scene, language and inputs from the replay";
+        return std::nullopt;
     }
     return o;
 }

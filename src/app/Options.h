@@ -19,6 +19,8 @@ struct Options {
     double mMinutes = 0.0;  // autoplay: stop after this many game minutes
     std::string mReport;    // autoplay: JSON report file ("" = standard output)
     bool mMeasureStartup = false;
+    std::string mRecord;  // write a replay of the run to this file
+    std::string mReplay;  // play this replay instead of the player's inputs
     std::string mDumpSave;
     std::string mAssetDir;
     std::string mContactSheetFolder;

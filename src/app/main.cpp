@@ -10,6 +10,7 @@
 #include "app/AssetLocator.h"
 #include "app/ContactSheetCommand.h"
 #include "app/Options.h"
+#include "app/ReplaySession.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
 #include "app/autoplay/VirtualClock.h"
@@ -51,15 +52,19 @@ std::optional<std::vector<std::string>> AssetFolders(const Options& options, con
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(
-    const Options& options, [[maybe_unused]] const std::vector<std::string>& assetFolders) {
+    const Options& options, [[maybe_unused]] const std::vector<std::string>& assetFolders,
+    [[maybe_unused]] engine::Vec2 replayScreen) {
 #ifdef __EMSCRIPTEN__
     return std::make_unique<engine::WebPlatform>(options.mLanguage);
 #endif
 #ifdef GORVANE_HAVE_SDL
     if (!options.mHeadless) {
+        // A replay plays in a window of its recording's size.
+        const bool replay = !options.mReplay.empty();
         auto sdl = std::make_unique<engine::SdlPlatform>(
-            options.mDataDir, options.mLanguage, engine::SdlPlatform::DEFAULT_WIDTH,
-            engine::SdlPlatform::DEFAULT_HEIGHT,
+            options.mDataDir, options.mLanguage,
+            replay ? static_cast<int>(replayScreen.x) : engine::SdlPlatform::DEFAULT_WIDTH,
+            replay ? static_cast<int>(replayScreen.y) : engine::SdlPlatform::DEFAULT_HEIGHT,
             engine::GlyphSource::DefaultFontPaths(assetFolders));
         if (sdl->IsOpen()) {
             return sdl;
@@ -107,15 +112,30 @@ int main(int argc, char** argv) {
         return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut,
                                         *assetFolders);
     }
-    auto platform = MakePlatform(*options, *assetFolders);
-    engine::Engine engine(*platform);
+    Options run = *options;
+    ReplaySession replay;
+    if (!replay.Prepare(run, error)) {
+        std::cerr << "gorvane: " << error << '\n';
+        return 2;
+    }
+    if (run.mScene.empty()) {
+        run.mScene = GameScenes::START_SCENE;
+    }
+    // The bot replays the same session for the same seed.
+    run.mSeed = run.mSeed.value_or(run.mAutoplay ? 1 : ClockSeed());
+    auto platform = MakePlatform(run, *assetFolders, replay.GetScreen());
+    engine::Platform* played = replay.Wrap(*platform, run, error);
+    if (played == nullptr) {
+        std::cerr << "gorvane: " << error << '\n';
+        return 2;
+    }
+    engine::Engine engine(*played);
     engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
     engine.GetResources().SetSearchFolders(*assetFolders);
     engine.GetDevice().Log("assets from " + assetFolders->back());
-    // The bot replays the same session for the same seed.
-    engine::Random::InitState(options->mSeed.value_or(options->mAutoplay ? 1 : ClockSeed()));
+    engine::Random::InitState(*run.mSeed);
     GameScenes::RegisterAll(engine.GetScenes());
-    const std::string scene = options->mScene.empty() ? GameScenes::START_SCENE : options->mScene;
+    const std::string& scene = run.mScene;
     if (!engine.StartScene(scene)) {
         std::cerr << "gorvane: unknown scene " << scene << '\n';
         return 2;
@@ -150,13 +170,16 @@ int main(int argc, char** argv) {
         bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
         bot->Attach();
     }
+    replay.Attach(engine);
 #ifdef __EMSCRIPTEN__
     engine::WebPlatform::RunMainLoop(engine);
 #else
-    engine.Run(frames);
+    if (replay.HasFrames()) {
+        engine.Run(frames);
+    }
 #endif
     if (bot != nullptr && !bot->IsFinished()) {
         bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
     }
-    return 0;
+    return replay.Finish(std::cerr) ? 0 : 1;
 }

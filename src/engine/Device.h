@@ -12,6 +12,8 @@ struct LocalTime {
     int mHour = 0;
     int mMinute = 0;
     int mSecond = 0;
+
+    bool operator==(const LocalTime&) const = default;
 };
 
 // Services of the device the game runs on.

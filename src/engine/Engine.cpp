@@ -133,6 +133,9 @@ void Engine::HandleEvents() {
     mPlatform.PollEvents(mEvents);
     mEvents.insert(mEvents.end(), mInjected.begin(), mInjected.end());
     mInjected.clear();
+    if (mOnFrameEvents) {
+        mOnFrameEvents(mEvents);
+    }
     if (std::any_of(mEvents.begin(), mEvents.end(), [](const PlatformEvent& e) {
             return e.mType <= PlatformEvent::Type::POINTER_UP;
         })) {

@@ -73,6 +73,9 @@ public:
     void InjectEvent(PlatformEvent event) { mInjected.push_back(std::move(event)); }
     // Called after each frame's render (bots, benchmarks, tools).
     std::function<void()> mAfterFrame;
+    // Called with each frame's inputs, the platform's and the injected ones
+    // (replay recording).
+    std::function<void(const std::vector<PlatformEvent>&)> mOnFrameEvents;
 
 private:
     void HandleEvents();

@@ -21,6 +21,8 @@ public:
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
     virtual Vec2 GetScreenSize() = 0;  // pixels
     virtual void Render(const RenderFrame& frame) = 0;
+    // False for a backend that throws frames away: the engine builds none.
+    virtual bool DrawsFrames() const { return true; }
     // Waits for the next frame and returns the seconds it stands for.
     virtual float NextFrameDelta() = 0;
     virtual void SetTextInput(bool enabled) = 0;

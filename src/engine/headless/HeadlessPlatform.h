@@ -23,6 +23,7 @@ public:
     void PollEvents(std::vector<PlatformEvent>& out) override;
     Vec2 GetScreenSize() override { return mScreenSize; }
     void Render(const RenderFrame&) override {}
+    bool DrawsFrames() const override { return false; }
     float NextFrameDelta() override { return mFrameStep; }
     void SetTextInput(bool enabled) override { mTextInput = enabled; }
     void SetTextInputArea(const Rect2& area) override { mTextInputArea = area; }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/FrameClockDevice.h"
+#include "engine/Platform.h"
+#include "engine/ReplayReader.h"
+
+namespace engine {
+
+// Another platform that plays a replay: each frame's step, clock, screen and
+// inputs come from the file; the inner platform still paces and draws. Its
+// own inputs are dropped, except a closed window, which ends the replay.
+class ReplayPlayer : public Platform {
+public:
+    ReplayPlayer(Platform& inner, ReplayReader& reader);
+
+    // Called after the last frame of the replay is drawn, or when the file
+    // turns out damaged.
+    std::function<void()> mOnFinished;
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    Vec2 GetScreenSize() override { return mFrame.mScreen; }
+    void Render(const RenderFrame& frame) override;
+    float NextFrameDelta() override;
+    void SetTextInput(bool enabled) override { mInner.SetTextInput(enabled); }
+    void SetTextInputArea(const Rect2& area) override { mInner.SetTextInputArea(area); }
+    bool DrawsFrames() const override { return mInner.DrawsFrames(); }
+    AudioDevice& GetAudio() override { return mInner.GetAudio(); }
+    Device& GetDevice() override { return mDevice; }
+    FileSystem& GetFiles() override { return mInner.GetFiles(); }
+
+private:
+    Platform& mInner;
+    ReplayReader& mReader;
+    FrameClockDevice mDevice;
+    ReplayFrame mFrame;
+    std::vector<PlatformEvent> mOwnEvents;
+    bool mFinished = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+# A recorded bot run, replayed twice, ends in the saves the recording ended in.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GAME} --headless --autoplay --dives 2 --seed 3
+                        --data-dir ${WORK}/recorded --record ${WORK}/run.replay
+                        --report ${WORK}/report.json
+                OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "recording failed: ${status}")
+endif()
+file(GLOB saves RELATIVE ${WORK}/recorded ${WORK}/recorded/*.bytes)
+if(NOT saves)
+    message(FATAL_ERROR "the recorded run wrote no saves")
+endif()
+foreach(run first second)
+    execute_process(COMMAND ${GAME} --headless --replay ${WORK}/run.replay
+                            --data-dir ${WORK}/${run}
+                    OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "replay ${run} failed: ${errors}")
+    endif()
+    foreach(save ${saves})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                                ${WORK}/recorded/${save} ${WORK}/${run}/${save}
+                        RESULT_VARIABLE differs)
+        if(differs)
+            message(FATAL_ERROR "replay ${run} ended with another ${save}")
+        endif()
+    endforeach()
+endforeach()
