@@ -248,11 +248,11 @@ void Engine::UpdateBehaviours(float deltaTime) {
 void Engine::EndOfFrame() {
     mUi.ForgetDestroyed();
     mWorld.FlushDestroyed();
-    const std::string pending = mScenes.TakePending();
-    if (!pending.empty()) {
-        mUi.Reset();
-        mScenes.ApplyLoad(pending, mWorld);
+    if (!mScenes.IsLoadPending() || !mPlatform.IsSceneReady(mScenes.GetPendingSceneName())) {
+        return;
     }
+    mUi.Reset();
+    mScenes.ApplyLoad(mScenes.TakePending(), mWorld);
 }
 
 Camera* Engine::FindMainCamera() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Affine2.h"
@@ -29,6 +30,12 @@ public:
     // Where the field being typed into sits, in screen pixels (y down), so an
     // input method can put its candidate list beside it.
     virtual void SetTextInputArea(const Rect2& area) { (void)area; }
+    // False while the backend is still fetching what the scene needs; the
+    // scene before runs on until it is.
+    virtual bool IsSceneReady(const std::string& scene) {
+        (void)scene;
+        return true;
+    }
     virtual AudioDevice& GetAudio() = 0;
     virtual Device& GetDevice() = 0;
     virtual FileSystem& GetFiles() = 0;

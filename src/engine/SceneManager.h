@@ -26,6 +26,7 @@ public:
     // Deferred to the end of the frame; an unknown name is logged and ignored.
     void LoadScene(const std::string& name);
     bool IsLoadPending() const { return !mPending.empty(); }
+    const std::string& GetPendingSceneName() const { return mPending; }
     const std::string& GetActiveSceneName() const { return mActive; }
 
     // Engine use: swaps scenes now. Returns false for an unknown name.

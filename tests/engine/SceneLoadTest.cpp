@@ -32,6 +32,14 @@ public:
     void Awake() override { mSawReferenceInAwake = mReference != nullptr; }
 };
 
+// A backend still fetching some scenes' assets.
+class FetchingPlatform : public engine::HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    bool IsSceneReady(const std::string& scene) override { return scene != mFetching; }
+    std::string mFetching;
+};
+
 using SceneLoadTest = EngineFixture;
 
 TEST_F(SceneLoadTest, LoadIsDeferredToEndOfFrameAndKeepAliveSurvives) {
@@ -74,6 +82,29 @@ TEST_F(SceneLoadTest, UnknownSceneIsIgnored) {
     Frames(1);
     EXPECT_EQ(mEngine->GetScenes().GetActiveSceneName(), "Test");
     EXPECT_NE(mEngine->GetWorld().FindRoot("Stays"), nullptr);
+}
+
+TEST(SceneWaitTest, ASceneWaitsForItsAssetsWhileTheOneBeforeRunsOn) {
+    FetchingPlatform platform(::testing::TempDir());
+    engine::Engine engine(platform);
+    int updates = 0;
+    engine.GetScenes().Register("First", [&] {
+        auto* loader = SceneObject::Create("Loader")->AddComponent<Loader>();
+        loader->mTarget = "Second";
+        loader->mUpdatesAfterRequest = &updates;
+    });
+    engine.GetScenes().Register("Second", [] { SceneObject::Create("SecondRoot"); });
+    ASSERT_TRUE(engine.StartScene("First"));
+    platform.mFetching = "Second";
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(platform.GetFrameStep());
+    }
+    EXPECT_EQ(engine.GetScenes().GetActiveSceneName(), "First");
+    EXPECT_EQ(updates, 2);
+    platform.mFetching.clear();
+    engine.Step(platform.GetFrameStep());
+    EXPECT_EQ(engine.GetScenes().GetActiveSceneName(), "Second");
+    EXPECT_NE(engine.GetWorld().FindRoot("SecondRoot"), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ bool GlRenderer::Init(gl::ProcLoader loader, GlProfile profile, std::string& err
     return mVoxels->Init(profile, error) && mUi->Init(profile, error);
 }
 
+bool GlRenderer::AddFont(const std::string& path) {
+    const size_t before = mGlyphs.GetFontCount();
+    mGlyphs.Load({path});
+    return mGlyphs.GetFontCount() > before;
+}
+
 void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     mLastDrawCalls = 0;
     if (!mVoxels || width <= 0 || height <= 0) {

@@ -28,6 +28,8 @@ public:
     // Loads the entry points through `loader` and builds the shaders.
     bool Init(gl::ProcLoader loader, GlProfile profile, std::string& error);
     void Render(const RenderFrame& frame, int width, int height);
+    // A font for the characters the ones before lack (one that arrives later).
+    bool AddFont(const std::string& path);
     // The drawn picture, RGBA8, top row first.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
     // Waits for the GPU (benchmarks).

@@ -23,9 +23,10 @@ namespace engine {
 
 namespace {
 constexpr int kMaxChannels = 8;
+constexpr size_t kMaxStreamBytes = 64u * 1024u * 1024u;
 }  // namespace
 
-WebAudioDevice::WebAudioDevice() {
+WebAudioDevice::WebAudioDevice(FileSystem& files) : mFiles(files) {
     gorvane_audio_init();
 }
 
@@ -38,6 +39,7 @@ AudioDevice::VoiceId WebAudioDevice::CreateVoice() {
 
 void WebAudioDevice::DestroyVoice(VoiceId voice) {
     // One-shots ring out; a loop would never end, so it stops with its voice.
+    EndStream(voice);
     if (mVoiceVolumes.erase(voice) > 0) {
         gorvane_audio_delete_voice(voice);
     }
@@ -55,16 +57,67 @@ int WebAudioDevice::GetBuffer(const AudioClip* clip) {
         gorvane_audio_delete_buffer(it->second.mId);
         mBuffers.erase(it);
     }
-    const int frames =
-        static_cast<int>(clip->mSamples.size() / static_cast<size_t>(clip->mChannels));
+    const int id = MakeBuffer(*clip);
+    if (id != 0) {
+        mBuffers[clip] = {clip->mPath, clip->mSamples.size(), id};
+    }
+    return id;
+}
+
+int WebAudioDevice::MakeBuffer(const AudioClip& clip) {
+    const int frames = static_cast<int>(clip.mSamples.size() / static_cast<size_t>(clip.mChannels));
     if (frames <= 0) {
         return 0;
     }
     const int id = mNextBuffer++;
-    gorvane_audio_create_buffer(id, clip->mSamples.data(), frames, clip->mChannels,
-                                clip->mSampleRate);
-    mBuffers[clip] = {clip->mPath, clip->mSamples.size(), id};
+    gorvane_audio_create_buffer(id, clip.mSamples.data(), frames, clip.mChannels, clip.mSampleRate);
     return id;
+}
+
+int WebAudioDevice::GetStreamBuffer(const std::string& file) {
+    if (auto it = mStreamBuffers.find(file); it != mStreamBuffers.end()) {
+        return it->second;
+    }
+    const std::optional<std::vector<uint8_t>> bytes = mFiles.Read(file, kMaxStreamBytes);
+    if (!bytes) {
+        return 0;  // not here yet
+    }
+    const AudioClip clip = AudioClip::ParseWav(*bytes);
+    const int id = clip.mChannels > 0 && clip.mChannels <= kMaxChannels && clip.mSampleRate > 0
+                       ? MakeBuffer(clip)
+                       : 0;
+    // A broken file is not read again.
+    mStreamBuffers[file] = id;
+    return id;
+}
+
+void WebAudioDevice::PlayStream(VoiceId voice, const AudioClip& clip, bool loop) {
+    // One streamed sound at a time: the new one ends the one before.
+    if (mStream.mVoice != 0 && mStream.mVoice != voice) {
+        gorvane_audio_stop(mStream.mVoice);
+    }
+    gorvane_audio_stop(voice);
+    mStream = {voice, clip.mStreamFile, loop, true};
+    StartArrived();
+}
+
+void WebAudioDevice::StartArrived() {
+    if (!mStream.mWaiting) {
+        return;
+    }
+    const int buffer = GetStreamBuffer(mStream.mFile);
+    if (buffer == 0) {
+        return;
+    }
+    mStream.mWaiting = false;
+    gorvane_audio_play(mStream.mVoice, buffer, mVoiceVolumes[mStream.mVoice],
+                       mStream.mLoop ? 1 : 0);
+}
+
+void WebAudioDevice::EndStream(VoiceId voice) {
+    if (mStream.mVoice == voice) {
+        mStream = {};
+    }
 }
 
 void WebAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
@@ -73,6 +126,12 @@ void WebAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bo
         return;
     }
     it->second = std::clamp(volume, 0.0f, 1.0f);
+    if (clip != nullptr && clip->IsStreamed()) {
+        gorvane_audio_set_volume(voice, it->second);
+        PlayStream(voice, *clip, loop);
+        return;
+    }
+    EndStream(voice);
     const int buffer = GetBuffer(clip);
     if (buffer == 0) {
         gorvane_audio_stop(voice);
@@ -83,6 +142,7 @@ void WebAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bo
 }
 
 void WebAudioDevice::Stop(VoiceId voice) {
+    EndStream(voice);
     if (mVoiceVolumes.count(voice) > 0) {
         gorvane_audio_stop(voice);
     }

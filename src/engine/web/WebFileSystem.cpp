@@ -1,5 +1,7 @@
 #include "engine/web/WebFileSystem.h"
 
+#include <cstring>
+
 #include "engine/web/OggToWav.h"
 #include "engine/web/WebPage.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 constexpr const char* kWav = ".wav";
 constexpr const char* kOgg = ".ogg";
+constexpr const char* kHead = ".head";
+constexpr size_t kRiffSizeAt = 4;
+constexpr size_t kRiffHeaderBytes = 8;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -71,20 +76,38 @@ std::unique_ptr<WritableFile> WebFileSystem::Create(const std::string& path) {
     return std::make_unique<PersistingFile>(std::move(file));
 }
 
-std::string WebFileSystem::CompressedSound(const std::string& path) {
+std::string WebFileSystem::StandIn(const std::string& path, const char* extension) {
     if (!EndsWith(path, kWav) || PosixFileSystem::Exists(path)) {
         return "";
     }
-    std::string compressed = path.substr(0, path.size() - std::string(kWav).size()) + kOgg;
-    return PosixFileSystem::Exists(compressed) ? compressed : "";
+    std::string standIn = path.substr(0, path.size() - std::string(kWav).size()) + extension;
+    return PosixFileSystem::Exists(standIn) ? standIn : "";
 }
 
 bool WebFileSystem::Exists(const std::string& path) {
-    return PosixFileSystem::Exists(path) || !CompressedSound(path).empty();
+    return PosixFileSystem::Exists(path) || !StandIn(path, kOgg).empty() ||
+           !StandIn(path, kHead).empty();
+}
+
+std::optional<FileHead> WebFileSystem::ReadHead(const std::string& path, size_t maxBytes) {
+    const std::string head = StandIn(path, kHead);
+    if (head.empty()) {
+        return PosixFileSystem::ReadHead(path, maxBytes);
+    }
+    auto bytes = PosixFileSystem::Read(head, maxBytes);
+    if (!bytes || bytes->size() < kRiffHeaderBytes || std::memcmp(bytes->data(), "RIFF", 4) != 0) {
+        return std::nullopt;
+    }
+    // The whole file's length, as its RIFF header gives it.
+    uint64_t riffBytes = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        riffBytes |= static_cast<uint64_t>((*bytes)[kRiffSizeAt + i]) << (8 * i);
+    }
+    return FileHead{std::move(*bytes), kRiffHeaderBytes + riffBytes};
 }
 
 std::optional<std::vector<uint8_t>> WebFileSystem::Read(const std::string& path, size_t maxBytes) {
-    const std::string compressed = CompressedSound(path);
+    const std::string compressed = StandIn(path, kOgg);
     if (compressed.empty()) {
         return PosixFileSystem::Read(path, maxBytes);
     }

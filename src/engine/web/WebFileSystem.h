@@ -10,7 +10,9 @@ namespace engine {
 // every durable step inside it (a synced file, a rename, a removal, a synced
 // folder) writes the folder back, so saves outlive a reload or a closed tab.
 // Sounds are shipped compressed: a missing ".wav" asset is read from the
-// ".ogg" beside it.
+// ".ogg" beside it. Music comes after the game has started: its ".head" (the
+// start of the ".wav", which tells its format and length) is there before,
+// so the music can be asked for and plays once its ".ogg" has arrived.
 class WebFileSystem : public PosixFileSystem {
 public:
     explicit WebFileSystem(std::string persistentFolder);
@@ -19,12 +21,13 @@ public:
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     std::optional<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes) override;
+    std::optional<FileHead> ReadHead(const std::string& path, size_t maxBytes) override;
     std::unique_ptr<WritableFile> Create(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
 
 private:
-    // The ".ogg" standing in for a missing ".wav", or "".
-    std::string CompressedSound(const std::string& path);
+    // The ".ogg" (or ".head") standing in for a missing ".wav", or "".
+    std::string StandIn(const std::string& path, const char* extension);
     bool IsPersistent(const std::string& path) const;
     bool PersistIf(bool done, const std::string& path);
 

@@ -12,6 +12,8 @@ void gorvane_page_set_text_input(int enabled);
 int gorvane_page_take_text(int composition, char* buffer, int size);
 void gorvane_page_set_scene_name(const char* name);
 void gorvane_page_show_ended();
+int gorvane_page_take_arrivals();
+int gorvane_page_is_scene_ready(const char* scene);
 }
 
 namespace engine {
@@ -77,6 +79,14 @@ void WebPage::SetSceneName(const std::string& name) {
 
 void WebPage::ShowEnded() {
     gorvane_page_show_ended();
+}
+
+bool WebPage::TakeArrivals() {
+    return gorvane_page_take_arrivals() != 0;
+}
+
+bool WebPage::IsSceneReady(const std::string& scene) {
+    return gorvane_page_is_scene_ready(scene.c_str()) != 0;
 }
 
 }  // namespace engine

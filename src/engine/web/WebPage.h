@@ -26,6 +26,12 @@ public:
     static bool TakeComposition(std::string& text);
     // Names the running scene on the page (the browser test follows it).
     static void SetSceneName(const std::string& name);
+    // True when more of the assets fetched after the start have arrived
+    // since the last call.
+    static bool TakeArrivals();
+    // Whether a scene's assets are all here; while not, the page shows how
+    // far they have come.
+    static bool IsSceneReady(const std::string& scene);
     // Tells the player the game has ended.
     static void ShowEnded();
 };

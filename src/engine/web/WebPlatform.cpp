@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/Engine.h"
@@ -24,7 +25,10 @@ void* LoadGlProc(const char* name) {
 }  // namespace
 
 WebPlatform::WebPlatform(std::string languageOverride)
-    : mDevice(DATA_FOLDER, std::move(languageOverride)), mFiles(DATA_FOLDER), mEvents(CANVAS) {
+    : mDevice(DATA_FOLDER, std::move(languageOverride)),
+      mFiles(DATA_FOLDER),
+      mAudio(mFiles),
+      mEvents(CANVAS) {
     FitCanvas();
     if (!OpenContext()) {
         std::cerr << "no WebGL2 context\n";
@@ -73,7 +77,27 @@ bool WebPlatform::StartRenderer() {
         return false;
     }
     mRenderer = std::move(renderer);
+    mLateFontAdded = false;
+    AddLateFont();
     return true;
+}
+
+void WebPlatform::AddLateFont() {
+    const char* font = std::getenv("GORVANE_LATE_FONT");
+    if (!mLateFontAdded && mRenderer && font != nullptr && mFiles.Exists(font)) {
+        mLateFontAdded = mRenderer->AddFont(font);
+    }
+}
+
+void WebPlatform::TakeArrivals() {
+    if (WebPage::TakeArrivals()) {
+        mAudio.StartArrived();
+        AddLateFont();
+    }
+}
+
+bool WebPlatform::IsSceneReady(const std::string& scene) {
+    return WebPage::IsSceneReady(scene);
 }
 
 // The page lays the canvas out in CSS pixels; the drawing buffer follows it
@@ -112,6 +136,7 @@ EM_BOOL WebPlatform::OnContextRestored(int type, const void* reserved, void* sel
 
 void WebPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     FitCanvas();
+    TakeArrivals();
     mEvents.Drain(out);
     if (mDevice.TakeQuit()) {
         out.push_back({PlatformEvent::Type::QUIT, {}, KeyCode::UNKNOWN, ""});

@@ -18,7 +18,9 @@ namespace engine {
 class Engine;
 
 // The browser backend: a WebGL2 canvas that fills the page, touch, mouse and
-// keys, Web Audio, and a private data folder kept in IndexedDB.
+// keys, Web Audio, and a private data folder kept in IndexedDB. The page
+// fetches the title's assets before the start and the rest after it; a
+// scene whose assets are still on their way waits for them.
 class WebPlatform : public Platform {
 public:
     static constexpr const char* CANVAS = "#canvas";
@@ -38,6 +40,7 @@ public:
     void Render(const RenderFrame& frame) override;
     float NextFrameDelta() override;
     void SetTextInput(bool enabled) override;
+    bool IsSceneReady(const std::string& scene) override;
     AudioDevice& GetAudio() override { return mAudio; }
     Device& GetDevice() override { return mDevice; }
     FileSystem& GetFiles() override { return mFiles; }
@@ -56,6 +59,10 @@ private:
     bool StartRenderer();
     void FitCanvas();
     void SaveCapture(const std::string& path);
+    // Assets fetched after the start: music waiting for its file, and the
+    // full font for the characters of typed names.
+    void TakeArrivals();
+    void AddLateFont();
 
     WebDevice mDevice;
     WebFileSystem mFiles;
@@ -67,6 +74,7 @@ private:
     double mLastFrameMs = 0.0;
     int mFrameInterval = 0;  // animation frames per engine frame, as last set
     std::string mSceneName;  // as last told to the page
+    bool mLateFontAdded = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 mergeInto(LibraryManager.library, {
   $GorvanePage: {
     backPresses: 0,
+    arrivalsTaken: 0,
     guarded: false,
     scheduled: false,
     syncing: false,
@@ -162,6 +163,19 @@ mergeInto(LibraryManager.library, {
 
   gorvane_page_set_scene_name: function (name) {
     Module['gorvaneScene'] = UTF8ToString(name);
+    if (Module['onScene']) Module['onScene'](Module['gorvaneScene']);
+  },
+
+  gorvane_page_take_arrivals__deps: ['$GorvanePage'],
+  gorvane_page_take_arrivals: function () {
+    var loader = Module['gorvaneLoader'];
+    if (!loader || loader.arrivals === GorvanePage.arrivalsTaken) return 0;
+    GorvanePage.arrivalsTaken = loader.arrivals;
+    return 1;
+  },
+
+  gorvane_page_is_scene_ready: function (scene) {
+    return !Module['isSceneReady'] || Module['isSceneReady'](UTF8ToString(scene)) ? 1 : 0;
   },
 
   gorvane_page_show_ended: function () {
