@@ -31,7 +31,8 @@ const char* Options::Usage() {
            "  --assets DIR        read assets from DIR first\n"
            "  --dump-save FILE    print a save file as JSON and exit\n"
            "  --contact-sheet DIR OUT.png\n"
-           "                      draw every model of a resource folder and exit\n";
+           "                      draw every model of a resource folder and exit\n"
+           "  --version           print the version and the commit and exit\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +56,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mMeasureStartup = true;
         } else if (a == "--help" || a == "-h") {
             o.mHelp = true;
+        } else if (a == "--version") {
+            o.mVersion = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseLong(v, o.mFrames) || o.mFrames < 0) {
                 error = "--frames needs a whole number";

@@ -26,6 +26,7 @@ struct Options {
     std::string mContactSheetFolder;
     std::string mContactSheetOut;
     bool mHelp = false;
+    bool mVersion = false;
 
     // Parses argv; on a bad argument returns nothing and explains in `error`.
     static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);

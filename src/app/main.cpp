@@ -10,6 +10,7 @@
 #include "app/AssetLocator.h"
 #include "app/ContactSheetCommand.h"
 #include "app/Options.h"
+#include "app/ProgramVersion.h"
 #include "app/ReplaySession.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
     }
     if (options->mHelp) {
         std::cout << Options::Usage();
+        return 0;
+    }
+    if (options->mVersion) {
+        std::cout << ProgramVersion::Text();
         return 0;
     }
     if (!options->mDumpSave.empty()) {

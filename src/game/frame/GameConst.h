@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "GorvaneVersion.h"
 #include "game/frame/GameSettings.h"
 
 // Compile-time constants of the game.
@@ -13,7 +14,7 @@ struct GameConst {
     static constexpr bool FORCE_ALL_CLEAR = false;
     static constexpr bool BANNER_MASK = false;
 
-    static constexpr const char* VERSION_CODE = "Ver1.0.4";
+    static constexpr const char* VERSION_CODE = "Ver" GORVANE_VERSION;
     static constexpr const char* PRIVACY_POLICY_URL = GameSettings::PRIVACY_POLICY_URL;
     static constexpr const char* DEVELOPER_URL = GameSettings::DEVELOPER_URL;
     static constexpr const char* APP_URL = GameSettings::APP_URL;
