@@ -3,6 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/ReplayFrame.h"
 
@@ -11,6 +14,8 @@ namespace engine {
 namespace {
 
 using Type = PlatformEvent::Type;
+// Enough significant digits to tell any two floats apart.
+constexpr int kFloatDigits = 9;
 
 enum class Shape { POINTER, KEY, TEXT, BARE };
 
@@ -159,17 +164,30 @@ std::optional<PlatformEvent> ReplayEventCodec::Parse(const std::vector<std::stri
     return std::nullopt;
 }
 
+// Floating-point to_chars and from_chars are missing from the browser
+// build's C++ library; printf and strtof in the "C" locale do the same.
 std::string ReplayEventCodec::FormatNumber(float value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    // The fewest digits that read back as the same float.
+    for (int digits = 1; digits <= kFloatDigits; ++digits) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer.data(), nullptr) == value || digits == kFloatDigits) {
+            break;
+        }
+    }
+    return buffer.data();
 }
 
 std::optional<float> ReplayEventCodec::ParseNumber(std::string_view text, float min, float max) {
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value) || value < min || value > max) {
+    // Plain decimal only: no sign, space, hexadecimal or word strtof would also take.
+    if (text.empty() || text.front() == '+' ||
+        text.find_first_not_of("0123456789.-eE+") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < min || value > max) {
         return std::nullopt;
     }
     return value;
