@@ -1,6 +1,8 @@
 #include "engine/gl/GlyphSource.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
 #include "engine/MappedFile.h"
 
@@ -41,7 +43,13 @@ std::vector<std::string> GlyphSource::DefaultFontPaths(const std::vector<std::st
 }
 
 bool GlyphSource::Load(const std::vector<std::string>& paths) {
+    std::set<std::string> loadedNames;
     for (const std::string& path : paths) {
+        // The same font found again (bundled and the system's) would only cost memory.
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (loadedNames.count(name) != 0) {
+            continue;
+        }
         auto font = std::make_unique<Font>();
         font->mFile = MappedFile::Open(path, kMaxFontBytes);
         if (font->mFile == nullptr) {
@@ -53,6 +61,7 @@ bool GlyphSource::Load(const std::vector<std::string>& paths) {
             continue;
         }
         mFonts.push_back(std::move(font));
+        loadedNames.insert(name);
     }
     return !mFonts.empty();
 }

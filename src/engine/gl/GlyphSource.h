@@ -31,7 +31,8 @@ public:
     // GORVANE_FONT first when set, then DotGothic16 and VL Gothic from each
     // folder's "fonts" subfolder, then from the system's font folders.
     static std::vector<std::string> DefaultFontPaths(const std::vector<std::string>& folders = {});
-    // Loads every readable font of the list, in order; true when one loaded.
+    // Loads every readable font of the list, in order, each file name once;
+    // true when one loaded.
     bool Load(const std::vector<std::string>& paths);
     size_t GetFontCount() const { return mFonts.size(); }
 
