@@ -7,7 +7,7 @@ namespace nrbf {
 bool ClassSchema::Match(const ClassRecord& record, std::vector<size_t>& order,
                         std::string& error) const {
     std::vector<std::string_view> names;
-    std::vector<MemberType> types;
+    std::vector<std::optional<MemberType>> types;
     for (const Member& member : record.mMembers) {
         names.push_back(member.mName);
         types.push_back(member.mType);
@@ -16,8 +16,8 @@ bool ClassSchema::Match(const ClassRecord& record, std::vector<size_t>& order,
 }
 
 bool ClassSchema::MatchLayout(std::string_view className, std::span<const std::string_view> names,
-                              std::span<const MemberType> types, std::vector<size_t>& order,
-                              std::string& error) const {
+                              std::span<const std::optional<MemberType>> types,
+                              std::vector<size_t>& order, std::string& error) const {
     if (className != mClassName) {
         error =
             "object is of class '" + std::string(className) + "', expected '" + mClassName + "'";
@@ -33,11 +33,12 @@ bool ClassSchema::MatchLayout(std::string_view className, std::span<const std::s
                                         names.begin());
         }
         if (found >= names.size()) {
-            error = "member '" + wanted.mName + "' is missing";
-            return false;
+            order[i] = MISSING;
+            continue;
         }
         if (types[found] != wanted.mType) {
-            error = "member '" + wanted.mName + "' is " + MemberTypeName(types[found]) +
+            error = "member '" + wanted.mName + "' is " +
+                    (types[found] ? MemberTypeName(*types[found]) : "of another type") +
                     ", expected " + MemberTypeName(wanted.mType);
             return false;
         }

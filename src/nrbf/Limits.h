@@ -12,6 +12,8 @@ struct Limits {
     size_t mMaxMembers = 256;
     size_t mMaxArrayLength = 16384;
     size_t mMaxObjects = 4096;
+    // Objects written inside other objects' values (structs, boxed values).
+    size_t mMaxNesting = 32;
 };
 
 }  // namespace nrbf

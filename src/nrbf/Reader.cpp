@@ -38,6 +38,31 @@ std::string RecordLabel(uint8_t tag) {
     return std::string(RecordName(tag)) + " (" + std::to_string(tag) + ")";
 }
 
+// The primitive types a member or array may be declared with.
+bool IsMemberPrimitive(uint8_t type) {
+    return type >= static_cast<uint8_t>(PrimitiveType::Boolean) &&
+           type <= static_cast<uint8_t>(PrimitiveType::UInt64) && type != 4;
+}
+
+// Bytes of a fixed-size primitive value.
+size_t PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
+            return 4;
+        default:
+            return 8;
+    }
+}
+
 }  // namespace
 
 Reader::Reader(std::span<const uint8_t> bytes, const Limits& limits)
@@ -84,13 +109,17 @@ ReadResult Reader::ReadRoot() {
     if (layout.mLibraryId) {
         record.mLibraryName = mLibraries[*layout.mLibraryId];
     }
-    record.mMembers.resize(layout.mNames.size());
     TakenObjects taken;
     taken.reserve(layout.mNames.size());
+    record.mMembers.reserve(layout.mNames.size());  // `taken` points into it
     for (size_t i = 0; i < layout.mNames.size(); ++i) {
-        Member& member = record.mMembers[i];
+        // Members of types no save holds are left out.
+        if (!layout.mTypes[i]) {
+            continue;
+        }
+        Member& member = record.mMembers.emplace_back();
         member.mName = layout.mNames[i];
-        member.mType = layout.mTypes[i];
+        member.mType = *layout.mTypes[i];
         if (!ResolveValue(*root, i, member.mValue, taken)) {
             result.mError = mError;
             return result;
@@ -122,6 +151,9 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
     TakenObjects taken;
     taken.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == ClassSchema::MISSING) {
+            continue;  // left at its default, as the formatter leaves a field it does not find
+        }
         if (!ResolveValue(*root, order[i], result.mValues[i], taken)) {
             result.mValues.clear();
             result.mError = mError;
@@ -167,39 +199,75 @@ bool Reader::ReadRecords() {
         if (!mIn.ReadByte(tag)) {
             return Fail("truncated stream: no end record");
         }
-        bool ok = false;
-        switch (static_cast<RecordType>(tag)) {
-            case RecordType::BinaryLibrary:
-                ok = ReadLibrary();
-                break;
-            case RecordType::ClassWithMembersAndTypes:
-                ok = ReadClassLayout(false);
-                break;
-            case RecordType::SystemClassWithMembersAndTypes:
-                ok = ReadClassLayout(true);
-                break;
-            case RecordType::ClassWithId:
-                ok = ReadClassWithId();
-                break;
-            case RecordType::BinaryObjectString: {
-                int32_t id = 0;
-                ok = ReadObjectString(id);
-                break;
-            }
-            case RecordType::ArraySinglePrimitive:
-                ok = ReadPrimitiveArray();
-                break;
-            case RecordType::MessageEnd:
-                if (mIn.Remaining() != 0) {
-                    return Fail(std::to_string(mIn.Remaining()) + " bytes after the end record");
-                }
-                return true;
-            default:
-                return Fail("unsupported record " + RecordLabel(tag));
+        // The formatter stops at the end record; what follows is not read.
+        if (tag == static_cast<uint8_t>(RecordType::MessageEnd)) {
+            return true;
         }
+        int32_t id = 0;
+        const bool ok = tag == static_cast<uint8_t>(RecordType::BinaryLibrary)
+                            ? ReadLibrary()
+                            : ReadObject(tag, id, 0);
         if (!ok) {
             return false;
         }
+    }
+}
+
+bool Reader::ReadObject(uint8_t tag, int32_t& id, size_t depth) {
+    if (depth > mLimits.mMaxNesting) {
+        return Fail("objects nested deeper than " + std::to_string(mLimits.mMaxNesting));
+    }
+    switch (static_cast<RecordType>(tag)) {
+        case RecordType::ClassWithMembersAndTypes:
+            return ReadClassLayout(false, id, depth);
+        case RecordType::SystemClassWithMembersAndTypes:
+            return ReadClassLayout(true, id, depth);
+        case RecordType::ClassWithId:
+            return ReadClassWithId(id, depth);
+        case RecordType::BinaryObjectString:
+            return ReadObjectString(id);
+        case RecordType::ArraySinglePrimitive:
+            return ReadPrimitiveArray(id);
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            return ReadObjectArray(id, depth);
+        case RecordType::BinaryArray:
+            return ReadBinaryArray(id, depth);
+        default:
+            return Fail("unsupported record " + RecordLabel(tag));
+    }
+}
+
+std::optional<MemberType> Reader::SaveTypeOf(const StreamType& type) {
+    const bool int32 = type.mPrimitive == PrimitiveType::Int32;
+    switch (type.mKind) {
+        case BinaryType::String:
+            return MemberType::String;
+        case BinaryType::Primitive:
+            if (int32 || type.mPrimitive == PrimitiveType::Int64) {
+                return MemberType::Int32;
+            }
+            if (type.mPrimitive == PrimitiveType::Boolean) {
+                return MemberType::Bool;
+            }
+            return std::nullopt;
+        case BinaryType::PrimitiveArray:
+            return int32 ? std::optional<MemberType>(MemberType::Int32Array) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+Reader::StreamType Reader::StreamTypeOf(MemberType type) {
+    switch (type) {
+        case MemberType::String:
+            return {BinaryType::String};
+        case MemberType::Bool:
+            return {BinaryType::Primitive, PrimitiveType::Boolean};
+        case MemberType::Int32Array:
+            return {BinaryType::PrimitiveArray, PrimitiveType::Int32};
+        default:
+            return {BinaryType::Primitive, PrimitiveType::Int32};
     }
 }
 
@@ -215,22 +283,21 @@ bool Reader::ReadObjectId(int32_t& id) {
 
 bool Reader::ReadLimitedString(std::string& out, const char* what) {
     std::string_view view;
-    if (!ReadLimitedView(view, what)) {
+    if (!ReadLimitedView(view, what, mLimits.mMaxStringBytes)) {
         return false;
     }
     out.assign(view);
     return true;
 }
 
-bool Reader::ReadLimitedView(std::string_view& out, const char* what) {
+bool Reader::ReadLimitedView(std::string_view& out, const char* what, size_t maxBytes) {
     bool tooLong = false;
     bool badUtf8 = false;
-    if (mIn.ReadStringView(out, mLimits.mMaxStringBytes, tooLong, badUtf8)) {
+    if (mIn.ReadStringView(out, maxBytes, tooLong, badUtf8)) {
         return true;
     }
     if (tooLong) {
-        return Fail(std::string(what) + " longer than " + std::to_string(mLimits.mMaxStringBytes) +
-                    " bytes");
+        return Fail(std::string(what) + " longer than " + std::to_string(maxBytes) + " bytes");
     }
     if (badUtf8) {
         return Fail(std::string(what) + " is not valid UTF-8");
@@ -268,7 +335,8 @@ Reader::Object* Reader::FindObject(int32_t id) {
 bool Reader::ReadLibrary() {
     int32_t id = 0;
     std::string_view name;
-    if (!ReadObjectId(id) || !ReadLimitedView(name, "library name")) {
+    // A view into the input, never copied: only the input bounds its length.
+    if (!ReadObjectId(id) || !ReadLimitedView(name, "library name", mLimits.mMaxInputBytes)) {
         return false;
     }
     if (!mLibraries.emplace(id, name).second) {
@@ -277,15 +345,14 @@ bool Reader::ReadLibrary() {
     return true;
 }
 
-bool Reader::ReadClassLayout(bool system) {
-    int32_t objectId = 0;
+bool Reader::ReadClassLayout(bool system, int32_t& objectId, size_t depth) {
     int32_t memberCount = 0;
     ClassLayout layout;
     if (!ReadObjectId(objectId)) {
         return false;
     }
     if (!TakeKnownLayout(layout)) {
-        if (!ReadLimitedView(layout.mName, "class name")) {
+        if (!ReadLimitedView(layout.mName, "class name", mLimits.mMaxStringBytes)) {
             return false;
         }
         if (!mIn.ReadInt32(memberCount)) {
@@ -299,7 +366,7 @@ bool Reader::ReadClassLayout(bool system) {
         }
         layout.mNames.resize(static_cast<size_t>(memberCount));
         for (std::string_view& name : layout.mNames) {
-            if (!ReadLimitedView(name, "member name")) {
+            if (!ReadLimitedView(name, "member name", mLimits.mMaxStringBytes)) {
                 return false;
             }
         }
@@ -320,11 +387,10 @@ bool Reader::ReadClassLayout(bool system) {
     }
     mLayouts.push_back(std::move(layout));
     mLayoutByObject.emplace(objectId, mLayouts.size() - 1);
-    return ReadMemberValues(objectId, mLayouts.size() - 1);
+    return ReadMemberValues(objectId, mLayouts.size() - 1, depth);
 }
 
-bool Reader::ReadClassWithId() {
-    int32_t objectId = 0;
+bool Reader::ReadClassWithId(int32_t& objectId, size_t depth) {
     int32_t metadataId = 0;
     if (!ReadObjectId(objectId)) {
         return false;
@@ -336,7 +402,7 @@ bool Reader::ReadClassWithId() {
     if (found == mLayoutByObject.end()) {
         return Fail("class metadata of object " + std::to_string(metadataId) + " not found");
     }
-    return ReadMemberValues(objectId, found->second);
+    return ReadMemberValues(objectId, found->second, depth);
 }
 
 bool Reader::TakeKnownLayout(ClassLayout& layout) {
@@ -346,10 +412,10 @@ bool Reader::TakeKnownLayout(ClassLayout& layout) {
     const ClassSchema& schema = mKnown->GetSchema();
     layout.mName = schema.mClassName;
     layout.mNames.reserve(schema.mMembers.size());
-    layout.mTypes.reserve(schema.mMembers.size());
     for (const ExpectedMember& member : schema.mMembers) {
         layout.mNames.emplace_back(member.mName);
-        layout.mTypes.push_back(member.mType);
+        layout.mTypes.emplace_back(member.mType);
+        layout.mStreamTypes.push_back(StreamTypeOf(member.mType));
     }
     layout.mKnown = true;
     return true;
@@ -360,101 +426,149 @@ bool Reader::ReadMemberTypes(ClassLayout& layout) {
     if (!mIn.ReadBytes(binaryTypes, layout.mNames.size())) {
         return Fail("truncated member types");
     }
+    layout.mStreamTypes.resize(layout.mNames.size());
     layout.mTypes.resize(layout.mNames.size());
     for (size_t i = 0; i < binaryTypes.size(); ++i) {
-        const auto where = [&] {
-            return "member " + Quoted(layout.mNames[i]) + " of class " + Quoted(layout.mName);
-        };
-        const auto binaryType = static_cast<BinaryType>(binaryTypes[i]);
-        if (binaryType == BinaryType::String) {
-            layout.mTypes[i] = MemberType::String;
-            continue;
+        StreamType& type = layout.mStreamTypes[i];
+        type.mKind = static_cast<BinaryType>(binaryTypes[i]);
+        if (!ReadStreamTypeInfo(
+                type, "member " + Quoted(layout.mNames[i]) + " of class " + Quoted(layout.mName))) {
+            return false;
         }
-        if (binaryType != BinaryType::Primitive && binaryType != BinaryType::PrimitiveArray) {
-            return Fail(where() + " has unsupported type kind " + std::to_string(binaryTypes[i]));
-        }
-        uint8_t primitive = 0;
-        if (!mIn.ReadByte(primitive)) {
-            return Fail("truncated type of " + where());
-        }
-        const bool array = binaryType == BinaryType::PrimitiveArray;
-        if (primitive == static_cast<uint8_t>(PrimitiveType::Int32)) {
-            layout.mTypes[i] = array ? MemberType::Int32Array : MemberType::Int32;
-        } else if (primitive == static_cast<uint8_t>(PrimitiveType::Boolean) && !array) {
-            layout.mTypes[i] = MemberType::Bool;
-        } else {
-            return Fail(where() + " has unsupported primitive type " + std::to_string(primitive) +
-                        (array ? " in an array" : ""));
-        }
+        layout.mTypes[i] = SaveTypeOf(type);
     }
     return true;
 }
 
-bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex) {
+bool Reader::ReadStreamTypeInfo(StreamType& type, const std::string& where) {
+    switch (type.mKind) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: {
+            uint8_t primitive = 0;
+            if (!mIn.ReadByte(primitive)) {
+                return Fail("truncated type of " + where);
+            }
+            if (!IsMemberPrimitive(primitive)) {
+                return Fail(where + " has unsupported primitive type " + std::to_string(primitive));
+            }
+            type.mPrimitive = static_cast<PrimitiveType>(primitive);
+            return true;
+        }
+        case BinaryType::String:
+        case BinaryType::Object:
+        case BinaryType::ObjectArray:
+        case BinaryType::StringArray:
+            return true;
+        case BinaryType::SystemClass:
+        case BinaryType::Class: {
+            std::string_view className;
+            int32_t libraryId = 0;
+            if (!ReadLimitedView(className, "class name", mLimits.mMaxStringBytes)) {
+                return false;
+            }
+            if (type.mKind == BinaryType::Class && !mIn.ReadInt32(libraryId)) {
+                return Fail("truncated library id of " + where);
+            }
+            return true;
+        }
+    }
+    return Fail(where + " has unsupported type kind " +
+                std::to_string(static_cast<int>(type.mKind)));
+}
+
+bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex, size_t depth) {
     ClassInstance instance;
     instance.mLayout = layoutIndex;
-    const ClassLayout& layout = mLayouts[layoutIndex];
-    instance.mValues.resize(layout.mTypes.size());
+    // Objects read inside the values add layouts, so the layout is looked up afresh.
+    const std::vector<StreamType> types = mLayouts[layoutIndex].mStreamTypes;
+    const auto where = [&](size_t i) {
+        return "member " + Quoted(mLayouts[layoutIndex].mNames[i]);
+    };
+    instance.mValues.resize(types.size());
     size_t nullRun = 0;
-    for (size_t i = 0; i < layout.mTypes.size(); ++i) {
+    for (size_t i = 0; i < types.size(); ++i) {
         PendingValue& value = instance.mValues[i];
-        const MemberType type = layout.mTypes[i];
-        if (type == MemberType::Int32 || type == MemberType::Bool) {
+        if (types[i].mKind == BinaryType::Primitive) {
             if (nullRun > 0) {
-                return Fail("null given for primitive member " + Quoted(layout.mNames[i]));
+                return Fail("null given for primitive " + where(i));
             }
-            if (type == MemberType::Int32) {
-                value.mKind = PendingValue::Kind::Int32;
-                if (!mIn.ReadInt32(value.mValue)) {
-                    return Fail("truncated value of member " + Quoted(layout.mNames[i]));
-                }
-                continue;
+            if (!ReadPrimitive(types[i].mPrimitive, value, where(i))) {
+                return false;
             }
-            uint8_t flag = 0;
-            if (!mIn.ReadByte(flag)) {
-                return Fail("truncated value of member " + Quoted(layout.mNames[i]));
-            }
-            if (flag > 1) {
-                return Fail("bool member " + Quoted(layout.mNames[i]) + " holds " +
-                            std::to_string(flag));
-            }
-            value.mKind = PendingValue::Kind::Bool;
-            value.mValue = flag;
         } else if (nullRun > 0) {
             --nullRun;
-        } else if (!ReadReferenceValue(layout, i, value, nullRun)) {
+        } else if (!ReadReferenceValue(value, nullRun, types.size() - i, where(i), depth)) {
             return false;
         }
     }
     if (nullRun > 0) {
-        return Fail("null run reaches past the members of class " + Quoted(layout.mName));
+        return Fail("null run reaches past the members of class " +
+                    Quoted(mLayouts[layoutIndex].mName));
     }
     return AddObject(objectId, std::move(instance));
 }
 
-bool Reader::ReadReferenceValue(const ClassLayout& layout, size_t index, PendingValue& value,
-                                size_t& nullRun) {
-    const auto name = [&] { return Quoted(layout.mNames[index]); };
+bool Reader::ReadPrimitive(PrimitiveType type, PendingValue& value, const std::string& where) {
+    const auto truncated = [&] { return Fail("truncated value of " + where); };
+    value.mKind = PendingValue::Kind::Null;
+    switch (type) {
+        case PrimitiveType::Boolean: {
+            uint8_t flag = 0;
+            if (!mIn.ReadByte(flag)) {
+                return truncated();
+            }
+            // Any byte but 0 is true, as the formatter's reader takes it.
+            value.mKind = PendingValue::Kind::Bool;
+            value.mValue = flag != 0;
+            return true;
+        }
+        case PrimitiveType::Int32:
+            value.mKind = PendingValue::Kind::Int32;
+            return mIn.ReadInt32(value.mValue) || truncated();
+        case PrimitiveType::Int64: {
+            // Into an int32 member the formatter stores the low half.
+            int32_t high = 0;
+            value.mKind = PendingValue::Kind::Int32;
+            return (mIn.ReadInt32(value.mValue) && mIn.ReadInt32(high)) || truncated();
+        }
+        case PrimitiveType::Char: {
+            // One UTF-8 sequence; its first byte tells the length.
+            uint8_t lead = 0;
+            std::span<const uint8_t> rest;
+            if (!mIn.ReadByte(lead)) {
+                return truncated();
+            }
+            const size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+            return mIn.ReadBytes(rest, extra) || truncated();
+        }
+        case PrimitiveType::Decimal:
+        case PrimitiveType::String: {
+            std::string_view text;
+            return ReadLimitedView(text, "text value", mLimits.mMaxStringBytes);
+        }
+        default: {
+            std::span<const uint8_t> skipped;
+            return mIn.ReadBytes(skipped, PrimitiveSize(type)) || truncated();
+        }
+    }
+}
+
+bool Reader::ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t left,
+                                const std::string& where, size_t depth) {
     uint8_t tag = 0;
     do {
         if (!mIn.ReadByte(tag)) {
-            return Fail("truncated value of member " + name());
+            return Fail("truncated value of " + where);
         }
     } while (tag == static_cast<uint8_t>(RecordType::BinaryLibrary) && ReadLibrary());
     if (!mError.empty()) {
         return false;
     }
     switch (static_cast<RecordType>(tag)) {
-        case RecordType::BinaryObjectString:
-            if (layout.mTypes[index] != MemberType::String) {
-                return Fail("string given for array member " + name());
-            }
-            value.mKind = PendingValue::Kind::Reference;
-            return ReadObjectString(value.mValue);
         case RecordType::MemberReference:
             value.mKind = PendingValue::Kind::Reference;
             if (!mIn.ReadInt32(value.mValue)) {
-                return Fail("truncated reference in member " + name());
+                return Fail("truncated reference in " + where);
             }
             return true;
         case RecordType::ObjectNull:
@@ -467,16 +581,30 @@ bool Reader::ReadReferenceValue(const ClassLayout& layout, size_t index, Pending
                                 ? mIn.ReadInt32(count)
                                 : (mIn.ReadByte(shortCount) && ((count = shortCount), true));
             if (!ok) {
-                return Fail("truncated null count in member " + name());
+                return Fail("truncated null count in " + where);
             }
-            if (count < 1 || static_cast<size_t>(count) > layout.mTypes.size() - index) {
-                return Fail("bad null count " + std::to_string(count) + " at member " + name());
+            if (count < 1 || static_cast<size_t>(count) > left) {
+                return Fail("bad null count " + std::to_string(count) + " at " + where);
             }
             nullRun = static_cast<size_t>(count) - 1;
             return true;
         }
+        case RecordType::MemberPrimitiveTyped: {
+            // A boxed value in an object member; no save member is one.
+            uint8_t primitive = 0;
+            if (!mIn.ReadByte(primitive)) {
+                return Fail("truncated value of " + where);
+            }
+            if (!IsMemberPrimitive(primitive)) {
+                return Fail(where + " holds unsupported primitive type " +
+                            std::to_string(primitive));
+            }
+            return ReadPrimitive(static_cast<PrimitiveType>(primitive), value, where) &&
+                   ((value.mKind = PendingValue::Kind::Null), true);
+        }
         default:
-            return Fail("unexpected record " + RecordLabel(tag) + " as value of member " + name());
+            value.mKind = PendingValue::Kind::Reference;
+            return ReadObject(tag, value.mValue, depth + 1);
     }
 }
 
@@ -488,27 +616,100 @@ bool Reader::ReadObjectString(int32_t& id) {
     return AddObject(id, std::move(text));
 }
 
-bool Reader::ReadPrimitiveArray() {
-    int32_t id = 0;
-    int32_t length = 0;
-    uint8_t primitive = 0;
-    if (!ReadObjectId(id)) {
-        return false;
-    }
-    if (!mIn.ReadInt32(length) || !mIn.ReadByte(primitive)) {
+bool Reader::ReadArrayLength(int32_t& length) {
+    if (!mIn.ReadInt32(length)) {
         return Fail("truncated array record");
-    }
-    if (primitive != static_cast<uint8_t>(PrimitiveType::Int32)) {
-        return Fail("array of unsupported primitive type " + std::to_string(primitive));
     }
     if (length < 0 || static_cast<size_t>(length) > mLimits.mMaxArrayLength) {
         return Fail("bad array length " + std::to_string(length));
+    }
+    return true;
+}
+
+bool Reader::ReadPrimitiveArray(int32_t& id) {
+    int32_t length = 0;
+    uint8_t primitive = 0;
+    if (!ReadObjectId(id) || !ReadArrayLength(length)) {
+        return false;
+    }
+    if (!mIn.ReadByte(primitive)) {
+        return Fail("truncated array record");
+    }
+    if (!IsMemberPrimitive(primitive)) {
+        return Fail("array of unsupported primitive type " + std::to_string(primitive));
+    }
+    if (primitive != static_cast<uint8_t>(PrimitiveType::Int32)) {
+        return ReadElements(static_cast<size_t>(length),
+                            {BinaryType::Primitive, static_cast<PrimitiveType>(primitive)}, 0) &&
+               AddObject(id, std::monostate{});
     }
     std::vector<int32_t> values;
     if (!mIn.ReadInt32Array(values, static_cast<size_t>(length))) {
         return Fail("truncated array of " + std::to_string(length) + " values");
     }
     return AddObject(id, std::move(values));
+}
+
+bool Reader::ReadObjectArray(int32_t& id, size_t depth) {
+    int32_t length = 0;
+    return ReadObjectId(id) && ReadArrayLength(length) &&
+           ReadElements(static_cast<size_t>(length), {BinaryType::Object}, depth) &&
+           AddObject(id, std::monostate{});
+}
+
+bool Reader::ReadBinaryArray(int32_t& id, size_t depth) {
+    constexpr int32_t MAX_RANK = 32;
+    uint8_t shape = 0;
+    int32_t rank = 0;
+    if (!ReadObjectId(id) || !mIn.ReadByte(shape) || !mIn.ReadInt32(rank)) {
+        return Fail("truncated array record");
+    }
+    // Shapes 3 to 5 carry lower bounds after the lengths.
+    if (shape > 5 || rank < 1 || rank > MAX_RANK) {
+        return Fail("bad array shape " + std::to_string(shape) + " of rank " +
+                    std::to_string(rank));
+    }
+    size_t count = 1;
+    for (int32_t i = 0; i < rank; ++i) {
+        int32_t length = 0;
+        if (!ReadArrayLength(length)) {
+            return false;
+        }
+        count *= static_cast<size_t>(length);
+        if (count > mLimits.mMaxArrayLength) {
+            return Fail("array of more than " + std::to_string(mLimits.mMaxArrayLength) +
+                        " elements");
+        }
+    }
+    std::span<const uint8_t> lowerBounds;
+    if (shape >= 3 && !mIn.ReadBytes(lowerBounds, static_cast<size_t>(rank) * 4)) {
+        return Fail("truncated array record");
+    }
+    uint8_t kind = 0;
+    if (!mIn.ReadByte(kind)) {
+        return Fail("truncated array record");
+    }
+    StreamType type{static_cast<BinaryType>(kind)};
+    return ReadStreamTypeInfo(type, "array " + std::to_string(id)) &&
+           ReadElements(count, type, depth) && AddObject(id, std::monostate{});
+}
+
+bool Reader::ReadElements(size_t count, const StreamType& type, size_t depth) {
+    const std::string where = "array element";
+    PendingValue ignored;
+    size_t nullRun = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (type.mKind == BinaryType::Primitive) {
+            if (!ReadPrimitive(type.mPrimitive, ignored, where)) {
+                return false;
+            }
+        } else if (nullRun > 0) {
+            --nullRun;
+        } else if (!ReadReferenceValue(ignored, nullRun, count - i, where, depth)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 const Reader::ClassInstance* Reader::Root() {
@@ -546,6 +747,7 @@ bool Reader::ResolveValue(const ClassInstance& root, size_t index, MemberValue& 
         return Fail("member " + name() + " refers to missing object " + std::to_string(id));
     }
     const bool wantString = layout.mTypes[index] == MemberType::String;
+    // The other kinds of object are never what a save member wants.
     const bool isString = std::holds_alternative<std::string>(*target);
     const bool isArray = std::holds_alternative<std::vector<int32_t>>(*target);
     if (wantString ? !isString : !isArray) {

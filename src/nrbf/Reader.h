@@ -30,10 +30,13 @@ struct ExpectedResult {
     std::string mError;  // set when not mOk
 };
 
-// Reads a stream holding one plain object (strings, int32, bools, int32
-// arrays) and returns its root. The input is untrusted: every count is
-// bounded, every reference checked, and anything outside that subset of the
-// format is refused with a message rather than guessed at.
+// Reads a stream holding one plain object and returns its root's strings,
+// int32s, bools and int32 arrays; an int64 member counts as the int32 of its
+// low half, and members of any other type (doubles, lists, other objects)
+// are read and stepped over, as the .NET BinaryFormatter reads a file into a
+// class that lacks them. The input is untrusted: every count is bounded,
+// every reference checked, and what cannot be parsed is refused with a
+// message rather than guessed at.
 class Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes, const Limits& limits = {});
@@ -50,12 +53,20 @@ public:
     ExpectedResult ReadRoot(const ClassSchema& expected);
 
 private:
+    // How one member is written: its kind and, for primitives and their
+    // arrays, the primitive type.
+    struct StreamType {
+        BinaryType mKind = BinaryType::Primitive;
+        PrimitiveType mPrimitive = PrimitiveType::Int32;
+    };
     // Names are views into the input or the known class, which outlive the reader.
     struct ClassLayout {
         std::string_view mName;
         std::optional<int32_t> mLibraryId;  // none for system classes
         std::vector<std::string_view> mNames;
-        std::vector<MemberType> mTypes;
+        std::vector<StreamType> mStreamTypes;
+        // The save-record type of each member; none for a type a save never holds.
+        std::vector<std::optional<MemberType>> mTypes;
         bool mKnown = false;  // exactly the known class's layout
     };
     // Objects already moved into the result, by id, for a second reference.
@@ -68,24 +79,37 @@ private:
         size_t mLayout = 0;
         std::vector<PendingValue> mValues;
     };
-    using Object = std::variant<std::string, std::vector<int32_t>, ClassInstance>;
+    // Objects a save record never holds (other arrays) are kept as monostate.
+    using Object = std::variant<std::monostate, std::string, std::vector<int32_t>, ClassInstance>;
 
     bool Fail(const std::string& message);
     bool ReadHeader();
     bool ReadRecords();
     bool ReadLibrary();
-    bool ReadClassLayout(bool system);
-    bool ReadClassWithId();
+    // One object record whose tag was read; `id` is the object's id.
+    bool ReadObject(uint8_t tag, int32_t& id, size_t depth);
+    bool ReadClassLayout(bool system, int32_t& objectId, size_t depth);
+    bool ReadClassWithId(int32_t& objectId, size_t depth);
     bool TakeKnownLayout(ClassLayout& layout);
     bool ReadMemberTypes(ClassLayout& layout);
-    bool ReadMemberValues(int32_t objectId, size_t layoutIndex);
-    bool ReadReferenceValue(const ClassLayout& layout, size_t index, PendingValue& value,
-                            size_t& nullRun);
+    bool ReadStreamTypeInfo(StreamType& type, const std::string& where);
+    bool ReadMemberValues(int32_t objectId, size_t layoutIndex, size_t depth);
+    bool ReadPrimitive(PrimitiveType type, PendingValue& value, const std::string& where);
+    // A value of a member or array element that is not a primitive; a null
+    // run covers this value and `nullRun` more after it, of at most `left`.
+    bool ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t left,
+                            const std::string& where, size_t depth);
     bool ReadObjectString(int32_t& id);
-    bool ReadPrimitiveArray();
+    bool ReadPrimitiveArray(int32_t& id);
+    bool ReadObjectArray(int32_t& id, size_t depth);
+    bool ReadBinaryArray(int32_t& id, size_t depth);
+    bool ReadElements(size_t count, const StreamType& type, size_t depth);
     bool ReadObjectId(int32_t& id);
     bool ReadLimitedString(std::string& out, const char* what);
-    bool ReadLimitedView(std::string_view& out, const char* what);
+    bool ReadLimitedView(std::string_view& out, const char* what, size_t maxBytes);
+    bool ReadArrayLength(int32_t& length);
+    static std::optional<MemberType> SaveTypeOf(const StreamType& type);
+    static StreamType StreamTypeOf(MemberType type);
     bool ReadAll();
     bool AddObject(int32_t id, Object object);
     bool IndexObjects();

@@ -22,6 +22,8 @@ enum class RecordType : uint8_t {
     ObjectNullMultiple256 = 13,
     ObjectNullMultiple = 14,
     ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
 };
 
 // How a member's type is described in a class record.
@@ -36,10 +38,25 @@ enum class BinaryType : uint8_t {
     PrimitiveArray = 7,
 };
 
-// The primitive types this library handles (the format has more).
+// Primitive value types; the reader steps over those a save does not use.
 enum class PrimitiveType : uint8_t {
     Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
     Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
 };
 
 }  // namespace nrbf

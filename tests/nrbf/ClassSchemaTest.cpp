@@ -34,7 +34,6 @@ TEST(ClassSchemaTest, RefusesWhatDoesNotFit) {
         const char* mError;
     } cases[] = {
         {Record({name, count, list}, "Other"), "class 'Other', expected 'R'"},
-        {Record({name, list}), "member 'count' is missing"},
         {Record({name, countAsBool, list}), "member 'count' is bool, expected int32"},
     };
     for (const auto& c : cases) {
@@ -43,6 +42,15 @@ TEST(ClassSchemaTest, RefusesWhatDoesNotFit) {
         EXPECT_FALSE(SCHEMA.Match(c.mRecord, order, error));
         EXPECT_EQ(error.find(c.mError) != std::string::npos, true) << error;
     }
+}
+
+TEST(ClassSchemaTest, LeavesAMissingMemberToItsDefault) {
+    const nrbf::Member name{"name", nrbf::MemberType::String, std::string("n")};
+    const nrbf::Member list{"list", nrbf::MemberType::Int32Array, {}};
+    std::vector<size_t> order;
+    std::string error;
+    ASSERT_TRUE(SCHEMA.Match(Record({list, name}), order, error)) << error;
+    EXPECT_EQ(order, (std::vector<size_t>{1, nrbf::ClassSchema::MISSING, 0}));
 }
 
 }  // namespace

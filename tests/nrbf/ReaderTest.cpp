@@ -55,6 +55,72 @@ TEST_P(ReaderLegalTest, Accepts) {
 }
 
 const LegalCase LEGAL_CASES[] = {
+    {"BytesAfterTheEndRecord",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null().End().Byte(0); },
+     [](const nrbf::ClassRecord& r) { EXPECT_EQ(std::get<int32_t>(r.mMembers[1].mValue), 5); }},
+    {"BoolByteOfTwoIsTrue",
+     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(2).Null().End(); },
+     [](const nrbf::ClassRecord& r) { EXPECT_EQ(std::get<bool>(r.mMembers[2].mValue), true); }},
+    {"Int64GivesItsLowHalf",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"x", "y"}, {PRIMITIVE, PRIMITIVE, INT64, INT64});
+         b.Int(123456).Int(0).Int(705032704).Int(1).End();  // 123456 and 5000000000
+     },
+     [](const nrbf::ClassRecord& r) {
+         EXPECT_EQ(std::get<int32_t>(r.mMembers[0].mValue), 123456);
+         EXPECT_EQ(std::get<int32_t>(r.mMembers[1].mValue), 705032704);
+     }},
+    {"MembersOfOtherTypesAreSteppedOver",
+     [](StreamBuilder& b) {
+         // A double, a List<int> and an object that refers to itself around an int.
+         b.Header().Library(2, "L").Tag(RecordType::ClassWithMembersAndTypes).Int(1).Str("R");
+         b.Int(4).Str("d").Str("list").Str("self").Str("i");
+         b.Byte(PRIMITIVE).Byte(SYSTEM_CLASS).Byte(CLASS).Byte(PRIMITIVE).Byte(DOUBLE);
+         b.Str("System.Collections.Generic.List`1[[System.Int32]]").Str("Other").Int(2);
+         b.Byte(INT32).Int(2);
+         b.Int(0).Int(0x40040000).Ref(3).Ref(4).Int(77);
+         b.Tag(RecordType::SystemClassWithMembersAndTypes).Int(3).Str("List");
+         b.Int(3).Str("_items").Str("_size").Str("_version");
+         b.Byte(PRIMITIVE_ARRAY)
+             .Byte(PRIMITIVE)
+             .Byte(PRIMITIVE)
+             .Byte(INT32)
+             .Byte(INT32)
+             .Byte(INT32);
+         b.Ref(5).Int(2).Int(1);
+         b.Tag(RecordType::ClassWithMembersAndTypes).Int(4).Str("Other").Int(1).Str("me");
+         b.Byte(CLASS).Str("Other").Int(2).Int(2).Ref(4);
+         b.IntArray(5, {1, 2}).End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         ASSERT_EQ(r.mMembers.size(), 1u);
+         EXPECT_EQ(r.mMembers[0].mName, "i");
+         EXPECT_EQ(std::get<int32_t>(r.mMembers[0].mValue), 77);
+     }},
+    {"ArraysOfOtherKindsAreSteppedOver",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"o", "i"}, {OBJECT_ARRAY, PRIMITIVE, INT32});
+         b.Ref(3).Int(9);
+         b.Tag(RecordType::ArraySingleObject).Int(3).Int(4);
+         b.Tag(RecordType::MemberPrimitiveTyped).Byte(DOUBLE).Int(0).Int(0);
+         b.String(6, "s").Tag(RecordType::ObjectNullMultiple256).Byte(2);
+         b.Tag(RecordType::BinaryArray).Int(7).Byte(2).Int(2).Int(2).Int(3).Byte(PRIMITIVE);
+         b.Byte(DOUBLE);
+         for (int i = 0; i < 12; ++i) {
+             b.Int(0);
+         }
+         b.End();
+     },
+     [](const nrbf::ClassRecord& r) {
+         ASSERT_EQ(r.mMembers.size(), 1u);
+         EXPECT_EQ(std::get<int32_t>(r.mMembers[0].mValue), 9);
+     }},
+    {"LongLibraryName",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, std::string(5000, 'L')).Class(1, "R", {"i"}, {PRIMITIVE, INT32});
+         b.Int(3).End();
+     },
+     [](const nrbf::ClassRecord& r) { EXPECT_EQ(r.mLibraryName.size(), 5000u); }},
     {"StringReferencedTwice",
      [](StreamBuilder& b) {
          b.Header().Library(2, "L").Class(1, "R", {"x", "y"}, {STRING, STRING});
@@ -134,23 +200,17 @@ const BadCase BAD_CASES[] = {
      "version 2.0"},
     {"NoEnd", [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null(); },
      "no end record"},
-    {"TrailingBytes",
-     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(1).Null().End().Byte(0); },
-     "after the end record"},
-    {"UnsupportedRecord", [](StreamBuilder& b) { b.Header().Tag(RecordType::BinaryArray).Int(1); },
-     "BinaryArray (7)"},
-    {"ClassMemberType",
+    {"RecordWithoutMemberTypes",
+     [](StreamBuilder& b) { b.Header().Tag(RecordType::ClassWithMembers).Int(1); },
+     "ClassWithMembers (3)"},
+    {"ObjectsNestedTooDeep",
      [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"c"}, {CLASS}).Str("Other").Int(2);
+         b.Header().Library(2, "L");
+         for (int i = 1; i <= 40; ++i) {
+             b.Class(i, "Box", {"inner"}, {OBJECT});
+         }
      },
-     "unsupported type kind 4"},
-    {"Int64Member",
-     [](StreamBuilder& b) {
-         b.Header().Library(2, "L").Class(1, "R", {"x"}, {PRIMITIVE, INT64});
-     },
-     "unsupported primitive type 9"},
-    {"BoolOtherThanZeroOrOne",
-     [](StreamBuilder& b) { RootClass(b).String(3, "hi").Int(5).Byte(2); }, "holds 2"},
+     "nested deeper than 32"},
     {"NegativeArrayLength",
      [](StreamBuilder& b) {
          RootClass(b).Null().Int(5).Byte(1).Ref(4);
@@ -211,8 +271,9 @@ const BadCase BAD_CASES[] = {
     {"StringForAnArray",
      [](StreamBuilder& b) {
          b.Header().Library(2, "L").Class(1, "R", {"a"}, {PRIMITIVE_ARRAY, INT32}).String(3, "x");
+         b.End();
      },
-     "string given for array member"},
+     "of another kind"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReaderRejectTest, testing::ValuesIn(BAD_CASES),

@@ -75,9 +75,13 @@ private:
 namespace type_bytes {
 constexpr uint8_t PRIMITIVE = 0;
 constexpr uint8_t STRING = 1;
+constexpr uint8_t OBJECT = 2;
+constexpr uint8_t SYSTEM_CLASS = 3;
 constexpr uint8_t CLASS = 4;
+constexpr uint8_t OBJECT_ARRAY = 5;
 constexpr uint8_t PRIMITIVE_ARRAY = 7;
 constexpr uint8_t BOOL = 1;
 constexpr uint8_t INT32 = 8;
 constexpr uint8_t INT64 = 9;
+constexpr uint8_t DOUBLE = 6;
 }  // namespace type_bytes

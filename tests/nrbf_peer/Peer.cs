@@ -1,7 +1,9 @@
 // The save records as a .NET program declares them, used to check that our
 // files and the BinaryFormatter's files are the same bytes.
 using System;
+using System.Collections.Generic;
 using System.IO;
+using System.Linq;
 using System.Reflection;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
@@ -66,10 +68,12 @@ public class BoxSaveData {
     public int[] mBoxArmorEigenvalueArray;
 }
 
-// Resolves the classes by name whatever library the stream names.
+// Resolves our classes by name whatever library the stream names, and the
+// system's classes as usual.
 sealed class PeerBinder : SerializationBinder {
     public override Type BindToType(string assemblyName, string typeName) {
-        Type type = typeof(PeerBinder).Assembly.GetType(typeName);
+        Type type = typeof(PeerBinder).Assembly.GetType(typeName) ??
+                    Type.GetType(typeName + ", " + assemblyName);
         if (type == null) throw new SerializationException("unknown class " + typeName);
         return type;
     }
@@ -145,6 +149,162 @@ static class Fixture {
     }
 }
 
+[Serializable]
+public class Other {
+    public Other mSelf;
+    public int mValue;
+}
+
+// Writes a record under a save class's name with members of our choosing, as
+// another version of the game could have declared that class.
+[Serializable]
+sealed class Shape : ISerializable {
+    readonly string mClass;
+    readonly string mLibrary;
+    readonly List<KeyValuePair<string, object>> mMembers;
+    readonly Dictionary<string, Type> mTypes;
+
+    public Shape(string className, string library, List<KeyValuePair<string, object>> members,
+                 Dictionary<string, Type> types) {
+        mClass = className;
+        mLibrary = library;
+        mMembers = members;
+        mTypes = types;
+    }
+
+    public void GetObjectData(SerializationInfo info, StreamingContext context) {
+        info.FullTypeName = mClass;
+        info.AssemblyName = mLibrary;
+        foreach (var member in mMembers) {
+            Type type;
+            if (!mTypes.TryGetValue(member.Key, out type)) type = member.Value.GetType();
+            info.AddValue(member.Key, member.Value, type);
+        }
+    }
+}
+
+// The file shapes that other versions or other writers of the formatter
+// produce, each read back by the real BinaryFormatter into the game's classes;
+// what it reads is written beside each file for nrbf_peer_driver to compare.
+static class Shapes {
+    const string Library = "Gorvane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    static List<KeyValuePair<string, object>> Members(object record) {
+        return record.GetType().GetFields()
+            .Select(f => new KeyValuePair<string, object>(f.Name, f.GetValue(record))).ToList();
+    }
+
+    static Dictionary<string, Type> Types(object record) {
+        return record.GetType().GetFields().ToDictionary(f => f.Name, f => f.FieldType);
+    }
+
+    static void Replace(List<KeyValuePair<string, object>> members, string name, object value,
+                        Dictionary<string, Type> types) {
+        int at = members.FindIndex(m => m.Key == name);
+        members[at] = new KeyValuePair<string, object>(name, value);
+        types.Remove(name);
+    }
+
+    static byte[] Serialize(object graph) {
+        using (MemoryStream stream = new MemoryStream()) {
+            new BinaryFormatter().Serialize(stream, graph);
+            return stream.ToArray();
+        }
+    }
+
+    static byte[] Write(object record, string library, Action<List<KeyValuePair<string, object>>,
+                                                              Dictionary<string, Type>> change) {
+        var members = Members(record);
+        var types = Types(record);
+        change(members, types);
+        return Serialize(new Shape(record.GetType().Name, library, members, types));
+    }
+
+    // The first place where `pattern` stands in `bytes`.
+    static int Find(byte[] bytes, byte[] pattern) {
+        for (int i = 0; i + pattern.Length <= bytes.Length; ++i) {
+            if (bytes.Skip(i).Take(pattern.Length).SequenceEqual(pattern)) return i;
+        }
+        throw new InvalidOperationException("pattern not found");
+    }
+
+    static Dictionary<string, byte[]> All() {
+        var files = new Dictionary<string, byte[]>();
+        files["player-missing-members"] = Write(Fixture.Player(), Library, (m, t) => {
+            m.RemoveAll(x => x.Key == "mMoney" || x.Key == "mDungeonAdStaminaRecovery" ||
+                             x.Key == "mCarryWeaponIdArray" || x.Key == "mMaxClearFloorLevel");
+        });
+        files["player-extra-double"] = Write(Fixture.Player(), Library, (m, t) => {
+            m.Insert(3, new KeyValuePair<string, object>("mRate", 2.5));
+        });
+        files["player-extra-list"] = Write(Fixture.Player(), Library, (m, t) => {
+            m.Insert(12, new KeyValuePair<string, object>("mHistory", new List<int> { 4, 5, 6 }));
+        });
+        files["player-extra-self-reference"] = Write(Fixture.Player(), Library, (m, t) => {
+            Other other = new Other();
+            other.mSelf = other;
+            other.mValue = 9;
+            m.Insert(0, new KeyValuePair<string, object>("mLink", other));
+        });
+        files["player-int-as-long"] = Write(Fixture.Player(), Library, (m, t) => {
+            Replace(m, "mMoney", 123456L, t);
+            Replace(m, "mDungeonSeed", 5000000000L, t);
+        });
+        PlayerSaveData marked = Fixture.Player();
+        marked.mDungeonKill = 0x5A5A5A5A;  // stands just before the bool
+        byte[] boolTwo = Serialize(marked);
+        boolTwo[Find(boolTwo, new byte[] { 0x5A, 0x5A, 0x5A, 0x5A, 1 }) + 4] = 2;
+        files["player-bool-byte-two"] = boolTwo;
+        files["player-bytes-after-end"] =
+            Serialize(Fixture.Player()).Concat(new byte[] { 0, 1, 2, 3, 0xFF, 11 }).ToArray();
+        files["system-long-library-name"] = Write(Fixture.System(),
+            "Gorvane" + new string('x', 6000) + ", Version=1.0.0.0, Culture=neutral, PublicKeyToken=null",
+            (m, t) => { });
+        files["system-name-missing"] = Write(Fixture.System(), Library, (m, t) => {
+            m.RemoveAll(x => x.Key == "mPlayerName");
+        });
+        return files;
+    }
+
+    // One line per member: name=value, arrays comma-separated, null as "null"
+    // (a null string as empty, which is how the game holds it).
+    public static string Describe(object record) {
+        var lines = new List<string>();
+        foreach (FieldInfo field in record.GetType().GetFields()) {
+            object value = field.GetValue(record);
+            string text;
+            if (value is int[]) text = string.Join(",", (int[])value);
+            else if (value is bool) text = (bool)value ? "true" : "false";
+            else if (field.FieldType == typeof(string)) text = value == null ? "" : (string)value;
+            else text = value == null ? "null" : value.ToString();
+            lines.Add(field.Name + "=" + text);
+        }
+        return string.Join("\n", lines) + "\n";
+    }
+
+    public static int Run(string dir) {
+        Directory.CreateDirectory(dir);
+        int failures = 0;
+        foreach (var file in All()) {
+            string path = Path.Combine(dir, file.Key + ".bytes");
+            File.WriteAllBytes(path, file.Value);
+            try {
+                BinaryFormatter reader = new BinaryFormatter();
+                reader.Binder = new PeerBinder();
+                object loaded;
+                using (MemoryStream stream = new MemoryStream(file.Value)) {
+                    loaded = reader.Deserialize(stream);
+                }
+                File.WriteAllText(Path.Combine(dir, file.Key + ".expected"), Describe(loaded));
+            } catch (Exception e) {
+                Console.Error.WriteLine(path + ": the formatter does not read it: " + e.Message);
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    }
+}
+
 static class Peer {
     static readonly string[] Names = { "gnssd.bytes", "gnpsd.bytes", "gnbsd.bytes" };
 
@@ -171,8 +331,9 @@ static class Peer {
     }
 
     static int Main(string[] args) {
+        if (args.Length == 2 && args[0] == "shapes") return Shapes.Run(args[1]);
         if (args.Length != 2 || (args[0] != "write" && args[0] != "check")) {
-            Console.Error.WriteLine("usage: peer write|check DIR");
+            Console.Error.WriteLine("usage: peer write|check|shapes DIR");
             return 2;
         }
         object[] records = Records();

@@ -1,11 +1,15 @@
 // Our side of the exchange with Peer.cs: `write DIR` writes the fixture
 // through the game's save records, `check DIR` reads the peer's files,
 // compares them with the fixture and checks that the game's records write
-// them again as the very same bytes.
+// them again as the very same bytes. `shapes DIR` reads every file shape the
+// peer wrote there into the game's records and compares the values with
+// what the real BinaryFormatter read from the same file, one row per shape.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,82 @@ int Check(const std::string& dir) {
     return failures == 0 ? 0 : 1;
 }
 
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The members as Peer.cs describes them: one "name=value" line each.
+std::string Describe(const nrbf::ClassRecord& record) {
+    std::ostringstream out;
+    for (const nrbf::Member& member : record.mMembers) {
+        out << member.mName << "=";
+        if (const auto* text = std::get_if<std::string>(&member.mValue)) {
+            out << *text;
+        } else if (const auto* number = std::get_if<int32_t>(&member.mValue)) {
+            out << *number;
+        } else if (const auto* flag = std::get_if<bool>(&member.mValue)) {
+            out << (*flag ? "true" : "false");
+        } else if (const auto* array = std::get_if<std::vector<int32_t>>(&member.mValue)) {
+            for (size_t i = 0; i < array->size(); ++i) {
+                out << (i == 0 ? "" : ",") << (*array)[i];
+            }
+        } else {
+            out << "null";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The values the game's record holds after loading `bytes`, as text.
+template <class Record>
+bool DescribeLoaded(const std::vector<uint8_t>& bytes, std::string& out, std::string& error) {
+    Record record;
+    if (!Record::Codec().Decode(bytes, record, error)) {
+        return false;
+    }
+    const nrbf::ReadResult again = nrbf::Reader::Read(Record::Codec().Encode(record));
+    out = Describe(*again.mRecord);
+    return true;
+}
+
+int Shapes(const std::string& dir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".bytes") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    int failures = 0;
+    for (const std::filesystem::path& path : files) {
+        const std::string shape = path.stem().string();
+        const std::vector<uint8_t> bytes = ReadFile(path.string());
+        std::ifstream expectedIn(dir + "/" + shape + ".expected");
+        const std::string expected((std::istreambuf_iterator<char>(expectedIn)),
+                                   std::istreambuf_iterator<char>());
+        std::string ours;
+        std::string error;
+        const bool loaded = shape.rfind("system-", 0) == 0
+                                ? DescribeLoaded<SystemSaveData>(bytes, ours, error)
+                                : DescribeLoaded<PlayerSaveData>(bytes, ours, error);
+        const bool same = loaded && ours == expected;
+        std::cout << (same ? "same  " : "DIFFER") << "  " << shape << "\n";
+        if (!loaded) {
+            std::cout << "        the game refuses it: " << error << "\n";
+        } else if (!same) {
+            std::cout << "        formatter:\n" << expected << "        game:\n" << ours;
+        }
+        failures += same ? 0 : 1;
+    }
+    if (files.empty()) {
+        std::cerr << "no shapes in " << dir << "\n";
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 int Write(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -114,6 +194,9 @@ int main(int argc, char** argv) {
     if (mode == "check") {
         return Check(argv[2]);
     }
-    std::cerr << "usage: nrbf_peer_driver write|check DIR\n";
+    if (mode == "shapes") {
+        return Shapes(argv[2]);
+    }
+    std::cerr << "usage: nrbf_peer_driver write|check|shapes DIR\n";
     return 2;
 }

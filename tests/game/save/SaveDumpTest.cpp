@@ -73,11 +73,12 @@ TEST_F(SaveDumpTest, ExplainsWhatIsNotASaveFile) {
     EXPECT_EQ(Dump("/other.bytes"), 1);
     EXPECT_NE(mErr.str().find("class 'Other'"), std::string::npos) << mErr.str();
 
-    nrbf::ClassRecord partial{
-        "SystemSaveData", "L", {{"mPlayTime", nrbf::MemberType::Int32, int32_t{1}}}};
-    WriteBytes("/partial.bytes", nrbf::Writer::Write(partial));
-    EXPECT_EQ(Dump("/partial.bytes"), 1);
-    EXPECT_NE(mErr.str().find("member 'mPlayerName' is missing"), std::string::npos) << mErr.str();
+    nrbf::ClassRecord mistyped{
+        "SystemSaveData", "L", {{"mPlayTime", nrbf::MemberType::Bool, true}}};
+    WriteBytes("/mistyped.bytes", nrbf::Writer::Write(mistyped));
+    EXPECT_EQ(Dump("/mistyped.bytes"), 1);
+    EXPECT_NE(mErr.str().find("member 'mPlayTime' is bool, expected int32"), std::string::npos)
+        << mErr.str();
     EXPECT_TRUE(mOut.str().empty());
 }
 
