@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +18,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         mDataDir = std::filesystem::path(::testing::TempDir()) /
-                   (std::string("gorvane_") + info->test_suite_name() + "_" + info->name());
+                   (std::string("gorvane_") + info->test_suite_name() + "_" + info->name() + "_" +
+                    std::to_string(::getpid()));  // other checkouts run the same tests at once
         std::filesystem::remove_all(mDataDir);
         std::filesystem::create_directories(mDataDir);
         mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
