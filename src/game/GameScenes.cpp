@@ -6,10 +6,14 @@
 #include "game/maze/MazeSceneManager.h"
 #include "game/town/TownScenes.h"
 #include "game/ui/PauseOverlay.h"
+#include "game/ui/SaveNotice.h"
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
     scenes.Register(TestSceneManager::SCENE_NAME, [] { TestSceneManager::BuildScene(); });
     scenes.Register(MazeSceneManager::SCENE_NAME, [] { MazeSceneBuilder::Build(); });
     TownScenes::RegisterAll(scenes);
-    scenes.SetSharedBuilder([] { PauseOverlay::CreatePauseOverlay(); });
+    scenes.SetSharedBuilder([] {
+        PauseOverlay::CreatePauseOverlay();
+        SaveNotice::CreateSaveNotice();
+    });
 }
