@@ -30,6 +30,9 @@ public:
     TextAlign mAlignment = TextAlign::MIDDLE_CENTER;
     float mLineSpacing = 1.0f;
     bool mShadow = false;  // a dark drop shadow for text over the 3D view
+    // Breaks lines that would run past the rectangle's width: at spaces, and
+    // between Japanese characters.
+    bool mWrap = false;
 
     void SetText(std::string text) { mText = std::move(text); }
     const std::string& GetText() const { return mText; }

@@ -72,7 +72,8 @@ void UiTextEntry::RefreshDisplay() {
         mDisplay->mText = mPlaceholder;
         return;
     }
-    mDisplay->mText = mText + mComposition + (mFocused ? "_" : "");
+    const std::string shown = mText + mComposition;
+    mDisplay->mText = (mDisplayForm ? mDisplayForm(shown) : shown) + (mFocused ? "_" : "");
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ public:
     std::function<void(const std::string&)> mOnValueChanged;
     std::function<void(const std::string&)> mOnEndEdit;
     UiText* mDisplay = nullptr;  // shows the text, the composition and a caret
+    // How the text is shown; the text itself stays as typed.
+    std::function<std::string(const std::string&)> mDisplayForm;
 
     void OnCloned(const CloneMap& map) override { mDisplay = map.Remap(mDisplay); }
 

@@ -1,5 +1,9 @@
 #include "engine/gl/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "engine/Utf8.h"
 #include "engine/gl/GlyphSource.h"
 
@@ -20,12 +24,44 @@ int Row(TextAlign a) {
     return static_cast<int>(a) / 3;
 }
 
+constexpr int MAX_GLYPH_PIXELS = 256;
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\u3000';
+}
+bool IsWide(char32_t c) {
+    return c >= 0x2E80;
+}
+// Marks that close a phrase never begin a line.
+bool IsClosing(char32_t c) {
+    return std::u32string_view(U"、。，．！？」』）ー・…：").find(c) != std::u32string_view::npos;
+}
+bool MayBreakBefore(char32_t previous, char32_t c) {
+    if (IsSpace(c) || IsClosing(c)) {
+        return false;
+    }
+    return IsSpace(previous) || IsWide(previous) || IsWide(c);
+}
+
 }  // namespace
+
+TextLayout::Style TextLayout::StyleOf(const UiText& text, float pixelsPerUnit) {
+    Style style;
+    style.mPixelHeight = static_cast<float>(std::clamp(
+        static_cast<int>(std::lround(text.mFontSize * pixelsPerUnit)), 1, MAX_GLYPH_PIXELS));
+    style.mPixelsPerUnit = pixelsPerUnit;
+    style.mLineSpacing = text.mLineSpacing;
+    style.mAlignment = text.mAlignment;
+    style.mWrap = text.mWrap;
+    return style;
+}
 
 std::vector<PlacedGlyph> TextLayout::Place(const GlyphSource& glyphs, std::string_view utf8,
                                            const Rect2& rect, const Style& style) {
     std::vector<PlacedGlyph> placed;
     std::vector<Line> lines(1);
+    const float maxWidth = rect.Width() * style.mPixelsPerUnit;
+    size_t breakAt = 0;  // where the current line may break; 0 = nowhere yet
     for (char32_t c : Utf8::Decode(utf8)) {
         if (c == U'\r') {
             continue;
@@ -33,14 +69,37 @@ std::vector<PlacedGlyph> TextLayout::Place(const GlyphSource& glyphs, std::strin
         if (c == U'\n') {
             lines.back().mEnd = placed.size();
             lines.push_back({placed.size(), placed.size(), 0.0f});
+            breakAt = 0;
             continue;
         }
         PlacedGlyph glyph;
         glyph.mCodePoint = c;
         glyph.mFont = glyphs.FindFont(c);
+        const float advance = glyphs.Advance(glyph.mFont, c, style.mPixelHeight);
+        Line& line = lines.back();
+        if (line.mEnd > line.mFirst && MayBreakBefore(placed.back().mCodePoint, c)) {
+            breakAt = placed.size();
+        }
+        if (style.mWrap && breakAt > line.mFirst && line.mWidth + advance > maxWidth &&
+            !IsSpace(c)) {
+            const float shift = breakAt < placed.size() ? placed[breakAt].mPen.x : line.mWidth;
+            float width = shift;
+            for (size_t g = breakAt; g > line.mFirst && IsSpace(placed[g - 1].mCodePoint); --g) {
+                width = placed[g - 1].mPen.x;
+            }
+            line.mEnd = breakAt;
+            const float carried = line.mWidth - shift;
+            line.mWidth = width;
+            for (size_t g = breakAt; g < placed.size(); ++g) {
+                placed[g].mPen.x -= shift;
+            }
+            lines.push_back({breakAt, placed.size(), carried});
+            breakAt = 0;
+        }
         glyph.mPen.x = lines.back().mWidth;
-        lines.back().mWidth += glyphs.Advance(glyph.mFont, c, style.mPixelHeight);
+        lines.back().mWidth += advance;
         placed.push_back(glyph);
+        lines.back().mEnd = placed.size();
     }
     lines.back().mEnd = placed.size();
 

@@ -26,7 +26,11 @@ public:
         float mPixelsPerUnit = 1.0f;
         float mLineSpacing = 1.0f;
         TextAlign mAlignment = TextAlign::MIDDLE_CENTER;
+        bool mWrap = false;
     };
+
+    // How a text widget is drawn at a scale (whole pixel heights, as the atlas keeps them).
+    static Style StyleOf(const UiText& text, float pixelsPerUnit);
 
     static std::vector<PlacedGlyph> Place(const GlyphSource& glyphs, std::string_view utf8,
                                           const Rect2& rect, const Style& style);

@@ -15,7 +15,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxGlyphPixels = 256;
 constexpr Rect2 kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
 
 uint8_t ToByte(float v) {
@@ -139,13 +138,8 @@ void UiMeshBuilder::AddText(const UiDrawItem& item) {
     if (text.mText.empty() || item.mPixelsPerUnit <= 0.0f) {
         return;
     }
-    const int pixelHeight = std::clamp(
-        static_cast<int>(std::lround(text.mFontSize * item.mPixelsPerUnit)), 1, kMaxGlyphPixels);
-    TextLayout::Style layout;
-    layout.mPixelHeight = static_cast<float>(pixelHeight);
-    layout.mPixelsPerUnit = item.mPixelsPerUnit;
-    layout.mLineSpacing = text.mLineSpacing;
-    layout.mAlignment = text.mAlignment;
+    const TextLayout::Style layout = TextLayout::StyleOf(text, item.mPixelsPerUnit);
+    const int pixelHeight = static_cast<int>(layout.mPixelHeight);
     const std::vector<PlacedGlyph> glyphs =
         TextLayout::Place(mGlyphs, text.mText, item.mRect, layout);
     QuadStyle style;

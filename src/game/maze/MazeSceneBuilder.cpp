@@ -14,6 +14,7 @@
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/ControllPanel.h"
 #include "game/maze/ui/DebugPanel.h"
+#include "game/maze/ui/HudPanel.h"
 #include "game/maze/ui/MazeCmdBuilder.h"
 #include "game/maze/ui/MazeControlBuilder.h"
 #include "game/maze/ui/MazeHudBuilder.h"
@@ -78,6 +79,8 @@ MazeSceneManager* MazeSceneBuilder::Build() {
 
     controls->MAZE_SCENE_MANAGER = manager;
     controls->HUD_PANEL = hud.mHudPanel;
+    hud.mHudPanel->CMD_WINDOW = cmd;
+    hud.mHudPanel->POPUP_WINDOW = popup;
     cmd->CMD_SIMPLE_CONFIRM->MAZE_SCENE_MANAGER = manager;
     cmd->CMD_SIMPLE_CONFIRM->ROOM_MANAGER = room;
     cmd->CMD_EQUIP_LIST->PLAYER = room->PLAYER;

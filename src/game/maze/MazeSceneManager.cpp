@@ -203,11 +203,11 @@ void MazeSceneManager::FinishShare() {
         TXT_PLAY_TIME->SetText("");
     }
     if (TXT_SHARE_NOTICE != nullptr && !notice.empty()) {
-        // Desktop: the text and link went to the clipboard; say where the picture is.
+        // Desktop: the text and link went to the clipboard and the picture to
+        // the data folder; a player is told so, never shown the folder's path.
         TXT_SHARE_NOTICE->SetText(
-            std::string(eng ? "ＳＨＡＲＥ　ＴＥＸＴ　ＣＯＰＩＥＤ．\nＰＩＣＴＵＲＥ：\n"
-                            : "シェア文をコピーしました。\n画像：\n") +
-            notice);
+            eng ? "ＳＨＡＲＥ　ＴＥＸＴ　ＣＯＰＩＥＤ．\nＰＩＣＴＵＲＥ　ＳＡＶＥＤ．"
+                : "シェア文をコピーしました。\n画像を保存しました。");
         mShareNoticeCount = SHARE_NOTICE_TIME;
     }
     mShareStep = SHARE_STEP::NONE;

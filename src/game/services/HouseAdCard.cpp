@@ -76,8 +76,10 @@ void HouseAdCard::Build(const std::string& title, const std::string& message,
     AddText(titleObject, title, 44.0f, TITLE);
 
     engine::SceneObject* body =
-        AddFixed(panel, "Message", {0.5f, 0.5f}, {520.0f, 320.0f}, {0.0f, 30.0f});
-    AddText(body, message, 32.0f, TEXT)->mLineSpacing = 1.2f;
+        AddFixed(panel, "Message", {0.5f, 0.5f}, {500.0f, 320.0f}, {0.0f, 30.0f});
+    engine::UiText* bodyText = AddText(body, message, 32.0f, TEXT);
+    bodyText->mLineSpacing = 1.2f;
+    bodyText->mWrap = true;
 
     engine::SceneObject* footer =
         AddFixed(panel, "Footer", {0.5f, 0.0f}, {560.0f, 60.0f}, {0.0f, 190.0f});

@@ -237,12 +237,15 @@ void BlacksmithMenu::UpdateSelectPanel(SELECT_TYPE type, bool open) {
 
 void BlacksmithMenu::SetSelectCursorArrow(int index) {
     mCurrentSelectIndex = index;
-    for (int i = 0; i < CARRY_BUTTON_NUM; ++i) {
+    const bool chosen = index >= 0 && index < CARRY_BUTTON_NUM;
+    for (int i = 0; i < SELECT_BUTTON_NUM; ++i) {
         if (SELECT_BUTTON_LIST[i] == nullptr) {
             continue;
         }
+        // BACK dims with the other rows while an entry is chosen.
+        const bool bright = i == index || (i == BACK_BUTTON_INDEX && !chosen);
         if (auto* rect = SELECT_BUTTON_LIST[i]->GetComponent<engine::UiRect>()) {
-            rect->mAlpha = i == index ? 1.0f : NON_SELECT_OPACITY;
+            rect->mAlpha = bright ? 1.0f : NON_SELECT_OPACITY;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/CastleSceneManager.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/StringConverter.h"
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -38,6 +39,8 @@ void BuildStatus(CastleSceneManager* manager, SceneObject* canvas) {
     entry->mCharacterLimit = CastleSceneManager::NAME_CHARACTER_LIMIT;
     entry->mAcceptChar = CastleSceneManager::IsNameCharacter;
     entry->mOnEndEdit = [manager](const std::string& text) { manager->NameChange(text); };
+    // A name typed in half-width letters is shown as large as every other text.
+    entry->mDisplayForm = StringConverter::Ascii2FullwidthStr;
     entry->mDisplay =
         UiStyle::CreateLabel("TxtName", field, {0, 0}, {320, 56}, UiStyle::LABEL_SIZE);
     entry->mDisplay->mColor = TownLayout::GOLD_TEXT;

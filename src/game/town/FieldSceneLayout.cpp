@@ -101,15 +101,16 @@ void FieldSceneManager::BuildScene() {
     manager->BTN_GO_TITLE = title.mObject;
     manager->TXT_GO_TITLE_LABEL = title.mLabel;
     manager->BTN_LEFT = TownLayout::CreateButton(
-                            "BtnLeft", canvas, LEFT, {70, -60}, {110, 160}, "◀",
+                            "BtnLeft", canvas, LEFT, {70, 20}, {110, 160}, "◀",
                             [manager] { manager->TapLeftButton(); }, TownLayout::BIG_SIZE)
                             .mObject;
     manager->BTN_RIGHT = TownLayout::CreateButton(
-                             "BtnRight", canvas, RIGHT, {-70, -60}, {110, 160}, "▶",
+                             "BtnRight", canvas, RIGHT, {-70, 20}, {110, 160}, "▶",
                              [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE)
                              .mObject;
+    // Right of the hero, so it never stands over him.
     UiStyle::Button center = TownLayout::CreateButton(
-        "BtnCenter", canvas, BOTTOM, {0, 150}, {360, 110}, "",
+        "BtnCenter", canvas, BOTTOM, {170, 150}, {320, 110}, "",
         [manager] { manager->TapCenterButton(); }, TownLayout::BIG_SIZE);
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;

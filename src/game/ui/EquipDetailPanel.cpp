@@ -21,14 +21,14 @@ std::string Num(int value) {
 std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID attack) {
     const AttackParamData& p = AttackParamMaster::GetParam(attack);
     const bool eng = UiLang::IsEnglish();
-    std::string line = eng ? labelEng : labelJpn;
-    line += eng ? p.mNameEng : p.mNameJpn;
+    std::string line = eng ? p.mNameEng : p.mNameJpn;
     if (p.mMagicFlg) {
         line += eng ? "(M)" : "(魔)";
     } else {
         line += eng ? "(P)" : "(物)";
     }
-    return line;
+    // Full-width like the label before it, so the name is not drawn smaller.
+    return (eng ? labelEng : labelJpn) + StringConverter::Ascii2FullwidthStr(line);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/ui/StringConverter.h"
 
+#include "engine/Utf8.h"
+
 namespace {
 constexpr const char* IDEOGRAPHIC_SPACE = "　";
 // Every full-width digit is three bytes of UTF-8.
@@ -38,4 +40,18 @@ int StringConverter::CountDigit(int num) {
         ++digits;
     }
     return digits;
+}
+
+std::string StringConverter::Ascii2FullwidthStr(const std::string& text) {
+    std::string out;
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U' ') {
+            out += IDEOGRAPHIC_SPACE;
+        } else if (c > U' ' && c < 0x7F) {
+            engine::Utf8::Append(out, c - 0x21 + 0xFF01);
+        } else {
+            engine::Utf8::Append(out, c);
+        }
+    }
+    return out;
 }

@@ -15,4 +15,8 @@ public:
     static std::string Digit1Num2FullwidthStr(int num);
     // Decimal digits of num; 1 for zero and for every negative number.
     static int CountDigit(int num);
+    // Half-width Latin letters, digits, signs and spaces in their full-width
+    // forms, which the interface font draws at the size of the rest; other
+    // characters stay as they are.
+    static std::string Ascii2FullwidthStr(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "game/town/BlacksmithMenu.h"
 
 #include "TownFixture.h"
+#include "engine/UiRect.h"
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/WeaponParamMaster.h"
 #include "game/save/BoxManager.h"
@@ -75,6 +76,19 @@ TEST_F(BlacksmithSceneTest, UpgradingALevelSevenWeaponCostsSevenCoins) {
     EXPECT_EQ(TextOf("TxtBsDetailLevel"), "Ｌｖ８");
     EXPECT_EQ(TextOf("BsAction2Panel"), "　　　　　　　　８Ｇ");
     EXPECT_EQ(TextOf("TxtMoneyLabel"), "　　　　　０Ｇ");
+}
+
+TEST_F(BlacksmithSceneTest, BackDimsWithTheOtherRowsWhileAnEntryIsChosen) {
+    EquippedWeapon(3);
+    Enter("BlacksmithScene");
+    Click("BtnWeapon");
+    const auto alpha = [this](int row) {
+        return Find("BtnSelectList" + std::to_string(row))->GetComponent<engine::UiRect>()->mAlpha;
+    };
+    ASSERT_EQ(Menu()->GetCurrentSelectIndex(), 0);
+    EXPECT_EQ(alpha(0), 1.0f);
+    EXPECT_LT(alpha(1), 1.0f);
+    EXPECT_EQ(alpha(BlacksmithMenu::BACK_BUTTON_INDEX), alpha(1));
 }
 
 TEST_F(BlacksmithSceneTest, TooFewCoinsSaysNoMoneyEvenPastTheLimit) {

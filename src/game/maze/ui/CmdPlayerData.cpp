@@ -25,7 +25,8 @@ std::string Padded(int value, int digit) {
 }  // namespace
 
 void CmdPlayerData::Start() {
-    UiLang::SetText(TEXT_NAME, Global::Instance().GetSystemSD().mPlayerName);
+    UiLang::SetText(TEXT_NAME, StringConverter::Ascii2FullwidthStr(
+                                   Global::Instance().GetSystemSD().mPlayerName));
 }
 
 void CmdPlayerData::SetHpStHighValueFlg(int value) {

@@ -5,6 +5,8 @@
 
 #include "game/data/DungeonParamMaster.h"
 #include "game/data/MonsterParamMaster.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/PopupWindow.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
@@ -23,6 +25,14 @@ constexpr std::array<HudPanel::TUTORIAL_ITEM, 4> COUNTED_ITEMS = {
     HudPanel::TUTORIAL_ITEM::CHARGE,
 };
 
+// The menu bar sits at the bottom and the monster information at the top
+// right, both clear of the banner and the box; these are not.
+using W = CmdWindow::CMD_WINDOW;
+constexpr std::array<W, 8> WINDOWS_OVER_VIEW = {
+    W::CMD_WND_EQUIP,      W::CMD_WND_EQUIP_LIST, W::CMD_WND_OPTION,         W::CMD_WND_OPT_INPUT,
+    W::CMD_WND_OPT_VOLUME, W::CMD_WND_ITEM_LIST,  W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE,
+};
+
 }  // namespace
 
 int HudPanel::CalcFloorInfoFontSize(float count) {
@@ -36,6 +46,7 @@ int HudPanel::CalcFloorInfoFontSize(float count) {
 }
 
 void HudPanel::Update(float deltaTime) {
+    StepAsideForWindows();
     if (mFloorInfoPrintCount >= FLOOR_INFO_PRINT_TIME) {
         return;
     }
@@ -72,14 +83,38 @@ void HudPanel::EraseFloorInfo() {
     UiLang::SetText(TXT_FLOOR_INRO, "");
 }
 
-void HudPanel::SetTutorialInfoState(bool enableFlg) {
-    if (TUTORIAL_INFO_PANEL != nullptr) {
-        TUTORIAL_INFO_PANEL->SetActive(enableFlg);
+bool HudPanel::IsViewCovered() const {
+    if (POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen()) {
+        return true;
+    }
+    if (CMD_WINDOW == nullptr) {
+        return false;
+    }
+    return std::any_of(WINDOWS_OVER_VIEW.begin(), WINDOWS_OVER_VIEW.end(),
+                       [this](CmdWindow::CMD_WINDOW w) { return CMD_WINDOW->IsOpen(w); });
+}
+
+void HudPanel::StepAsideForWindows() {
+    const bool covered = IsViewCovered();
+    if (TXT_FLOOR_INRO != nullptr) {
+        TXT_FLOOR_INRO->GetSceneObject()->SetActive(!covered);
+    }
+    if (TUTORIAL_INFO_PANEL == nullptr) {
+        return;
+    }
+    const bool shown = mTutorialInfoFlg && !covered;
+    if (TUTORIAL_INFO_PANEL->IsActiveSelf() != shown) {
+        TUTORIAL_INFO_PANEL->SetActive(shown);
     }
 }
 
+void HudPanel::SetTutorialInfoState(bool enableFlg) {
+    mTutorialInfoFlg = enableFlg;
+    StepAsideForWindows();
+}
+
 void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
-    if (TUTORIAL_INFO_PANEL == nullptr || !TUTORIAL_INFO_PANEL->IsActiveInHierarchy()) {
+    if (TUTORIAL_INFO_PANEL == nullptr || !mTutorialInfoFlg) {
         return;
     }
     const bool allDone =

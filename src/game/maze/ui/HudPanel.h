@@ -10,6 +10,9 @@
 #include "game/ids/MonsterId.h"
 #include "game/maze/ui/TutorialItemKind.h"
 
+class CmdWindow;
+class PopupWindow;
+
 // The floor banner and the first dives' tutorial box.
 class HudPanel : public engine::Behaviour {
 public:
@@ -21,6 +24,9 @@ public:
     engine::UiText* TXT_FLOOR_INRO = nullptr;
     engine::SceneObject* TUTORIAL_INFO_PANEL = nullptr;
     engine::UiText* TXT_TUTORIAL_INFO = nullptr;
+    // The banner and the tutorial box step aside while these put a window over the view.
+    const CmdWindow* CMD_WINDOW = nullptr;
+    const PopupWindow* POPUP_WINDOW = nullptr;
 
     void Update(float deltaTime) override;
 
@@ -33,6 +39,10 @@ public:
     static int CalcFloorInfoFontSize(float count);
 
 private:
+    bool IsViewCovered() const;
+    void StepAsideForWindows();
+
+    bool mTutorialInfoFlg = false;
     float mFloorInfoPrintCount = FLOOR_INFO_PRINT_TIME;
     std::array<bool, static_cast<size_t>(TUTORIAL_ITEM::NUM)> mTutorialItemFlgs{};
 };

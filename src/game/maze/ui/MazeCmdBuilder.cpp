@@ -34,6 +34,8 @@ constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr float MENU_BAR_Y = 112.0f;
 // Above the touch controls of the both-hands layout.
 constexpr float SUB_WINDOW_BOTTOM = 466.0f;
+// Questions and messages stand under the status panel, clear of the hero.
+constexpr float QUESTION_TOP = -236.0f;
 
 // A window panel anchored to the screen's bottom or top edge, popping in.
 SceneObject* WindowPanel(const char* name, SceneObject* layer, Vec2 anchor, float y, Vec2 size) {
@@ -203,9 +205,9 @@ void MazeCmdBuilder::BuildOptVolume(CmdWindow* window, SceneObject* layer) {
 
 void MazeCmdBuilder::BuildMessage(CmdWindow* window, SceneObject* layer) {
     // The whole board is the close button.
-    UiStyle::Button board = UiStyle::CreateButton("CmdMessage", layer, {0.0f, SUB_WINDOW_BOTTOM},
+    UiStyle::Button board = UiStyle::CreateButton("CmdMessage", layer, {0.0f, QUESTION_TOP},
                                                   {700.0f, 104.0f}, "", nullptr);
-    board.mObject->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM, {700.0f, 104.0f});
+    board.mObject->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, {700.0f, 104.0f});
     board.mLabel->GetSceneObject()->SetActive(false);
     auto* message = board.mObject->AddComponent<CmdMessage>();
     message->CMD_WINDOW = window;
@@ -223,7 +225,7 @@ void MazeCmdBuilder::BuildMessage(CmdWindow* window, SceneObject* layer) {
 void MazeCmdBuilder::BuildSimpleConfirm(CmdWindow* window, SceneObject* layer,
                                         ControllPanel* controls) {
     SceneObject* panel =
-        WindowPanel("CmdSimpleConfirm", layer, BOTTOM, SUB_WINDOW_BOTTOM, {600.0f, 250.0f});
+        WindowPanel("CmdSimpleConfirm", layer, TOP, QUESTION_TOP, {600.0f, 250.0f});
     auto* confirm = panel->AddComponent<CmdSimpleConfirm>();
     confirm->CMD_WINDOW = window;
     confirm->CONTROL_PANEL = controls;

@@ -22,6 +22,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr float STATUS_HEIGHT = 214.0f;
 constexpr float STATUS_FONT = 26.0f;
@@ -207,11 +208,14 @@ void MazeHudBuilder::BuildFrontLayer(SceneObject* canvas, Parts& parts) {
     parts.mBlackScreen = black->AddComponent<engine::UiImage>();
     parts.mBlackScreen->mColor = {0.0f, 0.0f, 0.0f, 1.0f};
     parts.mPlayTime =
-        UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -234.0f}, {680.0f, 40.0f}, 28.0f);
+        UiStyle::CreateLabel("TxtPlayTime", layer, {0.0f, -224.0f}, {680.0f, 34.0f}, 26.0f);
     parts.mPlayTime->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP,
-                                                                                {680.0f, 40.0f});
+                                                                                {680.0f, 34.0f});
     parts.mPlayTime->mShadow = true;
+    // Under the result panel, between the view-turning arrows.
     parts.mShareNotice =
-        UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 0.0f}, {700.0f, 120.0f}, 16.0f);
+        UiStyle::CreateLabel("TxtShareNotice", layer, {0.0f, 420.0f}, {440.0f, 60.0f}, 20.0f);
+    parts.mShareNotice->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM,
+                                                                                   {440.0f, 60.0f});
     parts.mShareNotice->mShadow = true;
 }
