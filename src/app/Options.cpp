@@ -32,7 +32,9 @@ const char* Options::Usage() {
            "  --dump-save FILE    print a save file as JSON and exit\n"
            "  --contact-sheet DIR OUT.png\n"
            "                      draw every model of a resource folder and exit\n"
-           "  --version           print the version and the commit and exit\n";
+           "  --version           print the version and the commit and exit\n"
+           "  --screens OUT.png   draw every screen state, both languages, phone and\n"
+           "                      tablet shapes, on one sheet and exit\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -123,6 +125,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (a == "--contact-sheet") {
             if (!value(o.mContactSheetFolder) || !value(o.mContactSheetOut)) {
                 error = "--contact-sheet needs a folder and a PNG file";
+                return std::nullopt;
+            }
+        } else if (a == "--screens") {
+            if (!value(o.mScreensOut)) {
                 return std::nullopt;
             }
         } else if (a == "--assets") {

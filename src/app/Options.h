@@ -25,6 +25,7 @@ struct Options {
     std::string mAssetDir;
     std::string mContactSheetFolder;
     std::string mContactSheetOut;
+    std::string mScreensOut;
     bool mHelp = false;
     bool mVersion = false;
 

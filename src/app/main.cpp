@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/ProgramVersion.h"
 #include "app/ReplaySession.h"
+#include "app/ScreenSheetCommand.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
 #include "app/autoplay/VirtualClock.h"
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
     if (!options->mContactSheetFolder.empty()) {
         return ContactSheetCommand::Run(options->mContactSheetFolder, options->mContactSheetOut,
                                         *assetFolders);
+    }
+    if (!options->mScreensOut.empty()) {
+        return ScreenSheetCommand::Run(options->mScreensOut, *assetFolders);
     }
     Options run = *options;
     ReplaySession replay;

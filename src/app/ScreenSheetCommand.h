@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// `gorvane --screens OUT.png`: every screen state of the game, drawn in a
+// real window in both languages and on phone and tablet shapes, on one
+// labelled sheet a reviewer can look over at once.
+class ScreenSheetCommand {
+public:
+    static int Run(const std::string& outPng, const std::vector<std::string>& searchFolders);
+};

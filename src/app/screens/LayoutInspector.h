@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Affine2.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+class UiText;
+}  // namespace engine
+
+namespace screens {
+
+// What a player would see as broken on the current screen: text that runs
+// out of its box or off the screen, tappable widgets on top of each other,
+// a widget drawn over an open window it does not belong to, text showing
+// through a see-through window, and a window or button over the hero.
+class LayoutInspector {
+public:
+    // The inked area of a text in its rectangle's local units, from the real
+    // font; none when nothing is drawn.
+    using TextMeasure = std::function<std::optional<engine::Rect2>(
+        const engine::UiText& text, const engine::Rect2& rect, float pixelsPerUnit)>;
+
+    LayoutInspector(engine::Engine& engine, TextMeasure measure)
+        : mEngine(engine), mMeasure(std::move(measure)) {}
+
+    // One line per fault on the screen as it was last laid out.
+    std::vector<std::string> Inspect(bool heroMayHide = false);
+
+private:
+    struct Piece;
+    std::vector<Piece> Collect();
+    std::vector<engine::Rect2> HeroAreas();
+    void CheckTexts(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
+    void CheckTappables(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
+    void CheckWindows(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
+    void CheckHero(const std::vector<Piece>& pieces, std::vector<std::string>& out);
+    bool IsBackdrop(const engine::Rect2& screen) const;
+
+    engine::Engine& mEngine;
+    TextMeasure mMeasure;
+    engine::Vec2 mScreen;
+};
+
+// "Canvas/Panel/BtnOk": where an object sits, for messages.
+std::string PathOf(const engine::SceneObject& object);
+
+}  // namespace screens

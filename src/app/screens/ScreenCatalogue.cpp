@@ -1,0 +1,250 @@
+#include "app/screens/ScreenCatalogue.h"
+
+#include "app/screens/ScreenDriver.h"
+#include "game/actors/Monster.h"
+#include "game/actors/MonsterManager.h"
+#include "game/actors/Player.h"
+#include "game/actors/TrapManager.h"
+#include "game/maze/MazeSceneManager.h"
+#include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdWindow.h"
+#include "game/maze/ui/PopupWindow.h"
+#include "game/save/Global.h"
+#include "game/services/HouseAdCard.h"
+#include "game/services/HouseAdContent.h"
+#include "game/town/BlacksmithMenu.h"
+#include "game/town/CastleSceneManager.h"
+
+namespace screens {
+
+namespace {
+
+using W = CmdWindow::CMD_WINDOW;
+using Confirm = CmdSimpleConfirm::TYPE;
+
+constexpr int DIVE_SEED = 1234567;
+
+// A dive of the plain on its first floor; the first dives still show the
+// tutorial box, so every window is seen with it.
+MazeSceneManager& EnterDive(ScreenDriver& d) {
+    d.MakeVeteran();
+    PlayerSaveData& save = Global::Instance().GetPlayerSD();
+    save.mChallengeNum = 1;
+    save.ChangeDungeonId(DungeonId::ID::PLAIN, 0);
+    save.mDungeonSeed = DIVE_SEED;
+    save.mDungeonFloorNum = 1;
+    d.Start("MazeScene");
+    d.Seconds(1.0f);
+    return *d.FindComponent<MazeSceneManager>();
+}
+
+CmdWindow& Cmd(MazeSceneManager& m) {
+    return *m.CMD_WINDOW;
+}
+
+void Settle(ScreenDriver& d) {
+    d.Seconds(0.5f);
+}
+
+// One of the large windows, which stand over the view.
+ScreenState Window(const char* name, W window) {
+    return {name,
+            [window](ScreenDriver& d) {
+                Cmd(EnterDive(d)).OpenCmdWindow(window);
+                Settle(d);
+            },
+            true};
+}
+
+ScreenState EquipList(const char* name, EquipPartId::ID part) {
+    return {name,
+            [part](ScreenDriver& d) {
+                CmdWindow& cmd = Cmd(EnterDive(d));
+                cmd.OpenCmdWindow(W::CMD_WND_EQUIP);
+                cmd.OpenCmdEquipList(part);
+                Settle(d);
+            },
+            true};
+}
+
+ScreenState Question(const char* name, Confirm type) {
+    return {name, [type](ScreenDriver& d) {
+                Cmd(EnterDive(d)).OpenSimpleConfirm(type);
+                Settle(d);
+            }};
+}
+
+// A find on the hero's own cell, as when stepping onto it.
+ScreenState TakeQuestion(const char* name, TrapId::ID trap, int piece, Confirm type) {
+    return {name, [trap, piece, type](ScreenDriver& d) {
+                MazeSceneManager& m = EnterDive(d);
+                const GridPositionData& at = m.ROOM_MANAGER->GetPlayer()->GetGridPosition();
+                m.ROOM_MANAGER->TRAP_MANAGER->PutTrap(trap, 7, piece, at.mPosX, at.mPosZ,
+                                                      DirectionId::ID::UP);
+                Cmd(m).OpenSimpleConfirm(type);
+                Settle(d);
+            }};
+}
+
+ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
+    return {name,
+            [type, share](ScreenDriver& d) {
+                MazeSceneManager& m = EnterDive(d);
+                m.POPUP_WINDOW->OpenDeathMenu(type);
+                d.Seconds(1.5f);
+                if (share) {
+                    m.TapTweetButton();
+                    d.Seconds(0.5f);
+                }
+            },
+            true};
+}
+
+ScreenState Town(const char* name, const char* scene, std::function<void(ScreenDriver&)> then,
+                 bool heroMayHide = false) {
+    return {name,
+            [scene, then](ScreenDriver& d) {
+                d.MakeVeteran();
+                d.Start(scene);
+                d.Seconds(1.0f);
+                if (then) {
+                    then(d);
+                    Settle(d);
+                }
+            },
+            heroMayHide};
+}
+
+ScreenState Advert(const char* name, int message) {
+    return {name, [message](ScreenDriver& d) {
+                d.MakeVeteran();
+                d.Start("FieldScene");
+                const bool eng = Global::Instance().IsEnglish();
+                d.Keep(std::make_shared<HouseAdCard>(HouseAdContent::GetInterstitialTitle(eng),
+                                                     HouseAdContent::GetMessage(message, eng),
+                                                     HouseAdContent::GetCloseLabel(eng), nullptr));
+                Settle(d);
+            }};
+}
+
+std::vector<ScreenState> Build() {
+    std::vector<ScreenState> states = {
+        {"title",
+         [](ScreenDriver& d) {
+             d.Start("TitleScene");
+             d.Seconds(1.5f);
+         }},
+        Town("field", "FieldScene", nullptr),
+        Town("field_dungeon", "FieldScene",
+             [](ScreenDriver& d) {
+                 d.Tap("BtnRight");
+                 d.Seconds(0.4f);
+                 d.Tap("BtnRight");
+             }),
+        Town("castle", "CastleScene", nullptr),
+        Town("castle_no_gold", "CastleScene",
+             [](ScreenDriver& d) {
+                 Global::Instance().GetPlayerSD().mMoney = 0;
+                 d.FindComponent<CastleSceneManager>()->TapUpgradeHp();
+             }),
+        Town("blacksmith", "BlacksmithScene", nullptr),
+        Town(
+            "blacksmith_weapons", "BlacksmithScene",
+            [](ScreenDriver& d) { d.FindComponent<BlacksmithMenu>()->BtnWeapon(); }, true),
+        Town(
+            "blacksmith_weapon_chosen", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                BlacksmithMenu* menu = d.FindComponent<BlacksmithMenu>();
+                menu->BtnWeapon();
+                d.Seconds(0.3f);
+                menu->BtnSelectList(0);
+            },
+            true),
+        Town(
+            "blacksmith_limit", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                Global::Instance().GetPlayerSD().mMoney = 999999;
+                BlacksmithMenu* menu = d.FindComponent<BlacksmithMenu>();
+                menu->BtnWeapon();
+                d.Seconds(0.3f);
+                menu->BtnSelectList(0);
+                d.Seconds(0.3f);
+                menu->BtnAction2();
+            },
+            true),
+        {"dive_tutorial", [](ScreenDriver& d) { EnterDive(d); }},
+        {"dive_menu",
+         [](ScreenDriver& d) {
+             Cmd(EnterDive(d)).OpenCmdMenu();
+             Settle(d);
+         }},
+        Window("dive_equip", W::CMD_WND_EQUIP),
+        EquipList("dive_weapon_list", EquipPartId::ID::WEAPON),
+        EquipList("dive_armor_list", EquipPartId::ID::ARMOR),
+        EquipList("dive_ring_list", EquipPartId::ID::RING),
+        Window("dive_item_list", W::CMD_WND_ITEM_LIST),
+        Window("dive_option", W::CMD_WND_OPTION),
+        {"dive_option_input",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d));
+             cmd.OpenCmdWindow(W::CMD_WND_OPTION);
+             cmd.OpenCmdWindow(W::CMD_WND_OPT_INPUT);
+             Settle(d);
+         },
+         true},
+        {"dive_option_volume",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d));
+             cmd.OpenCmdWindow(W::CMD_WND_OPTION);
+             cmd.OpenCmdWindow(W::CMD_WND_OPT_VOLUME);
+             Settle(d);
+         },
+         true},
+        {"dive_info_empty",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d));
+             cmd.OpenCmdMenu();
+             d.Tap("BtnInfo");
+             Settle(d);
+         }},
+        {"dive_info_monster",
+         [](ScreenDriver& d) {
+             MazeSceneManager& m = EnterDive(d);
+             const auto& monsters = m.ROOM_MANAGER->GetMonsterManager()->GetEnableMonsterList();
+             Cmd(m).OpenCmdInfo(monsters.empty() ? nullptr : monsters.front());
+             Settle(d);
+         }},
+        Question("dive_stairs", Confirm::STAIRS),
+        TakeQuestion("dive_take_weapon", TrapId::ID::WEAPON,
+                     static_cast<int>(WeaponId::ID::FLAMBERGE), Confirm::TAKE_WEAPON),
+        TakeQuestion("dive_take_armor", TrapId::ID::ARMOR, static_cast<int>(ArmorId::ID::HEROARMOR),
+                     Confirm::TAKE_ARMOR),
+        TakeQuestion("dive_take_ring", TrapId::ID::RING, 1, Confirm::TAKE_RING),
+        TakeQuestion("dive_take_item", TrapId::ID::ITEM, static_cast<int>(ItemId::ID::ELIXIR),
+                     Confirm::TAKE_ITEM),
+        Question("dive_giveup", Confirm::GIVEUP),
+        Question("dive_go_title", Confirm::GO_TITLE),
+        Question("dive_ad_stamina", Confirm::AD_RECOVERY_STAMINA),
+        {"dive_message",
+         [](ScreenDriver& d) {
+             Cmd(EnterDive(d)).OpenMessageByType(CmdMessage::TYPE::STAMINA_ZERO);
+             Settle(d);
+         }},
+        Result("dive_game_over", PopupDeathMenu::TYPE::DEATH, false),
+        Result("dive_clear", PopupDeathMenu::TYPE::CLEAR, false),
+        Result("dive_shared", PopupDeathMenu::TYPE::DEATH, true),
+    };
+    for (int i = 0; i < HouseAdContent::GetMessageCount(); ++i) {
+        states.push_back(Advert(("advert_" + std::to_string(i)).c_str(), i));
+    }
+    return states;
+}
+
+}  // namespace
+
+const std::vector<ScreenState>& ScreenCatalogue::All() {
+    static const std::vector<ScreenState> states = Build();
+    return states;
+}
+
+}  // namespace screens
