@@ -180,6 +180,10 @@ void Engine::HandleEvent(const PlatformEvent& e) {
                 mUi.Backspace();
             } else if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::RETURN) {
                 mUi.Return();
+            } else if (mUi.GetFocusedEntry() == nullptr && IsTimeStopped()) {
+                mInput.SetKey(e.mKey, true);  // only the pause screen listens
+            } else if (mUi.GetFocusedEntry() == nullptr && mUi.NavigateKey(e.mKey)) {
+                break;
             } else if (mUi.GetFocusedEntry() == nullptr || e.mKey == KeyCode::ESCAPE) {
                 mInput.SetKey(e.mKey, true);
             }

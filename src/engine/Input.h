@@ -21,8 +21,9 @@ enum class KeyCode {
     RETURN,
     BACKSPACE,
     F12,
-    P,  // pause
-    M,  // map
+    P,    // pause
+    M,    // map
+    TAB,  // the dungeon's menu bar
     COUNT,
 };
 

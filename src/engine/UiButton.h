@@ -13,6 +13,10 @@ public:
 
     std::function<void()> mOnClick;
     bool mInteractable = true;
+    // Reached by the keys' and gamepads' focus; off for touch-only areas.
+    bool mNavigable = true;
+    // Pressed by Escape (a gamepad's B) while it can be pressed.
+    bool mBackButton = false;
 
     // Pressed state for drawing feedback.
     bool IsPressed() const { return mPressed; }

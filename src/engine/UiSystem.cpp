@@ -46,6 +46,21 @@ void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
         const Affine2 canvasToScreen{s, 0.0f, 0.0f, -s, 0.0f, screenSize.y};
         AddItems(*canvas->GetSceneObject(), UiLayout::PlaceCanvas(*canvas), canvasToScreen, s);
     }
+    mNavigator.AppendFrame(*this, mDrawList);
+}
+
+bool UiSystem::NavigateKey(KeyCode key) {
+    if (mWorld != nullptr) {
+        Rebuild(*mWorld, mScreenSize);
+    }
+    return mNavigator.HandleKey(key, *this);
+}
+
+bool UiSystem::FocusDefault() {
+    if (mWorld != nullptr) {
+        Rebuild(*mWorld, mScreenSize);
+    }
+    return mNavigator.FocusDefault(*this);
 }
 
 void UiSystem::AddItems(const SceneObject& object, const UiPlacement& placement,
@@ -246,12 +261,17 @@ void UiSystem::ForgetDestroyed() {
     if (mFocused != nullptr && mFocused->GetSceneObject()->IsDestroyed()) {
         mFocused = nullptr;
     }
+    if (UiButton* button = mNavigator.GetFocused();
+        button != nullptr && button->GetSceneObject()->IsDestroyed()) {
+        mNavigator.Forget();
+    }
 }
 
 void UiSystem::Reset() {
     mPressed = {};
     mPointerHeld = false;
     mFocused = nullptr;
+    mNavigator.Forget();
     mDrawList.clear();
 }
 

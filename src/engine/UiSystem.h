@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/Affine2.h"
+#include "engine/Input.h"
 #include "engine/Math.h"
+#include "engine/UiFocusNavigator.h"
 
 namespace engine {
 
@@ -41,6 +43,14 @@ public:
 
     // The front-most hit target under a screen point, or null.
     const UiDrawItem* HitTest(Vec2 screenPos) const;
+    // The button, pointer area or text entry a press there would reach.
+    const SceneObject* PressableAt(Vec2 screenPos) const { return FindHandler(screenPos).mObject; }
+
+    // A key for the focus; true when it was used (the game does not see it).
+    bool NavigateKey(KeyCode key);
+    // Focuses the first button of the window on top; false when there is none.
+    bool FocusDefault();
+    UiButton* GetFocusedButton() const { return mNavigator.GetFocused(); }
 
     void PointerDown(Vec2 screenPos);
     void PointerMove(Vec2 screenPos);
@@ -79,6 +89,7 @@ private:
     Vec2 mLastPointer;
     bool mPointerHeld = false;
     UiTextEntry* mFocused = nullptr;
+    UiFocusNavigator mNavigator;
 };
 
 }  // namespace engine

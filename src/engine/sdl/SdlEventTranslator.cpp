@@ -9,7 +9,7 @@ namespace {
 
 using Type = PlatformEvent::Type;
 
-constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 17> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 18> kKeys{{
     {SDLK_ESCAPE, KeyCode::ESCAPE},
     {SDLK_AC_BACK, KeyCode::ESCAPE},
     {SDLK_LEFT, KeyCode::LEFT},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 17> kKeys{{
     {SDLK_F12, KeyCode::F12},
     {SDLK_p, KeyCode::P},
     {SDLK_m, KeyCode::M},
+    {SDLK_TAB, KeyCode::TAB},
 }};
 
 PlatformEvent Pointer(Type type, Vec2 position) {

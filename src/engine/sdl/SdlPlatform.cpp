@@ -28,6 +28,7 @@ SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverri
 
 SdlPlatform::~SdlPlatform() {
     mAudio.reset();
+    mGamepads.reset();
     mRenderer.reset();
     if (mContext != nullptr) {
         SDL_GL_DeleteContext(mContext);
@@ -49,6 +50,10 @@ bool SdlPlatform::OpenWindow(int width, int height, std::vector<std::string> fon
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "no video: " << SDL_GetError() << '\n';
         return false;
+    }
+    // Without controller support the game still plays by keys and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "no game controllers: " << SDL_GetError() << '\n';
     }
     mVideoInitialised = true;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -140,7 +145,9 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        mEvents.Translate(event, out);
+        if (!mGamepads->Translate(event, out)) {
+            mEvents.Translate(event, out);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlEventTranslator.h"
+#include "engine/sdl/SdlGamepads.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ public:
     FileSystem& GetFiles() override { return mFiles; }
 
     GlRenderer& GetRenderer() { return *mRenderer; }
+    const SdlGamepads& GetGamepads() const { return *mGamepads; }
 
 private:
     bool OpenWindow(int width, int height, std::vector<std::string> fontPaths);
@@ -56,6 +58,7 @@ private:
     PosixFileSystem mFiles;
     std::unique_ptr<SdlAudioDevice> mAudio;
     SdlEventTranslator mEvents;
+    std::unique_ptr<SdlGamepads> mGamepads = std::make_unique<SdlGamepads>();
     std::unique_ptr<GlRenderer> mRenderer;  // goes before the context
     SDL_Window* mWindow = nullptr;
     SDL_GLContext mContext = nullptr;

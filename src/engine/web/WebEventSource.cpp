@@ -14,7 +14,7 @@ namespace {
 using Type = PlatformEvent::Type;
 
 // Keys by the page's `key` names; letters come in either case.
-constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeys{{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 26> kKeys{{
     {"Escape", KeyCode::ESCAPE},
     {"BrowserBack", KeyCode::ESCAPE},
     {"GoBack", KeyCode::ESCAPE},
@@ -40,6 +40,7 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 25> kKeys{{
     {"P", KeyCode::P},
     {"m", KeyCode::M},
     {"M", KeyCode::M},
+    {"Tab", KeyCode::TAB},
 }};
 
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;

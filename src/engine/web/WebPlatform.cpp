@@ -138,6 +138,7 @@ void WebPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     FitCanvas();
     TakeArrivals();
     mEvents.Drain(out);
+    mGamepads.Poll(out);
     if (mDevice.TakeQuit()) {
         out.push_back({PlatformEvent::Type::QUIT, {}, KeyCode::UNKNOWN, ""});
     }

@@ -12,6 +12,7 @@
 #include "engine/web/WebDevice.h"
 #include "engine/web/WebEventSource.h"
 #include "engine/web/WebFileSystem.h"
+#include "engine/web/WebGamepads.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ private:
     WebFileSystem mFiles;
     WebAudioDevice mAudio;
     WebEventSource mEvents;
+    WebGamepads mGamepads;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE mContext = 0;
     std::unique_ptr<GlRenderer> mRenderer;
     Vec2 mCanvasSize{1.0f, 1.0f};

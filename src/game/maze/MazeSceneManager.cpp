@@ -8,6 +8,7 @@
 #include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdMenu.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/PopupWindow.h"
@@ -39,6 +40,10 @@ void MazeSceneManager::SubStart() {
 }
 
 void MazeSceneManager::SubUpdate(float deltaTime) {
+    if (engine::Engine::Get().GetInput().GetKeyDown(engine::KeyCode::TAB) &&
+        CMD_WINDOW != nullptr && CMD_WINDOW->CMD_MENU != nullptr) {
+        CMD_WINDOW->CMD_MENU->ToggleKeyFocus();
+    }
     if (ROOM_MANAGER != nullptr) {
         ROOM_MANAGER->UpdateRoom(deltaTime);
     }

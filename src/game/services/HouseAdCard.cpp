@@ -91,6 +91,7 @@ void HouseAdCard::Build(const std::string& title, const std::string& message,
         button->AddComponent<engine::UiImage>()->mColor = BUTTON;
         mCloseButton = button->AddComponent<engine::UiButton>();
         mCloseButton->mOnClick = std::move(onClose);
+        mCloseButton->mBackButton = true;
         engine::SceneObject* label = engine::SceneObject::Create("Label", button);
         label->AddComponent<engine::UiRect>()->SetStretch();
         AddText(label, closeLabel, 36.0f, BUTTON_TEXT);

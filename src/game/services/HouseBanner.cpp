@@ -38,5 +38,7 @@ void HouseBanner::LoadAd(const AdRequest&) {
     text->mColor = engine::Color::FromRgba8(236, 226, 190);
 
     auto* ticker = strip->AddComponent<HouseBannerStrip>(text);
-    strip->AddComponent<engine::UiButton>()->mOnClick = [ticker] { ticker->ShowNextMessage(); };
+    auto* button = strip->AddComponent<engine::UiButton>();
+    button->mOnClick = [ticker] { ticker->ShowNextMessage(); };
+    button->mNavigable = false;  // a touch-only extra, never in the keys' way
 }

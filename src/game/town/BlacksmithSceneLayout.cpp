@@ -86,6 +86,7 @@ void BuildSelectPanel(BlacksmithMenu* menu, SceneObject* canvas) {
         UiStyle::Button button = TownLayout::CreateButton(
             "BtnSelectList" + std::to_string(i), p, TOP, {18, y}, {280, 66}, "",
             [menu, handler] { (menu->*handler)(); }, SMALL);
+        button.mButton->mBackButton = i == BlacksmithMenu::BACK_BUTTON_INDEX;
         menu->SELECT_BUTTON_LIST[i] = button.mObject;
         menu->SELECT_LABEL_LIST[i] = button.mLabel;
     }

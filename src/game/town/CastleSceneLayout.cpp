@@ -65,6 +65,7 @@ void BuildButtons(CastleSceneManager* manager, SceneObject* canvas) {
     UiStyle::Button center = TownLayout::CreateButton(
         "BtnCenter", canvas, BOTTOM, {0, 90}, {320, 100}, "", [manager] { manager->TapGoField(); },
         TownLayout::BIG_SIZE);
+    center.mButton->mBackButton = true;
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;
     UiStyle::Button retry =

@@ -21,13 +21,36 @@ constexpr engine::Color TITLE_BACKGROUND{0.04f, 0.03f, 0.08f, 1.0f};
 void BuildCreditPanel(TitleSceneManager* manager, SceneObject* canvas) {
     SceneObject* panel = UiStyle::CreateStretch("CreditPanel", canvas);
     panel->AddComponent<engine::UiImage>()->mColor = UiStyle::SHADE_COLOR;
-    panel->AddComponent<engine::UiButton>()->mOnClick = [manager] { manager->CloseCredit(); };
+    auto* close = panel->AddComponent<engine::UiButton>();
+    close->mOnClick = [manager] { manager->CloseCredit(); };
+    close->mBackButton = true;
     TownLayout::CreatePanel("CreditFrame", panel, CENTER, {0, 0}, {640, 900});
     manager->TXT_CREDIT = TownLayout::CreateLabel("TxtCredit", panel, CENTER, {0, 0}, {600, 860},
                                                   UiStyle::SMALL_SIZE);
     manager->TXT_CREDIT->mLineSpacing = 1.2f;
     manager->CREDIT_PANEL = panel;
     panel->SetActive(false);
+}
+
+// Escape on the title asks before the game closes.
+void BuildQuitConfirm(TitleSceneManager* manager, SceneObject* canvas) {
+    SceneObject* shade = UiStyle::CreateStretch("QuitConfirm", canvas);
+    shade->AddComponent<engine::UiImage>()->mColor = UiStyle::SHADE_COLOR;
+    engine::UiImage* frame =
+        TownLayout::CreatePanel("QuitFrame", shade, CENTER, {0, 0}, {600, 300});
+    SceneObject* panel = frame->GetSceneObject();
+    manager->TXT_QUIT =
+        TownLayout::CreateLabel("TxtQuit", panel, CENTER, {0, 60}, {560, 80}, UiStyle::LABEL_SIZE);
+    manager->TXT_QUIT_YES =
+        TownLayout::CreateButton("BtnQuitYes", panel, CENTER, {-130, -60}, {220, 80}, "",
+                                 [manager] { manager->TapQuitYes(); })
+            .mLabel;
+    manager->TXT_QUIT_NO =
+        TownLayout::CreateButton("BtnCancel", panel, CENTER, {130, -60}, {220, 80}, "", [manager] {
+            manager->CloseQuitConfirm();
+        }).mLabel;
+    manager->QUIT_CONFIRM = shade;
+    shade->SetActive(false);
 }
 
 void BuildMaintenanceButtons(TitleSceneManager* manager, SceneObject* canvas) {
@@ -77,6 +100,10 @@ void TitleSceneManager::BuildScene() {
                                                        {680, 70}, TownLayout::BIG_SIZE);
     manager->TEXT_TAPTOSTART->SetText("ＴＡＰ　ＴＯ　ＳＴＡＲＴ");
     manager->TEXT_TAPTOSTART->mShadow = true;
+    // The keys' and gamepads' way to start.
+    manager->TEXT_TAPTOSTART->mRaycastTarget = true;
+    manager->TEXT_TAPTOSTART->GetSceneObject()->AddComponent<engine::UiButton>()->mOnClick =
+        [manager] { manager->TapStart(); };
 
     manager->TEXT_VERSION =
         TownLayout::CreateLabel("TxtVersion", canvas, BOTTOM_RIGHT, {-120, 30}, {200, 40},
@@ -94,5 +121,6 @@ void TitleSceneManager::BuildScene() {
 
     BuildMaintenanceButtons(manager, canvas);
     BuildCreditPanel(manager, canvas);
+    BuildQuitConfirm(manager, canvas);
     manager->UpdateCredit();
 }

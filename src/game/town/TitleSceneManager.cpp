@@ -11,6 +11,7 @@
 #include "game/frame/GameConst.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/SceneNames.h"
+#include "game/ids/StringId.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
@@ -79,6 +80,25 @@ void TitleSceneManager::UpdatePlayerGesture() {
 }
 
 void TitleSceneManager::SubBackKeyAction() {
+    OpenQuitConfirm();
+}
+
+void TitleSceneManager::OpenQuitConfirm() {
+    PlayButton();
+    const bool eng = Global::Instance().IsEnglish();
+    UiLang::SetText(TXT_QUIT, eng ? "ＱＵＩＴ　ＴＨＥ　ＧＡＭＥ？" : "ゲームをおわりますか？");
+    UiLang::SetText(TXT_QUIT_YES, StringId::GetStr(StringId::ID::YES, eng));
+    UiLang::SetText(TXT_QUIT_NO, StringId::GetStr(StringId::ID::NO, eng));
+    UiWidgetUtil::SetShown(QUIT_CONFIRM, true);
+}
+
+void TitleSceneManager::CloseQuitConfirm() {
+    PlayButton();
+    UiWidgetUtil::SetShown(QUIT_CONFIRM, false);
+}
+
+void TitleSceneManager::TapQuitYes() {
+    PlayButton();
     engine::Engine::Get().GetDevice().Quit();
 }
 

@@ -31,6 +31,10 @@ public:
     engine::UiText* TXT_LANGUAGE_LABEL = nullptr;
     engine::UiText* TXT_CREDIT = nullptr;
     engine::UiText* TXT_ZUBGAMES = nullptr;
+    engine::SceneObject* QUIT_CONFIRM = nullptr;
+    engine::UiText* TXT_QUIT = nullptr;
+    engine::UiText* TXT_QUIT_YES = nullptr;
+    engine::UiText* TXT_QUIT_NO = nullptr;
 
     static void BuildScene();
 
@@ -43,6 +47,9 @@ public:
     void TapZubgames();
     void TapPrivacyPolicy();
     void UpdateCredit();
+    void OpenQuitConfirm();
+    void CloseQuitConfirm();
+    void TapQuitYes();
 
     int GetPlayerCnt() const { return mPlayerCnt; }
     float GetTapTextCnt() const { return mTapTextCnt; }

@@ -50,7 +50,9 @@ SceneObject* TownLayout::CreateTapArea(SceneObject* canvas, const std::string& n
     SceneObject* area = UiStyle::CreateStretch(name, canvas);
     auto* image = area->AddComponent<engine::UiImage>();
     image->mColor = {0.0f, 0.0f, 0.0f, 0.0f};
-    area->AddComponent<engine::UiButton>()->mOnClick = std::move(onClick);
+    auto* button = area->AddComponent<engine::UiButton>();
+    button->mOnClick = std::move(onClick);
+    button->mNavigable = false;  // a whole-screen tap has a button of its own for the keys
     return area;
 }
 

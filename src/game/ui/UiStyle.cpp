@@ -1,5 +1,7 @@
 #include "game/ui/UiStyle.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -96,6 +98,12 @@ UiText* UiStyle::CreateLabel(const std::string& name, SceneObject* parent, Vec2 
     return text;
 }
 
+bool UiStyle::IsBackName(std::string_view name) {
+    static constexpr std::string_view BACK_NAMES[] = {
+        "BtnClose", "BtnCancel", "BtnBack", "BtnExit", "BtnSellNo", "BtnGoField", "BtnGoTitle"};
+    return std::find(std::begin(BACK_NAMES), std::end(BACK_NAMES), name) != std::end(BACK_NAMES);
+}
+
 UiStyle::Button UiStyle::CreateButton(const std::string& name, SceneObject* parent, Vec2 pos,
                                       Vec2 size, const std::string& label,
                                       std::function<void()> onClick, float fontSize) {
@@ -104,6 +112,7 @@ UiStyle::Button UiStyle::CreateButton(const std::string& name, SceneObject* pare
     AddFrame(result.mObject, BUTTON_SPRITE, BUTTON_BORDER, BUTTON_COLOR, BUTTON_EDGE_COLOR);
     result.mButton = result.mObject->AddComponent<engine::UiButton>();
     result.mButton->mOnClick = std::move(onClick);
+    result.mButton->mBackButton = IsBackName(name);
     SceneObject* labelObject = CreateStretch("Label", result.mObject);
     result.mLabel = labelObject->AddComponent<UiText>();
     result.mLabel->mFontSize = fontSize;

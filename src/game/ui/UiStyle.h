@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
@@ -57,6 +58,9 @@ struct UiStyle {
                                        float fontSize = LABEL_SIZE,
                                        engine::TextAlign align = engine::TextAlign::MIDDLE_CENTER,
                                        engine::Color color = TEXT_COLOR);
+    // Buttons that leave a window or a scene carry one of a few names; Escape
+    // and a gamepad's B press them.
+    static bool IsBackName(std::string_view name);
     static Button CreateButton(const std::string& name, engine::SceneObject* parent,
                                engine::Vec2 pos, engine::Vec2 size, const std::string& label,
                                std::function<void()> onClick, float fontSize = LABEL_SIZE);

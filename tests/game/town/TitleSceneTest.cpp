@@ -89,7 +89,7 @@ TEST_F(TitleSceneTest, HeroMakesFiveGesturesThenHopsIntoNewClothes) {
     EXPECT_GE(Plays(SoundId::ID::SE_STEP), 1);
 }
 
-TEST_F(TitleSceneTest, CreditsOpenAndCloseAndBackQuits) {
+TEST_F(TitleSceneTest, CreditsOpenAndCloseAndBackAsksBeforeQuitting) {
     Enter("TitleScene");
     EXPECT_FALSE(IsShown("CreditPanel"));
     Click("BtnCredit");
@@ -101,8 +101,21 @@ TEST_F(TitleSceneTest, CreditsOpenAndCloseAndBackQuits) {
     EXPECT_FALSE(IsShown("CreditPanel"));
     Click("BtnPrivacyPolicy");
     ASSERT_EQ(mPlatform->GetHeadlessDevice().GetOpenedUrls().size(), 1u);
-    mPlatform->PushKey(engine::KeyCode::ESCAPE, true);
-    Frames(1);
+    const auto escape = [this] {
+        mPlatform->PushKey(engine::KeyCode::ESCAPE, true);
+        Frames(1);
+        mPlatform->PushKey(engine::KeyCode::ESCAPE, false);
+        Frames(1);
+    };
+    escape();
+    EXPECT_FALSE(mPlatform->GetHeadlessDevice().IsQuitRequested());
+    EXPECT_TRUE(IsShown("QuitConfirm"));
+    EXPECT_EQ(TextOf("TxtQuit"), "ＱＵＩＴ　ＴＨＥ　ＧＡＭＥ？");
+    escape();  // back again is "no"
+    EXPECT_FALSE(IsShown("QuitConfirm"));
+    EXPECT_FALSE(mPlatform->GetHeadlessDevice().IsQuitRequested());
+    escape();
+    Click("BtnQuitYes");
     EXPECT_TRUE(mPlatform->GetHeadlessDevice().IsQuitRequested());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/UiButton.h"
 #include "engine/UiText.h"
 #include "game/ids/MonsterId.h"
 #include "game/maze/ui/CmdBase.h"
@@ -21,6 +22,7 @@ public:
     engine::UiText* TEXT_DROP_LABEL = nullptr;
     engine::UiText* TEXT_DROP_WEAPON = nullptr;
     engine::UiText* TEXT_DROP_ARMOR = nullptr;
+    engine::UiButton* BTN_CLOSE = nullptr;
 
     void UpdateMonsterInfo(const Monster* monster);
     void PrintCountDown();

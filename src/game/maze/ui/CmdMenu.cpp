@@ -1,5 +1,7 @@
 #include "game/maze/ui/CmdMenu.h"
 
+#include "engine/Engine.h"
+#include "engine/UiButton.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
@@ -37,7 +39,22 @@ void CmdMenu::TapInfoButton() {
 
 void CmdMenu::TapCloseButton() {
     AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    mKeyFocusFlg = false;
     if (CMD_WINDOW != nullptr) {
         CMD_WINDOW->CloseAllCmdWindow(true);
+    }
+}
+
+void CmdMenu::ToggleKeyFocus() {
+    mKeyFocusFlg = !mKeyFocusFlg;
+    UpdateKeyNavigation(CMD_WINDOW != nullptr && CMD_WINDOW->IsCmdWindowOpen());
+    if (mKeyFocusFlg) {
+        engine::Engine::Get().GetUi().FocusDefault();
+    }
+}
+
+void CmdMenu::UpdateKeyNavigation(bool largeWindowOpen) {
+    for (engine::UiButton* button : BTN_LIST) {
+        button->mNavigable = mKeyFocusFlg || largeWindowOpen;
     }
 }

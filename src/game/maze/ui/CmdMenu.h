@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/UiText.h"
 #include "game/maze/ui/CmdBase.h"
 
 class ControllPanel;
+namespace engine {
+class UiButton;
+}
 
 // The menu bar along the bottom of the dungeon screen; open all the dive.
 class CmdMenu : public CmdBase {
@@ -19,6 +23,8 @@ public:
     engine::UiText* BTN_OPTION_LABEL = nullptr;
     engine::UiText* BTN_INFO_LABEL = nullptr;
     engine::UiText* BTN_CLOSE_LABEL = nullptr;
+    // The bar's buttons and the monster window's close: what the keys reach in the menu.
+    std::vector<engine::UiButton*> BTN_LIST;
 
     void TapEquipButton();
     void TapItemButton();
@@ -26,6 +32,15 @@ public:
     void TapInfoButton();
     void TapCloseButton();
 
+    // The bar takes the keys' focus only when asked (Tab, a gamepad's Y) or
+    // while a large window is open; otherwise the arrows steer the hero.
+    void ToggleKeyFocus();
+    void UpdateKeyNavigation(bool largeWindowOpen);
+    bool IsKeyFocus() const { return mKeyFocusFlg; }
+
 protected:
     void SubOpenProcess() override;
+
+private:
+    bool mKeyFocusFlg = false;
 };

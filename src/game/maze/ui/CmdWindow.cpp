@@ -118,6 +118,9 @@ void CmdWindow::UpdateCmdWindowOpenFlg() {
     if (CONTROL_PANEL != nullptr) {
         CONTROL_PANEL->SetButtonPanelEnableFlg(!mCmdWindowOpenFlg || IsOpen(W::CMD_WND_OPT_INPUT));
     }
+    if (CMD_MENU != nullptr) {
+        CMD_MENU->UpdateKeyNavigation(mCmdWindowOpenFlg);
+    }
     if (CAMERA_STAND != nullptr) {
         CAMERA_STAND->FollowCmdWindow(mCmdWindowOpenFlg);
     }

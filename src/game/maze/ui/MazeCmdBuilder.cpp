@@ -93,10 +93,10 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
     float x = -202.0f;
     for (const Entry& e : entries) {
         auto tap = e.mTap;
-        *e.mLabel = UiStyle::CreateButton(
-                        e.mName, bar, {x, 0.0f}, {118.0f, 80.0f}, "",
-                        [menu, tap] { (menu->*tap)(); }, 22.0f)
-                        .mLabel;
+        const UiStyle::Button button = UiStyle::CreateButton(
+            e.mName, bar, {x, 0.0f}, {118.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); }, 22.0f);
+        *e.mLabel = button.mLabel;
+        menu->BTN_LIST.push_back(button.mButton);
         x += 122.0f;
     }
     menu->BTN_INFO_LABEL->mText = UiLang::Pick("INFO", "まもの");
@@ -212,6 +212,8 @@ void MazeCmdBuilder::BuildMessage(CmdWindow* window, SceneObject* layer) {
     auto* message = board.mObject->AddComponent<CmdMessage>();
     message->CMD_WINDOW = window;
     board.mButton->mOnClick = [message] { message->TapMessagePanel(); };
+    // It comes up during play, where the arrows must keep turning the hero.
+    board.mButton->mNavigable = false;
     window->CMD_MESSAGE = message;
     message->IMG_BOARD = board.mObject->GetComponent<engine::UiImage>();
     message->TEXT_MSG1 =
@@ -266,9 +268,10 @@ void MazeCmdBuilder::BuildInfo(CmdWindow* window, SceneObject* layer) {
     info->TEXT_DROP_LABEL->mColor = {0.75f, 0.85f, 1.0f, 1.0f};
     info->TEXT_DROP_WEAPON = line("TextDropWeapon", -64.0f);
     info->TEXT_DROP_ARMOR = line("TextDropArmor", -92.0f);
-    UiStyle::CreateButton(
-        "BtnClose", panel, {124.0f, 90.0f}, {44.0f, 40.0f}, "×", [info] { info->TapCloseButton(); },
-        24.0f);
+    info->BTN_CLOSE = UiStyle::CreateButton(
+                          "BtnClose", panel, {124.0f, 90.0f}, {44.0f, 40.0f}, "×",
+                          [info] { info->TapCloseButton(); }, 24.0f)
+                          .mButton;
     panel->SetActive(false);
 }
 
@@ -279,6 +282,9 @@ CmdWindow* MazeCmdBuilder::Build(SceneObject* canvas, ControllPanel* controls) {
     BuildInfo(window, layer);
     BuildMessage(window, layer);
     BuildMenu(window, layer, controls);
+    // It opens at every blow; only in the menu does it take the keys' focus.
+    window->CMD_MENU->BTN_LIST.push_back(window->CMD_INFO->BTN_CLOSE);
+    window->CMD_MENU->UpdateKeyNavigation(false);
     MazeListBuilder::Build(window, layer);
     BuildOption(window, layer);
     BuildOptInput(window, layer, controls);

@@ -37,6 +37,7 @@ void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, i
         image->mBorderScale = 0.5f;
     }
     auto* button = area->AddComponent<engine::UiButton>();
+    button->mNavigable = false;  // the keys make these calls themselves
     switch (kind) {
         case AREA_LEFT:
             button->mOnClick = [panel] { panel->TapLeft(); };
