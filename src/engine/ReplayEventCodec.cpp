@@ -41,7 +41,7 @@ constexpr std::array kTypes = {
 // In KeyCode order; a new key needs its name here.
 constexpr std::array kKeyNames = {"UNKNOWN",   "ESCAPE", "LEFT", "RIGHT", "UP",    "DOWN",
                                   "A",         "D",      "W",    "S",     "SPACE", "RETURN",
-                                  "BACKSPACE", "F12",    "P",    "M"};
+                                  "BACKSPACE", "F12",    "P",    "M",     "TAB"};
 static_assert(kKeyNames.size() == static_cast<size_t>(KeyCode::COUNT));
 
 // Far outside any screen, inside what a float holds exactly enough.
