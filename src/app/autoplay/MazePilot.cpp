@@ -14,6 +14,7 @@
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdEquipList.h"
+#include "game/maze/ui/CmdItemList.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/ControllPanel.h"
@@ -244,8 +245,8 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
         HandleEquipList(*cmd->CMD_EQUIP_LIST);
         return;
     }
-    if (cmd->IsOpen(W::CMD_WND_ITEM_LIST)) {
-        HandleItemList();
+    if (cmd->IsOpen(W::CMD_WND_ITEM_LIST) && cmd->CMD_ITEM_LIST != nullptr) {
+        HandleItemList(*cmd->CMD_ITEM_LIST, *room);
         return;
     }
     mListDecisions = 0;
@@ -351,11 +352,11 @@ bool MazePilot::HandleEquipList(CmdEquipList& list) {
             best = i;
         }
     }
-    if (++mListDecisions > LIST_PATIENCE) {
-        // Whatever the state, leave the list rather than loop in it.
+    const bool overflow = slots[SLOTS - 1].mFilled;
+    if (++mListDecisions > LIST_PATIENCE && !overflow) {
+        // Leave the list rather than loop in it; an overflowing one only closes by a sale.
         return TapWidget(ListButton(SLOTS - 1).c_str(), "CmdEquipList");
     }
-    const bool overflow = slots[SLOTS - 1].mFilled;
     int pick = -1;
     bool sell = false;
     if (overflow) {
@@ -390,47 +391,39 @@ bool MazePilot::HandleEquipList(CmdEquipList& list) {
     return TapWidget("BtnSell", "CmdEquipList");
 }
 
-bool MazePilot::HandleItemList() {
+bool MazePilot::HandleItemList(CmdItemList& list, const RoomManager& room) {
     PlayerSaveData& psd = PlayerSD();
-    constexpr int CLOSE_INDEX = ItemSelectPanel::MAX_ITEM_CARRY_NUM;
-    if (++mListDecisions > LIST_PATIENCE) {
+    constexpr int OVERFLOW_INDEX = ItemSelectPanel::MAX_ITEM_CARRY_NUM;
+    const bool overflow = psd.IsExistCarryItem(OVERFLOW_INDEX);
+    // The list cannot close while it overflows: then the newcomer is the one to deal with.
+    int wanted = overflow ? OVERFLOW_INDEX : mItemToUse;
+    if (!overflow && (++mListDecisions > LIST_PATIENCE || wanted < 0 || wanted >= OVERFLOW_INDEX ||
+                      !psd.IsExistCarryItem(wanted))) {
+        wanted = -1;
+    }
+    if (wanted < 0) {
         mItemToUse = -1;
-        return TapWidget(ListButton(CLOSE_INDEX).c_str(), "CmdItemList");
+        return TapWidget(ListButton(OVERFLOW_INDEX).c_str(), "CmdItemList");
     }
-    // An overflowing pick-up: use the newcomer if it helps, else let it go.
-    if (psd.IsExistCarryItem(CLOSE_INDEX)) {
-        if (mItemToUse != CLOSE_INDEX) {
-            mItemToUse = CLOSE_INDEX;
-            return TapWidget(ListButton(CLOSE_INDEX).c_str(), "CmdItemList");
-        }
-        if (TapWidget("BtnOk", "ItemDiscardConfirmPanel")) {
-            ++mStats.mItemsDiscarded;
-            mItemToUse = -1;
-            return true;
-        }
-        const ItemId::ID id = psd.GetCarryItem(CLOSE_INDEX);
-        const bool recovery = std::any_of(std::begin(ITEM_USES), std::end(ITEM_USES),
-                                          [id](const ItemUse& use) { return use.mId == id; });
-        if (recovery && TapWidget("BtnUse", "CmdItemList")) {
-            ++mStats.mItemsUsed;
-            mItemToUse = -1;
-            return true;
-        }
-        return TapWidget("BtnDiscard", "CmdItemList");
+    // Decided from what the list shows selected, not from the last tap: a tap
+    // while the window still grows open lands beside the row.
+    if (list.GetCurrentIndex() != wanted) {
+        return TapWidget(ListButton(wanted).c_str(), "CmdItemList");
     }
-    if (mItemToUse >= 0 && mItemToUse < CLOSE_INDEX && psd.IsExistCarryItem(mItemToUse)) {
-        if (mListDecisions == 1 || mListDecisions % 2 == 1) {
-            return TapWidget(ListButton(mItemToUse).c_str(), "CmdItemList");
-        }
-        if (TapWidget("BtnUse", "CmdItemList")) {
-            ++mStats.mItemsUsed;
-            mItemToUse = -1;
-            return true;
-        }
-        return false;
+    if (TapWidget("BtnOk", "ItemDiscardConfirmPanel")) {
+        ++mStats.mItemsDiscarded;
+        return true;
     }
-    mItemToUse = -1;
-    return TapWidget(ListButton(CLOSE_INDEX).c_str(), "CmdItemList");
+    const ItemId::ID id = psd.GetCarryItem(wanted);
+    const bool recovery = std::any_of(std::begin(ITEM_USES), std::end(ITEM_USES),
+                                      [id](const ItemUse& use) { return use.mId == id; });
+    const bool use = !overflow || (recovery && room.IsAbleUsePlayersItem(id));
+    if (use && TapWidget("BtnUse", "CmdItemList")) {
+        ++mStats.mItemsUsed;
+        mItemToUse = -1;
+        return true;
+    }
+    return !use && TapWidget("BtnDiscard", "CmdItemList");
 }
 
 bool MazePilot::CloseWindows(CmdWindow& cmd) {

@@ -9,6 +9,7 @@
 #include "game/ids/DirectionId.h"
 
 class CmdEquipList;
+class CmdItemList;
 class CmdWindow;
 class MazeSceneManager;
 class PlayerSaveData;
@@ -57,7 +58,7 @@ private:
     bool AnswerPopup(PopupWindow& popup);
     bool AnswerConfirm(CmdWindow& cmd);
     bool HandleEquipList(CmdEquipList& list);
-    bool HandleItemList();
+    bool HandleItemList(CmdItemList& list, const RoomManager& room);
     bool CloseWindows(CmdWindow& cmd);
     void GiveUp(CmdWindow& cmd);
     bool UseItemIfNeeded(RoomManager& room);
