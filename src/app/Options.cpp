@@ -19,7 +19,9 @@ const char* Options::Usage() {
            "  --lang en|ja        language of the texts\n"
            "  --seed N            seed the random stream\n"
            "  --screenshot FILE   write the last frame to a PNG\n"
-           "  --autoplay          let the bot play (until the plain is cleared)\n"
+           "  --autoplay          let the bot play (until its goal is met)\n"
+           "  --goal plain|all    autoplay: clear the tutorial and the plain (the default),\n"
+           "                      or every dungeon and the endless dungeon's first boss\n"
            "  --dives N           autoplay: stop after N dives\n"
            "  --floors N          autoplay: stop after N floors walked down\n"
            "  --minutes M         autoplay: stop after M game minutes\n"
@@ -82,6 +84,11 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.mMinutes = static_cast<double>(minutes);
+        } else if (a == "--goal") {
+            if (!value(o.mGoal) || (o.mGoal != "plain" && o.mGoal != "all")) {
+                error = "--goal takes plain or all";
+                return std::nullopt;
+            }
         } else if (a == "--report") {
             if (!value(o.mReport)) {
                 return std::nullopt;

@@ -18,6 +18,7 @@ struct Options {
     long mFloors = 0;       // autoplay: stop after this many floors
     double mMinutes = 0.0;  // autoplay: stop after this many game minutes
     std::string mReport;    // autoplay: JSON report file ("" = standard output)
+    std::string mGoal;      // autoplay: "plain" (also "") or "all"
     bool mMeasureStartup = false;
     std::string mRecord;  // write a replay of the run to this file
     std::string mReplay;  // play this replay instead of the player's inputs

@@ -171,10 +171,15 @@ int main(int argc, char** argv) {
         config.mSeed = static_cast<uint32_t>(options->mSeed.value_or(1));
         config.mFloors = static_cast<int>(options->mFloors);
         config.mReportPath = options->mReport;
+        if (options->mGoal == "all") {
+            config.mGoal = autoplay::AutoplayConfig::Goal::ALL;
+        }
         if (auto* headless = dynamic_cast<engine::HeadlessPlatform*>(platform.get())) {
             config.mClock = [headless](double seconds) {
                 headless->GetHeadlessDevice().SetFixedTime(autoplay::VirtualClock::At(seconds));
             };
+        } else {
+            config.mStallShots = true;
         }
         bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
         bot->Attach();

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay/FindInScene.h"
+#include "app/autoplay/ScreenLook.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "game/maze/MazeSceneManager.h"
@@ -19,15 +22,6 @@
 namespace autoplay {
 
 namespace {
-
-template <typename T>
-T* FindManager(engine::Engine& engine, const char* rootName, const char* childName = nullptr) {
-    engine::SceneObject* root = engine.GetWorld().FindRoot(rootName);
-    if (root != nullptr && childName != nullptr) {
-        root = root->Find(childName);
-    }
-    return root != nullptr ? root->GetComponent<T>() : nullptr;
-}
 
 int64_t PeakRssKb() {
     rusage usage{};
@@ -90,18 +84,20 @@ void AutoplayBot::OnFrame() {
     }
     const std::string& scene = mEngine.GetScenes().GetActiveSceneName();
     if (IsGoalReached()) {
-        Finish(mConfig.mDives > 0 || mConfig.mFloors > 0 || mConfig.mMinutes > 0.0
-                   ? "goal"
-                   : "plain cleared");
+        Finish("goal");
         return;
     }
-    const bool openEnded = mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mConfig.mMinutes <= 0.0;
-    if (openEnded && mEngine.GetTime().mTime >= mConfig.mSafetyMinutes * 60.0) {
+    const double now = mEngine.GetTime().mTime;
+    if (now >= mConfig.SafetySeconds()) {
         Finish("safety limit");
         return;
     }
     if (mConfig.mClock) {
-        mConfig.mClock(mEngine.GetTime().mTime);
+        mConfig.mClock(now);
+    }
+    Watch(scene, now);
+    if (mFinishedFlg) {
+        return;
     }
     mTouch.Pump(mEngine);
     if (mTouch.IsBusy()) {
@@ -117,6 +113,66 @@ void AutoplayBot::OnFrame() {
     ActInScene(scene);
 }
 
+void AutoplayBot::Watch(const std::string& scene, double now) {
+    // Floors walked and dives ended are progress; a stall after progress starts the count anew.
+    const int progress = mStats.mFloors + mDivesEnded;
+    if (progress != mProgressMark) {
+        mProgressMark = progress;
+        mStallsSinceProgress = 0;
+    }
+    if (scene == MazeSceneManager::SCENE_NAME) {
+        mTownSince = now;
+    }
+    if (mMaze.TakeLost()) {
+        RecordStall("lost on the floor", now);
+        return;
+    }
+    if (mEngine.GetTime().mFrameCount % LOOK_FRAMES != 0) {
+        return;
+    }
+    const bool still = mWatchdog.Observe(ScreenLook::Take(mEngine).Key(), now);
+    const bool idleTown = now - mTownSince > TOWN_SECONDS;
+    if (!still && !idleTown) {
+        return;
+    }
+    mTownSince = now;
+    RecordStall(still ? "screen still" : "no dive", now);
+}
+
+void AutoplayBot::RecordStall(const char* cause, double now) {
+    const ScreenLook look = ScreenLook::Take(mEngine);
+    StallRecord stall;
+    stall.mGameSeconds = now;
+    stall.mCause = cause;
+    stall.mScene = look.mScene;
+    stall.mWindows = look.mWindows;
+    stall.mButtons = look.mButtons;
+    stall.mFocus = look.mFocus;
+    stall.mHero = look.mHero;
+    ++mStats.mStalls;
+    if (mConfig.mStallShots) {
+        // A bare name: the device writes it into the data folder.
+        stall.mScreenshot = "stall" + std::to_string(mStats.mStalls) + ".png";
+        mEngine.GetDevice().CaptureScreen(stall.mScreenshot);
+    }
+    const bool end = ++mStallsSinceProgress >= STALLS_BEFORE_END;
+    if (end) {
+        stall.mRecovery = "ended the run";
+    } else if (stall.mCause == "lost on the floor") {
+        stall.mRecovery = "gave up the dive";
+    } else if (look.mScene == MazeSceneManager::SCENE_NAME) {
+        stall.mRecovery = "gave up the dive";
+        mMaze.Recover();
+    } else {
+        stall.mRecovery = "went straight to the next dive";
+        mTown.Recover();
+    }
+    mStats.mStallLog.push_back(std::move(stall));
+    if (end) {
+        Finish("stalled");
+    }
+}
+
 void AutoplayBot::ActInScene(const std::string& scene) {
     const auto begin = [this, &scene](const void* manager) {
         if (manager == nullptr) {
@@ -128,11 +184,14 @@ void AutoplayBot::ActInScene(const std::string& scene) {
         return fresh;
     };
     if (scene == MazeSceneManager::SCENE_NAME) {
-        auto* maze = FindManager<MazeSceneManager>(mEngine, MazeSceneManager::SCENE_NAME,
+        auto* maze = FindInScene<MazeSceneManager>(mEngine, MazeSceneManager::SCENE_NAME,
                                                    "MazeSceneManager");
         if (begin(maze)) {
             mMaze.BeginDive();
+            mTown.OnDiveStarted();
             mDiveOpenFlg = true;
+            mDiveGameStart = mEngine.GetTime().mTime;
+            mDiveWallStart = std::chrono::steady_clock::now();
         }
         if (maze != nullptr) {
             mMaze.Act(*maze, mEngine.GetTime().mDeltaTime);
@@ -147,12 +206,12 @@ void AutoplayBot::ActInScene(const std::string& scene) {
         EndDive();
     }
     if (scene == TitleSceneManager::SCENE_NAME) {
-        if (begin(FindManager<TitleSceneManager>(mEngine, "TitleSceneManager"))) {
+        if (begin(FindInScene<TitleSceneManager>(mEngine, "TitleSceneManager"))) {
             mTown.BeginScene();
         }
         mTown.ActTitle();
     } else if (scene == CastleSceneManager::SCENE_NAME) {
-        auto* castle = FindManager<CastleSceneManager>(mEngine, "CastleSceneManager");
+        auto* castle = FindInScene<CastleSceneManager>(mEngine, "CastleSceneManager");
         if (begin(castle)) {
             mTown.BeginScene();
         }
@@ -160,7 +219,7 @@ void AutoplayBot::ActInScene(const std::string& scene) {
             mTown.ActCastle(*castle);
         }
     } else if (scene == FieldSceneManager::SCENE_NAME) {
-        auto* field = FindManager<FieldSceneManager>(mEngine, "FieldSceneManager");
+        auto* field = FindInScene<FieldSceneManager>(mEngine, "FieldSceneManager");
         if (begin(field)) {
             mTown.BeginScene();
         }
@@ -168,7 +227,7 @@ void AutoplayBot::ActInScene(const std::string& scene) {
             mTown.ActField(*field);
         }
     } else if (scene == BlacksmithSceneManager::SCENE_NAME) {
-        auto* smith = FindManager<BlacksmithSceneManager>(mEngine, "BlacksmithSceneManager");
+        auto* smith = FindInScene<BlacksmithSceneManager>(mEngine, "BlacksmithSceneManager");
         if (begin(smith)) {
             mTown.BeginScene();
         }
@@ -180,6 +239,10 @@ void AutoplayBot::ActInScene(const std::string& scene) {
 
 void AutoplayBot::EndDive() {
     mDiveOpenFlg = false;
+    DungeonFigures& figures = mStats.Dungeon(mMaze.GetDiveDungeon());
+    figures.mGameSeconds += mEngine.GetTime().mTime - mDiveGameStart;
+    figures.mWallSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mDiveWallStart).count();
     if (++mDivesEnded == WARM_DIVES) {
         mStats.mRssWarmKb = CurrentRssKb();
     }
@@ -192,11 +255,16 @@ bool AutoplayBot::IsGoalReached() const {
     if (mConfig.mFloors > 0 && mStats.mFloors >= mConfig.mFloors) {
         return true;
     }
-    if (mConfig.mMinutes > 0.0) {
-        return mEngine.GetTime().mTime >= mConfig.mMinutes * 60.0;
+    if (mConfig.mMinutes > 0.0 && mEngine.GetTime().mTime >= mConfig.mMinutes * 60.0) {
+        return true;
     }
-    return mConfig.mDives <= 0 && mConfig.mFloors <= 0 && mStats.HasCleared("PLAIN") &&
-           mSceneName != MazeSceneManager::SCENE_NAME;
+    if (!mConfig.IsOpenEnded()) {
+        return false;
+    }
+    if (mConfig.mGoal == AutoplayConfig::Goal::ALL) {
+        return mStats.HasBeatenBoss("ENDLESS");
+    }
+    return mStats.HasCleared("PLAIN") && mSceneName != MazeSceneManager::SCENE_NAME;
 }
 
 void AutoplayBot::FillTotals() {

@@ -11,6 +11,7 @@
 #include "app/autoplay/TouchScript.h"
 #include "app/autoplay/TownPilot.h"
 #include "app/autoplay/UiProbe.h"
+#include "app/autoplay/Watchdog.h"
 
 namespace engine {
 class Engine;
@@ -21,7 +22,9 @@ namespace autoplay {
 // The player the game is tested with: after every frame it looks at the
 // scene, hands the decision to the pilot of that scene, and delivers the
 // resulting touches through the engine. Stops after the dives or minutes
-// asked for and writes what happened as JSON.
+// asked for and writes what happened as JSON. A watchdog notices when
+// nothing changes any more, notes what was on screen and gets the game
+// moving again as a player would, or ends the run.
 class AutoplayBot {
 public:
     AutoplayBot(engine::Engine& engine, AutoplayConfig config);
@@ -36,8 +39,18 @@ public:
 private:
     // Dives after which every pool and cache has had its first fill.
     static constexpr int WARM_DIVES = 5;
+    // Game seconds of an unchanged screen that make a stall.
+    static constexpr double STILL_SECONDS = 180.0;
+    // Game seconds in the town without a dive that make a stall.
+    static constexpr double TOWN_SECONDS = 900.0;
+    // The screen is looked at every so many frames.
+    static constexpr int LOOK_FRAMES = 30;
+    // Stalls without any progress between them before the run is ended.
+    static constexpr int STALLS_BEFORE_END = 2;
 
     void OnFrame();
+    void Watch(const std::string& scene, double now);
+    void RecordStall(const char* cause, double now);
     void EndDive();
     void ActInScene(const std::string& scene);
     bool IsGoalReached() const;
@@ -52,7 +65,13 @@ private:
     TownPilot mTown;
     FrameTimer mTimer;
     std::function<void()> mPreviousAfterFrame;
+    Watchdog mWatchdog{STILL_SECONDS};
     std::chrono::steady_clock::time_point mStartTime;
+    std::chrono::steady_clock::time_point mDiveWallStart;
+    double mDiveGameStart = 0.0;
+    double mTownSince = 0.0;
+    int mStallsSinceProgress = 0;
+    int mProgressMark = -1;
     std::string mSceneName;
     const void* mSceneManager = nullptr;
     int mDivesEnded = 0;

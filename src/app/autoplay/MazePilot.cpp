@@ -152,7 +152,10 @@ void MazePilot::BeginDive() {
     mListDecisions = 0;
     mStallCountedFlg = false;
     mGivingUpFlg = false;
+    mBossSeenFlg = false;
     ++mStats.mDives;
+    mDiveDungeon = DungeonName(PlayerSD().GetDungeonId());
+    ++mStats.Dungeon(mDiveDungeon).mDives;
 }
 
 bool MazePilot::TapWidget(const char* name, const char* within) {
@@ -203,19 +206,46 @@ void MazePilot::Observe(MazeSceneManager& maze, float deltaTime) {
         }
         mLastGoal.reset();
     }
+    DungeonFigures& figures = mStats.Dungeon(mDiveDungeon);
     if (psd.mDungeonFloorNum > mLastFloor) {
         mStats.mFloors += psd.mDungeonFloorNum - mLastFloor;
+        figures.mFloors += psd.mDungeonFloorNum - mLastFloor;
         mFloorSeconds = 0.0f;
         mStallCountedFlg = false;
+        mBossSeenFlg = false;
     }
     mLastFloor = psd.mDungeonFloorNum;
     mStats.mMaxFloorReached = std::max(mStats.mMaxFloorReached, psd.mDungeonFloorNum);
+    figures.mMaxFloor = std::max(figures.mMaxFloor, psd.mDungeonFloorNum);
+    if (maze.ROOM_MANAGER != nullptr) {
+        WatchBoss(*maze.ROOM_MANAGER);
+    }
     if (psd.mDungeonKill > mLastKills) {
         mStats.mKills += psd.mDungeonKill - mLastKills;
     }
     mLastKills = psd.mDungeonKill;
     if (maze.GetState() == MazeSceneManager::STATE::PLAY) {
         mFloorSeconds += deltaTime;
+    }
+}
+
+// A boss floor's boss seen alive and then gone: beaten.
+void MazePilot::WatchBoss(RoomManager& room) {
+    if (room.GetRoomBoss() == MonsterId::ID::ZERO || room.GetMonsterManager() == nullptr) {
+        return;
+    }
+    const auto& monsters = room.GetMonsterManager()->GetEnableMonsterList();
+    const bool alive = std::any_of(monsters.begin(), monsters.end(),
+                                   [](const Monster* m) { return m->IsBoss() && IsFightable(*m); });
+    if (alive) {
+        mBossSeenFlg = true;
+        return;
+    }
+    if (mBossSeenFlg) {
+        mBossSeenFlg = false;
+        mStats.mBossesBeaten.push_back(mDiveDungeon + " floor " +
+                                       std::to_string(PlayerSD().mDungeonFloorNum));
+        mStats.Dungeon(mDiveDungeon).mBossBeaten = true;
     }
 }
 
@@ -234,7 +264,8 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
     if (maze.GetState() != MazeSceneManager::STATE::PLAY) {
         return;
     }
-    if (mGivingUpFlg) {
+    // Giving up goes through the menu, which an open list covers: the lists are answered first.
+    if (mGivingUpFlg && !cmd->IsOpen(W::CMD_WND_ITEM_LIST) && !cmd->IsOpen(W::CMD_WND_EQUIP_LIST)) {
         GiveUp(*cmd);
         return;
     }
@@ -295,12 +326,14 @@ bool MazePilot::AnswerPopup(PopupWindow& popup) {
         const DungeonId::ID dungeon = PlayerSD().GetDungeonId();
         if (death->WINDOW_TYPE == PopupDeathMenu::TYPE::CLEAR) {
             ++mStats.mClears;
+            mStats.Dungeon(mDiveDungeon).mBossBeaten = true;
             const std::string name = DungeonName(dungeon);
             if (!mStats.HasCleared(name)) {
                 mStats.mClearedDungeons.push_back(name);
             }
         } else {
             ++mStats.mDeaths;
+            ++mStats.Dungeon(mDiveDungeon).mDeaths;
         }
     }
     if (TapWidget("BtnCastle", "PopupDeathMenu")) {
@@ -625,7 +658,8 @@ void MazePilot::Explore(RoomManager& room) {
         // Lost on this floor far too long: do what a person would, give up the dive.
         mStallCountedFlg = true;
         mGivingUpFlg = true;
-        ++mStats.mStalls;
+        mLostFlg = true;
+        ++mStats.mFloorStalls;
         return;
     }
     if (mStillDecisions > STUCK_DECISIONS && mWanderSteps == 0) {

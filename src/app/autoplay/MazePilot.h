@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "engine/Math.h"
 #include "game/frame/GameConst.h"
@@ -37,6 +39,12 @@ public:
     void Act(MazeSceneManager& maze, float deltaTime);
     // True once the dive's result popup was seen.
     bool IsDiveOver() const { return mDiveOverFlg; }
+    // The dungeon of the dive in hand, by name.
+    const std::string& GetDiveDungeon() const { return mDiveDungeon; }
+    // After a stall: leave the dive the way a player would, by giving it up.
+    void Recover() { mGivingUpFlg = true; }
+    // True once after the hero was lost on a floor far too long (the dive is being given up).
+    bool TakeLost() { return std::exchange(mLostFlg, false); }
 
 private:
     static constexpr int SIDE = GameConst::ROOM_SIDE_BLOCK_NUM;
@@ -55,6 +63,7 @@ private:
     using Grid = std::array<std::array<int, SIDE>, SIDE>;
 
     void Observe(MazeSceneManager& maze, float deltaTime);
+    void WatchBoss(RoomManager& room);
     bool AnswerPopup(PopupWindow& popup);
     bool AnswerConfirm(CmdWindow& cmd);
     bool HandleEquipList(CmdEquipList& list);
@@ -101,6 +110,9 @@ private:
     int mListDecisions = 0;
     bool mStallCountedFlg = false;
     bool mGivingUpFlg = false;
+    std::string mDiveDungeon;
+    bool mBossSeenFlg = false;
+    bool mLostFlg = false;
 };
 
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 #include "app/autoplay/AutoplayStats.h"
 #include "app/autoplay/TouchScript.h"
 #include "app/autoplay/UiProbe.h"
+#include "engine/SceneObject.h"
 #include "game/save/Global.h"
 #include "game/town/BlacksmithMenu.h"
 #include "game/town/BlacksmithSceneManager.h"
@@ -83,6 +84,10 @@ void TownPilot::ActCastle(CastleSceneManager& castle) {
     mLastHpMax = psd.mStatusHpMax;
     mLastStaminaMax = psd.mStatusStaminaMax;
     ++mSceneDecisions;
+    if (mHurryFlg) {
+        TapWidget("BtnCenter");
+        return;
+    }
     if (!mListenedFlg) {
         // A tap on the king's speech, as anyone would, to hurry him along.
         mListenedFlg = TapWidget("BtnKingsSerif");
@@ -123,12 +128,14 @@ BuildingId::ID TownPilot::ChooseBuilding(FieldSceneManager& field) const {
     const BuildingManager& ring = *field.BUILDING_MANAGER;
     const auto inRing = [&ring](BuildingId::ID id) {
         const auto& all = ring.GetAllBuildingList();
-        return std::any_of(all.begin(), all.end(),
-                           [id](const Building* b) { return b->GetBuildingId() == id; });
+        return std::any_of(all.begin(), all.end(), [id](const Building* b) {
+            return b->GetBuildingId() == id && b->GetSceneObject()->IsActiveSelf();
+        });
     };
     const PlayerSaveData& psd = PlayerSD();
-    if (mSmithDueFlg && psd.mMoney >= std::min(EquippedLevel(true), EquippedLevel(false)) &&
-        psd.mMoney > 0 && inRing(BuildingId::ID::BLACKSMITH)) {
+    if (!mHurryFlg && mSmithDueFlg &&
+        psd.mMoney >= std::min(EquippedLevel(true), EquippedLevel(false)) && psd.mMoney > 0 &&
+        inRing(BuildingId::ID::BLACKSMITH)) {
         return BuildingId::ID::BLACKSMITH;
     }
     const BuildingId::ID wanted = BuildingId::ConvertDungeon2BuildingId(NextDungeon());
@@ -138,11 +145,33 @@ BuildingId::ID TownPilot::ChooseBuilding(FieldSceneManager& field) const {
     // The furthest dungeon open so far.
     BuildingId::ID best = BuildingId::ID::CASTLE;
     for (const Building* b : ring.GetAllBuildingList()) {
-        if (BuildingId::ConvertBuilding2DungeonId(b->GetBuildingId()) != DungeonId::ID::ZERO) {
+        if (BuildingId::ConvertBuilding2DungeonId(b->GetBuildingId()) != DungeonId::ID::ZERO &&
+            b->GetSceneObject()->IsActiveSelf()) {
             best = std::max(best, b->GetBuildingId());
         }
     }
     return best;
+}
+
+// The shorter way round the ring that passes no hidden building: the ring
+// refuses to turn onto one, so the way past the still locked dungeons is closed.
+bool TownPilot::TurnsRight(const BuildingManager& ring, BuildingId::ID target) {
+    const auto& all = ring.GetAllBuildingList();
+    const int count = static_cast<int>(all.size());
+    const int from = ring.GetCurrentIndex();
+    const auto steps = [&](int way) {
+        for (int n = 1, i = (from + way + count) % count; n < count;
+             ++n, i = (i + way + count) % count) {
+            if (!all[i]->GetSceneObject()->IsActiveSelf()) {
+                return count;
+            }
+            if (all[i]->GetBuildingId() == target) {
+                return n;
+            }
+        }
+        return count;
+    };
+    return steps(1) <= steps(-1);
 }
 
 void TownPilot::ActField(FieldSceneManager& field) {
@@ -162,17 +191,7 @@ void TownPilot::ActField(FieldSceneManager& field) {
         TapWidget("BtnCenter");
         return;
     }
-    // The shorter way round the ring.
-    const auto& all = ring.GetAllBuildingList();
-    const int count = static_cast<int>(all.size());
-    int targetIndex = ring.GetCurrentIndex();
-    for (int i = 0; i < count; ++i) {
-        if (all[i]->GetBuildingId() == target) {
-            targetIndex = i;
-        }
-    }
-    const int forward = (targetIndex - ring.GetCurrentIndex() + count) % std::max(count, 1);
-    TapWidget(forward <= count / 2 ? "BtnRight" : "BtnLeft");
+    TapWidget(TurnsRight(ring, target) ? "BtnRight" : "BtnLeft");
 }
 
 void TownPilot::ActBlacksmith(BlacksmithSceneManager& smith) {

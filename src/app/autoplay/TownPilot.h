@@ -6,6 +6,7 @@
 #include "game/ids/DungeonId.h"
 
 class BlacksmithSceneManager;
+class BuildingManager;
 class CastleSceneManager;
 class FieldSceneManager;
 class TitleSceneManager;
@@ -29,6 +30,9 @@ public:
     void ActCastle(CastleSceneManager& castle);
     void ActField(FieldSceneManager& field);
     void ActBlacksmith(BlacksmithSceneManager& smith);
+    // After a stall: skip the castle and the blacksmith until the next dive starts.
+    void Recover() { mHurryFlg = true; }
+    void OnDiveStarted() { mHurryFlg = false; }
 
 private:
     // Taps on one scene before the bot gives up on what it wanted there and leaves.
@@ -37,6 +41,7 @@ private:
 
     bool TapWidget(const char* name, const char* within = nullptr);
     BuildingId::ID ChooseBuilding(FieldSceneManager& field) const;
+    static bool TurnsRight(const BuildingManager& ring, BuildingId::ID target);
     static DungeonId::ID NextDungeon();
 
     UiProbe& mProbe;
@@ -52,6 +57,7 @@ private:
     bool mSmithDueFlg = true;
     bool mSmithCappedFlg = false;  // the gear in hand is at its upgrade limit
     bool mListenedFlg = false;
+    bool mHurryFlg = false;
 };
 
 }  // namespace autoplay
