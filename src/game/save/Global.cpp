@@ -42,6 +42,7 @@ Global::Global() {
     mSaveWriter.Recover();
     // A record that loads from neither file keeps its initial values.
     LoadWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SaveSlots::SYSTEM_WHAT, mSystemSaveData);
+    mSystemSaveData.KeepNameToRule();
     LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, SaveSlots::PLAYER_WHAT, mPlayerSaveData);
 }
 
@@ -73,7 +74,10 @@ void Global::SavePlayerSDWith(SaveFileWrite other) {
 }
 
 bool Global::LoadSystemSaveData(const std::string& filePath) {
-    return SaveRecordFile::LoadFromEngine(SystemSaveData::Codec(), filePath, mSystemSaveData);
+    const bool loaded =
+        SaveRecordFile::LoadFromEngine(SystemSaveData::Codec(), filePath, mSystemSaveData);
+    mSystemSaveData.KeepNameToRule();
+    return loaded;
 }
 
 bool Global::LoadPlayerSaveData(const std::string& filePath) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/save/PlayerNameRule.h"
+
 namespace {
 
 const std::array<SaveField<SystemSaveData>, 9> FIELDS{{
@@ -36,6 +38,10 @@ TapPositionId::ID SystemSaveData::GetTapPositionId() const {
 
 void SystemSaveData::SetTapPositionId(TapPositionId::ID id) {
     mTapPositionId = static_cast<int32_t>(id);
+}
+
+void SystemSaveData::KeepNameToRule() {
+    mPlayerName = PlayerNameRule::Kept(mPlayerName, SystemSaveData().mPlayerName);
 }
 
 const SaveCodec<SystemSaveData>& SystemSaveData::Codec() {

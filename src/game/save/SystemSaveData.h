@@ -23,6 +23,8 @@ public:
     int32_t mTapAreaAdjustValue = 3;
 
     void InitSystemSaveData();
+    // A name read from a file is held to the rule of typed names.
+    void KeepNameToRule();
 
     InputTypeId::ID GetInputTypeId() const;
     void SetInputTypeId(InputTypeId::ID id);

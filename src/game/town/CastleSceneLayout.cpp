@@ -3,6 +3,7 @@
 #include "engine/UiTextEntry.h"
 #include "game/actors/Mob.h"
 #include "game/actors/Player.h"
+#include "game/save/PlayerNameRule.h"
 #include "game/town/BuildingInterior.h"
 #include "game/town/CastleSceneManager.h"
 #include "game/town/TownLayout.h"
@@ -36,8 +37,8 @@ void BuildStatus(CastleSceneManager* manager, SceneObject* canvas) {
     SceneObject* field = UiStyle::CreateRect("InputFieldName", p, {0, 80}, {330, 60});
     field->AddComponent<engine::UiImage>()->mColor = {0.0f, 0.0f, 0.0f, 0.45f};
     auto* entry = field->AddComponent<engine::UiTextEntry>();
-    entry->mCharacterLimit = CastleSceneManager::NAME_CHARACTER_LIMIT;
-    entry->mAcceptChar = CastleSceneManager::IsNameCharacter;
+    entry->mCharacterLimit = PlayerNameRule::CHARACTER_LIMIT;
+    entry->mAcceptChar = PlayerNameRule::IsNameCharacter;
     entry->mOnEndEdit = [manager](const std::string& text) { manager->NameChange(text); };
     // A name typed in half-width letters is shown as large as every other text.
     entry->mDisplayForm = StringConverter::Ascii2FullwidthStr;

@@ -13,6 +13,7 @@
 #include "game/frame/SceneNames.h"
 #include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
+#include "game/save/PlayerNameRule.h"
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
 #include "game/town/KingsHelpMaster.h"
@@ -101,13 +102,6 @@ constexpr std::array<FirstClearLine, 8> FIRST_CLEAR_LINES = {{
 }};
 
 }  // namespace
-
-bool CastleSceneManager::IsNameCharacter(char32_t codePoint) {
-    const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-    const bool separator = codePoint == 0x2028 || codePoint == 0x2029;
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return !control && !separator && !surrogate && codePoint != 0xFFFD && codePoint <= 0x10FFFF;
-}
 
 void CastleSceneManager::SubStart() {
     Global& global = Global::Instance();
@@ -311,7 +305,7 @@ void CastleSceneManager::TapUpgradeStamina() {
 
 void CastleSceneManager::NameChange(const std::string& str) {
     SystemSaveData& ssd = Global::Instance().GetSystemSD();
-    if (str.find_first_not_of(' ') == std::string::npos) {
+    if (PlayerNameRule::IsBlank(str)) {
         // An empty name would leave the hero nameless on every screen: keep the old one.
         if (INPUT_FIELD_NAME != nullptr) {
             INPUT_FIELD_NAME->mText = ssd.mPlayerName;

@@ -23,8 +23,6 @@ public:
     static constexpr const char* SCENE_NAME = SceneNames::CASTLE;
     static constexpr float SERIF_INTERVAL = SerifTyper::SERIF_INTERVAL;
     // The hero's name: up to 10 characters, any printable ones (kana and kanji included).
-    static constexpr int NAME_CHARACTER_LIMIT = 10;
-
     BuildingInterior* BUILDING_INTERIOR = nullptr;
     Player* PLAYER = nullptr;
     Mob* KING = nullptr;
@@ -41,8 +39,6 @@ public:
     engine::UiText* TXT_CENTER_LABEL = nullptr;
 
     static void BuildScene();
-    static bool IsNameCharacter(char32_t codePoint);
-
     void TapPanel() { mKingsSerif.Tap(); }
     void TapContinue();
     void TapUpgradeHp();
