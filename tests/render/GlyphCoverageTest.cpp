@@ -89,7 +89,46 @@ TEST_F(GlyphCoverageTest, AbsentCharactersAreReported) {
     EXPECT_TRUE(mGlyphs.HasGlyph(U'A'));
 }
 
-class TextLayoutTest : public GlyphCoverageTest {};
+class TextLayoutTest : public GlyphCoverageTest {
+protected:
+    // The lines a wrapped text falls into, by the baselines of its glyphs.
+    size_t LineCount(const std::vector<engine::PlacedGlyph>& glyphs) const {
+        std::set<float> baselines;
+        for (const auto& g : glyphs) {
+            baselines.insert(g.mPen.y);
+        }
+        return baselines.size();
+    }
+    float Right(const std::vector<engine::PlacedGlyph>& glyphs, float pixelHeight) const {
+        float right = 0.0f;
+        for (const auto& g : glyphs) {
+            if (g.mCodePoint != U' ' && g.mCodePoint != U'\u3000') {  // spaces end lines unseen
+                right =
+                    std::max(right, g.mPen.x + mGlyphs.Advance(g.mFont, g.mCodePoint, pixelHeight));
+            }
+        }
+        return right;
+    }
+};
+
+TEST_F(TextLayoutTest, WrappedTextBreaksAtSpacesOrBetweenJapaneseCharacters) {
+    engine::TextLayout::Style style;
+    style.mPixelHeight = 20.0f;
+    style.mAlignment = engine::TextAlign::UPPER_LEFT;
+    style.mWrap = true;
+    const engine::Rect2 rect{{0.0f, 0.0f}, {120.0f, 200.0f}};
+    for (const char* text : {"Tip: hold your finger down to charge a stronger attack.",
+                             "ヒント：ながおしで ためこうげき。いりょくが あがる！"}) {
+        const auto glyphs = engine::TextLayout::Place(mGlyphs, text, rect, style);
+        EXPECT_GT(LineCount(glyphs), 2u) << text;
+        EXPECT_LE(Right(glyphs, 20.0f), 120.0f + 0.01f) << text;
+    }
+    // Without wrapping the same text stays on one line, past the edge.
+    style.mWrap = false;
+    const auto one = engine::TextLayout::Place(mGlyphs, "Tip: hold your finger down", rect, style);
+    EXPECT_EQ(LineCount(one), 1u);
+    EXPECT_GT(Right(one, 20.0f), 120.0f);
+}
 
 TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndAlignInsideTheRectangle) {
     engine::TextLayout::Style style;

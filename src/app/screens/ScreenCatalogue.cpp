@@ -170,6 +170,7 @@ std::vector<ScreenState> Build() {
                 menu->BtnSelectList(0);
                 d.Seconds(0.3f);
                 menu->BtnAction2();
+                d.Seconds(3.0f);  // the owner's whole answer typed out
             },
             true),
         {"dive_tutorial", [](ScreenDriver& d) { EnterDive(d); }},

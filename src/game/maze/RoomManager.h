@@ -102,6 +102,7 @@ public:
     // Without a trap, the one on the hero's cell.
     // Takes the trap under the hero.
     void TakePlayersTrap() override;
+    const Trap* GetPlayersTrap() const override;
     void TakePlayersTrap(Trap* trap);
     void PresentMoney(int value) override;
     bool IsAbleUsePlayersItem(ItemId::ID id) const override;

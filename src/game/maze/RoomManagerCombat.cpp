@@ -294,9 +294,13 @@ void RoomManager::Die() {
     }
 }
 
-void RoomManager::TakePlayersTrap() {
+const Trap* RoomManager::GetPlayersTrap() const {
     const GridPositionData& pos = PLAYER->GetGridPosition();
-    TakePlayersTrap(TRAP_MANAGER->GetTrapByGridPos(pos.mPosX, pos.mPosZ));
+    return TRAP_MANAGER->GetTrapByGridPos(pos.mPosX, pos.mPosZ);
+}
+
+void RoomManager::TakePlayersTrap() {
+    TakePlayersTrap(const_cast<Trap*>(GetPlayersTrap()));
 }
 
 void RoomManager::TakePlayersTrap(Trap* trap) {

@@ -139,7 +139,8 @@ void BlacksmithMenu::ChangeOwnerSerif(SERIF_TYPE type) {
             break;
         case SERIF_TYPE::CANT_UPGRADE:
             line = UiLang::Pick(
-                "Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．",
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＩｔ ｈａｓ ｒｅａｃｈｅｄ ｔｈｅ ｌｉｍｉｔ Ｌｖ．\n"
+                "Ｆｉｎｄ ａ ｈｉｇｈｅｒ Ｌｖ ｐｉｅｃｅ ｔｏ ｒａｉｓｅ ｉｔ．",
                 "今のところ、これ以上は強化できないようですね。\nもっと強い装備を拾うことで強化上限"
                 "が上がりますよ！");
             break;

@@ -7,6 +7,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/CastleSceneManager.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/RefusalShake.h"
 #include "game/ui/StringConverter.h"
 
 using engine::SceneObject;
@@ -63,6 +64,9 @@ void BuildButtons(CastleSceneManager* manager, SceneObject* canvas) {
                                  [manager] { manager->TapUpgradeStamina(); });
     manager->BTN_UPGRADE_ST = st.mObject;
     manager->TXT_UPGRADE_ST_LABEL = st.mLabel;
+    for (const UiStyle::Button& upgrade : {hp, st}) {
+        upgrade.mObject->AddComponent<RefusalShake>()->LABEL = upgrade.mLabel;
+    }
     UiStyle::Button center = TownLayout::CreateButton(
         "BtnCenter", canvas, BOTTOM, {0, 90}, {320, 100}, "", [manager] { manager->TapGoField(); },
         TownLayout::BIG_SIZE);

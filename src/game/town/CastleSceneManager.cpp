@@ -18,6 +18,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/KingsHelpMaster.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/RefusalShake.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiWidgetUtil.h"
@@ -274,11 +275,14 @@ void CastleSceneManager::UpdateUpgradeStButtonLabel() {
                     std::string(eng ? "ＳＴ ＵＰ\n" : "ＳＴ強化\n") + Num(cost) + "Ｇ");
 }
 
-bool CastleSceneManager::BuyUpgrade(int& maxValue) {
+bool CastleSceneManager::BuyUpgrade(int& maxValue, engine::SceneObject* button) {
     PlayerSaveData& psd = Global::Instance().GetPlayerSD();
     const int cost = CalcHpStUpgradeCost(maxValue);
     if (psd.mMoney < cost) {
         PlaySe(SoundId::ID::SE_NG);
+        if (auto* shake = button != nullptr ? button->GetComponent<RefusalShake>() : nullptr) {
+            shake->Play();
+        }
         return false;
     }
     psd.mMoney -= cost;
@@ -292,13 +296,13 @@ bool CastleSceneManager::BuyUpgrade(int& maxValue) {
 }
 
 void CastleSceneManager::TapUpgradeHp() {
-    if (BuyUpgrade(Global::Instance().GetPlayerSD().mStatusHpMax)) {
+    if (BuyUpgrade(Global::Instance().GetPlayerSD().mStatusHpMax, BTN_UPGRADE_HP)) {
         UpdateUpgradeHpButtonLabel();
     }
 }
 
 void CastleSceneManager::TapUpgradeStamina() {
-    if (BuyUpgrade(Global::Instance().GetPlayerSD().mStatusStaminaMax)) {
+    if (BuyUpgrade(Global::Instance().GetPlayerSD().mStatusStaminaMax, BTN_UPGRADE_ST)) {
         UpdateUpgradeStButtonLabel();
     }
 }

@@ -64,7 +64,8 @@ protected:
 
 private:
     void AddTips();
-    bool BuyUpgrade(int& maxValue);
+    // A refusal shakes the button that asked.
+    bool BuyUpgrade(int& maxValue, engine::SceneObject* button);
 
     DungeonId::ID mContinueDungeon = DungeonId::ID::ZERO;
     int mContinueDungeonAddLevel = 0;

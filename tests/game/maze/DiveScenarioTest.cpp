@@ -118,7 +118,7 @@ TEST_F(MazeSceneFixture, TreasureIsTakenWithTheDownButton) {
     TapView();
     Seconds(0.6f);
     ASSERT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::TAKE_ITEM);
-    EXPECT_EQ(Text("CmdWindow/CmdSimpleConfirm/TextMessage"), "ＩＴＥＭ");
+    EXPECT_EQ(Text("CmdWindow/CmdSimpleConfirm/TextMessage"), "ＩＴＥＭ\nＨＥＲＢ");
     EXPECT_EQ(Text("ControllPanel/ButtonPanel/CenterPositionItems/DownTouchPanel"), "ＴＡＫＥ");
     const GridPositionData onTreasure = Hero().GetGridPosition();
     Click("ControllPanel/ButtonPanel/CenterPositionItems/DownTouchPanel");

@@ -3,6 +3,7 @@
 #include "TownFixture.h"
 #include "engine/UiTextEntry.h"
 #include "game/actors/Mob.h"
+#include "game/ui/UiStyle.h"
 
 namespace {
 
@@ -27,8 +28,16 @@ TEST_F(CastleSceneTest, BuyingHpUntilTheMoneyRunsOut) {
     EXPECT_EQ(Psd().mMoney, 2);
     EXPECT_EQ(Plays(SoundId::ID::SE_COIN), 6);
     EXPECT_EQ(Plays(SoundId::ID::SE_NG), 0);
+    const engine::Vec3 rest = Find("BtnUpgradeHp")->GetLocalPosition();
     Click("BtnUpgradeHp");
     EXPECT_EQ(Plays(SoundId::ID::SE_NG), 1);
+    // The refusal is seen too: the button shakes with its label in the warning colour.
+    Frame(0.1f);
+    EXPECT_NE(Find("BtnUpgradeHp")->GetLocalPosition().x, rest.x);
+    EXPECT_EQ(Find("BtnUpgradeHp")->GetComponentInChildren<engine::UiText>()->mColor.r,
+              UiStyle::WARNING_COLOR.r);
+    Frames(60);
+    EXPECT_EQ(Find("BtnUpgradeHp")->GetLocalPosition().x, rest.x);
     EXPECT_EQ(Psd().mStatusHpMax, 80);
     EXPECT_EQ(Psd().mStatusHpNow, 50);
     EXPECT_EQ(TextOf("TxtStatus"), "ＨＰ　　　８０\nＳＴ　　　５０\nＧＯＬＤ　２Ｇ\n");

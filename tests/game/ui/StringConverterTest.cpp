@@ -6,6 +6,12 @@ namespace {
 const std::string SP = "　";
 }  // namespace
 
+TEST(StringConverter, HalfWidthLettersTurnFullWidthAndTheRestStays) {
+    EXPECT_EQ(StringConverter::Ascii2FullwidthStr("Rinka 7(P)"), "Ｒｉｎｋａ　７（Ｐ）");
+    EXPECT_EQ(StringConverter::Ascii2FullwidthStr("勇者ＡＢ~"), "勇者ＡＢ～");
+    EXPECT_EQ(StringConverter::Ascii2FullwidthStr(""), "");
+}
+
 TEST(StringConverter, Num2FullwidthStr) {
     struct Case {
         int mNum;

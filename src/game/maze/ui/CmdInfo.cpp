@@ -35,6 +35,19 @@ void CmdInfo::UpdateMonsterInfo(const Monster* monster) {
     mPrintCount = PRINT_COUNT;
 }
 
+void CmdInfo::SubOpenProcess() {
+    if (mCacheMonsterId != MonsterId::ID::ZERO) {
+        return;
+    }
+    const bool eng = UiLang::IsEnglish();
+    UiLang::SetText(TEXT_NAME, eng ? "ＮＯ　ＤＡＴＡ　ＹＥＴ" : "まだ　じょうほうなし");
+    UiLang::SetText(TEXT_HP, eng ? "ＨＩＴ　Ａ　ＭＯＮＳＴＥＲ" : "まものを　こうげきすると");
+    UiLang::SetText(TEXT_PHYSICAL, eng ? "ＴＯ　ＳＥＥ　ＩＴ　ＨＥＲＥ．" : "ここに　のります。");
+    for (engine::UiText* line : {TEXT_MAGIC, TEXT_DROP_LABEL, TEXT_DROP_WEAPON, TEXT_DROP_ARMOR}) {
+        UiLang::SetText(line, "");
+    }
+}
+
 void CmdInfo::PrintCountDown() {
     if (mPrintCount <= 0) {
         return;

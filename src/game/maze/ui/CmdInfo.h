@@ -29,6 +29,10 @@ public:
     void TapCloseButton();
     int GetPrintCount() const { return mPrintCount; }
 
+protected:
+    // Before any monster was hit the box says how to fill it.
+    void SubOpenProcess() override;
+
 private:
     MonsterId::ID mCacheMonsterId = MonsterId::ID::ZERO;
     int mCacheMonsterLevel = 0;

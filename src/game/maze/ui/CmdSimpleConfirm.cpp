@@ -3,14 +3,20 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "game/actors/Trap.h"
+#include "game/data/ArmorParamMaster.h"
+#include "game/data/RingParamMaster.h"
+#include "game/data/WeaponParamMaster.h"
 #include "game/frame/SceneNames.h"
 #include "game/ids/BuildingId.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/ControllPanel.h"
 #include "game/maze/ui/MazeCommands.h"
 #include "game/maze/ui/RoomCommands.h"
+#include "game/rules/GameCalcUtil.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
 
 namespace {
@@ -59,6 +65,36 @@ bool IsTakeType(T type) {
            type == T::TAKE_ITEM;
 }
 
+std::string LevelText(int level) {
+    return "　Ｌｖ" + StringConverter::Num2FullwidthStr(level, true, 0, "");
+}
+
+// What lies there, by name and level, for the line under the question.
+std::string DescribeFind(const Trap& trap, bool eng) {
+    const int option = trap.GetTrapOption();
+    const int level = trap.GetTrapLevel();
+    switch (trap.GetTrapId()) {
+        case TrapId::ID::WEAPON: {
+            const WeaponParamData& p =
+                WeaponParamMaster::GetParam(static_cast<WeaponId::ID>(option));
+            return (eng ? p.mNameEng : p.mNameJpn) + LevelText(level);
+        }
+        case TrapId::ID::ARMOR: {
+            const ArmorParamData& p = ArmorParamMaster::GetParam(static_cast<ArmorId::ID>(option));
+            return (eng ? p.mNameEng : p.mNameJpn) + LevelText(level);
+        }
+        case TrapId::ID::RING: {
+            const RingParamData& p = RingParamMaster::GetParam(static_cast<RingId::ID>(option));
+            return (eng ? p.mNameEng : p.mNameJpn) +
+                   LevelText(GameCalcUtil::CalcRingPrintLevel(level, p.mLevelInterval));
+        }
+        case TrapId::ID::ITEM:
+            return ItemId::GetName(static_cast<ItemId::ID>(option), eng);
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 void CmdSimpleConfirm::SubOpenProcess() {
@@ -68,7 +104,13 @@ void CmdSimpleConfirm::SubOpenProcess() {
     }
     const ConfirmText& t = CONFIRM_TEXTS[static_cast<size_t>(index)];
     UiLang::SetText(TEXT_LABEL, UiLang::Pick(t.mLabelEng, t.mLabelJpn));
-    UiLang::SetText(TEXT_MESSAGE, UiLang::Pick(t.mMessageEng, t.mMessageJpn));
+    std::string message = UiLang::Pick(t.mMessageEng, t.mMessageJpn);
+    const Trap* find = ROOM_MANAGER != nullptr ? ROOM_MANAGER->GetPlayersTrap() : nullptr;
+    if (IsTakeType(CONFIRM_TYPE) && find != nullptr) {
+        message +=
+            "\n" + StringConverter::Ascii2FullwidthStr(DescribeFind(*find, UiLang::IsEnglish()));
+    }
+    UiLang::SetText(TEXT_MESSAGE, message);
     UiLang::SetText(TEXT_BTN_OK_LABEL, UiLang::Pick(t.mOkEng, t.mOkJpn));
     UiLang::SetText(TEXT_BTN_CANCEL_LABEL, UiLang::Pick(t.mCancelEng, t.mCancelJpn));
     if (t.mDownState != DownState::NO_CHANGE && CONTROL_PANEL != nullptr) {

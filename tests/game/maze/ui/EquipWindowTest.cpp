@@ -44,7 +44,8 @@ TEST_F(EquipWindowTest, SeventhWeaponFillsTheOverflowSlotUntilOneIsSold) {
     Seconds(0.5f);
     TapView();
     Seconds(0.6f);
-    EXPECT_EQ(Text("CmdWindow/CmdSimpleConfirm/TextMessage"), "ＷＥＡＰＯＮ");
+    EXPECT_EQ(Text("CmdWindow/CmdSimpleConfirm/TextMessage"),
+              "ＷＥＡＰＯＮ\nＡＱＵＡＳＡＢＥＲ　Ｌｖ４");
     Click("ControllPanel/ButtonPanel/CenterPositionItems/DownTouchPanel");
     ASSERT_TRUE(Cmd().IsOpen(W::CMD_WND_EQUIP_LIST));
     EXPECT_EQ(Text(std::string(LIST) + "TxtLabel"), "ＷＥＡＰＯＮＳ");
@@ -173,6 +174,10 @@ TEST_F(EquipWindowTest, MonsterInformationCountsDownOverFiveSteps) {
     const GridPositionData cell = Ahead();
     Monster* monster = Room().GetMonsterManager()->PutMonster(
         MonsterId::ID::SLIME, 3, false, cell.mPosX, cell.mPosZ, DirectionId::ID::UP);
+    Cmd().OpenCmdWindow(W::CMD_WND_INFO);
+    EXPECT_EQ(Text("CmdWindow/CmdInfo/TextName"), "ＮＯ　ＤＡＴＡ　ＹＥＴ")
+        << "a hint before any hit";
+    Cmd().CloseCmdWindow(W::CMD_WND_INFO);
     Cmd().OpenCmdInfo(monster);
     CmdInfo& info = *Cmd().CMD_INFO;
     EXPECT_EQ(info.GetPrintCount(), CmdInfo::PRINT_COUNT);
