@@ -155,11 +155,18 @@ async function game(server) {
       await page.waitForTimeout(1500);
       await lookOk(page, 'title.png');
     });
-    await check('game: a tap starts the tutorial dive', async () => {
+    await check('game: the music comes after the title and plays', async () => {
+      await page.waitForFunction(() => Module.gorvaneLoader.packs.music.installed, null, { timeout: 30000 });
+      await page.waitForFunction(() => Object.values(Module.gorvaneAudio.voices).some((voice) =>
+        voice.current && !voice.current.ended && voice.current.source.buffer.duration > 10), null, { timeout: 10000 });
+    });
+    await check('game: a tap starts the tutorial dive, with the screen kept on', async () => {
       await page.touchscreen.tap(centre.x, centre.y);
       await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
       await page.waitForTimeout(1500);
       await lookOk(page, 'dungeon.png');
+      const awake = await page.evaluate(() => ({ lock: !!Module.gorvaneAwake.lock, refused: Module.gorvaneAwake.refused }));
+      expect(awake.lock, `no wake lock: ${awake.refused}`);
     });
     await check('game: swipes turn and taps walk and fight', async () => {
       const still = await canvasLook(page);
@@ -199,8 +206,62 @@ async function game(server) {
       const after = await saves();
       expect(JSON.stringify(after) === JSON.stringify(before), `saved ${before}, found ${after}`);
     });
+    await check('game: installable, with no errors from the browser', async () => {
+      const cdp = await page.context().newCDPSession(page);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      await cdp.detach();
+      expect(installabilityErrors.length === 0, JSON.stringify(installabilityErrors));
+    });
+    await check('game: without the network it loads again and plays a dive', async () => {
+      await page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return !!(registration && registration.active && navigator.serviceWorker.controller);
+      }, null, { timeout: 30000 });
+      await page.context().setOffline(true);
+      try {
+        await open(page, `${server.url}/`);
+        await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
+        await page.touchscreen.tap(centre.x, centre.y);
+        await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
+        await page.waitForTimeout(1500);
+        await lookOk(page, 'dungeon-offline.png');
+      } finally {
+        await page.context().setOffline(false);
+      }
+    });
   } finally {
     if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
+// A first visit where the models come slowly: the dive waits for them.
+async function slowModels(server) {
+  const browser = await launch();
+  const { page } = browser;
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  try {
+    await page.route('**/game.*.pack', async (route) => {
+      await released;
+      await route.continue();
+    });
+    await check('game: a scene whose models have not come waits with a progress bar', async () => {
+      await open(page, `${server.url}/`);
+      await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });
+      await page.waitForTimeout(500);
+      await page.touchscreen.tap(centre.x, centre.y);
+      await page.waitForFunction(() => document.getElementById('wait').style.display === 'flex', null, { timeout: 10000 });
+      await page.waitForTimeout(500);
+      expect(await page.evaluate(() => Module.gorvaneScene) === 'TitleScene', 'the scene did not wait');
+      release();
+      await page.waitForFunction(() => Module.gorvaneScene === 'MazeScene', null, { timeout: 20000 });
+      expect(await page.evaluate(() => document.getElementById('wait').style.display) === 'none', 'the bar stayed');
+      await page.waitForTimeout(1500);
+      await lookOk(page, 'dungeon-waited.png');
+    });
+  } finally {
+    release();
     await browser.close();
   }
 }
@@ -209,6 +270,7 @@ const server = await serve(site);
 try {
   await probe(server);
   await game(server);
+  await slowModels(server);
 } finally {
   server.close();
 }

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", 
 import characters  # noqa: E402
 import packs  # noqa: E402
 import page  # noqa: E402
+import worker  # noqa: E402
 
 
 class CharactersTest(unittest.TestCase):
@@ -99,6 +100,21 @@ class PageTest(unittest.TestCase):
         self.assertEqual(made, "<script>L() go({}, 'gorvane')</script>")
         with self.assertRaises(ValueError):
             page.make_page("no placeholders", "L()", "{}", "gorvane")
+
+
+class WorkerTest(unittest.TestCase):
+    def test_the_game_files_are_kept_and_any_change_is_a_new_version(self):
+        with tempfile.TemporaryDirectory() as site:
+            for name in ["index.html", "index.html.br", "gorvane.wasm", "gorvane.wasm.gz",
+                         "title.0123456789ab.pack", "probe.html", "gorvane_web_probe.wasm", "sw.js"]:
+                with open(os.path.join(site, name), "w") as out:
+                    out.write(name)
+            template = "var VERSION = '@VERSION@'; var FILES = @FILES@;"
+            first = worker.make_worker(template, site)
+            self.assertIn('["./", "gorvane.wasm", "index.html", "title.0123456789ab.pack"]', first)
+            with open(os.path.join(site, "gorvane.wasm"), "w") as out:
+                out.write("a new build")
+            self.assertNotEqual(worker.make_worker(template, site), first)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "AssetCatalog.h"
 #include "ContactSheet.h"
 #include "VoxFile.h"
+#include "WebIcons.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ int Usage() {
                  "                                      each drawn over BASE if given\n"
                  "       voxgen --list                  print the paths the tool writes\n"
                  "       voxgen --icons DIR NAME        write the program icon NAME.png in every\n"
-                 "                                      size under DIR (DIR/48x48/apps/...)\n");
+                 "                                      size under DIR (DIR/48x48/apps/...)\n"
+                 "       voxgen --web-icons DIR RRGGBB  write the browser build's home-screen\n"
+                 "                                      icons into DIR, on that background\n");
     return 2;
 }
 
@@ -85,6 +88,10 @@ int main(int argc, char** argv) {
         }
         if (argc == 4 && std::string(argv[1]) == "--icons") {
             return voxgen::AppIcon::WriteAll(argv[2], argv[3]) ? 0 : 1;
+        }
+        if (argc == 4 && std::string(argv[1]) == "--web-icons") {
+            const auto background = voxgen::Rgb::Hex(std::stoul(argv[3], nullptr, 16));
+            return voxgen::WebIcons::WriteAll(argv[2], background) ? 0 : 1;
         }
         if (argc == 2 && argv[1][0] != '-') {
             return WriteAll(argv[1]) ? 0 : 1;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the browser build's staged files into the packs the page fetches,
-and writes their index (assets.json) beside them.
+and writes their index (the pages carry it).
 
 - "title": what the game reads before its title is on screen (the list
   tools/firstassets prints), every interface picture and short sound (any
@@ -11,7 +11,7 @@ and writes their index (assets.json) beside them.
 - "font": the full font, for names typed in any character.
 - "music": the music, last: the largest and the one nothing waits for.
 
-    tools/web/packs.py STAGE SITE --first LIST --first-scenes A,B --late-font PATH
+    tools/web/packs.py STAGE SITE --index OUT.json --first LIST --first-scenes A,B --late-font PATH
 """
 
 import argparse
@@ -96,6 +96,7 @@ def main():
     parser = argparse.ArgumentParser(description="Packs the staged site files.")
     parser.add_argument("stage")
     parser.add_argument("site")
+    parser.add_argument("--index", required=True, help="where the index goes")
     parser.add_argument("--first", required=True, help="file: the assets the title reads")
     parser.add_argument("--first-scenes", required=True, help="the scenes up to the title")
     parser.add_argument("--late-font", required=True, help="staged path of the full font")
@@ -104,7 +105,7 @@ def main():
         first_assets = [line.strip() for line in listing if line.strip()]
     packs = plan(staged_files(args.stage), first_assets, args.late_font)
     index = write_packs(args.stage, args.site, packs, args.first_scenes.split(","))
-    with open(os.path.join(args.site, "assets.json"), "w", encoding="utf-8") as out:
+    with open(args.index, "w", encoding="utf-8") as out:
         json.dump(index, out, separators=(",", ":"))
     for pack in index["packs"]:
         print("%-6s %9d bytes, %4d files  %s" % (pack["name"], pack["bytes"], len(pack["files"]), pack["url"]))

@@ -12,6 +12,7 @@ function GorvaneLoader(index) {
     packs: packs,
     arrivals: 0,
     onProgress: null,
+    onAllArrived: null,
     // The pack's bytes, fetched once.
     fetch: function (name) {
       var pack = packs[name];
@@ -58,7 +59,10 @@ function GorvaneLoader(index) {
       var names = index.later.filter(function (name) { return !packs[name].installed; });
       var next = function () {
         var name = names[0];
-        if (!name) return;
+        if (!name) {
+          if (loader.onAllArrived) loader.onAllArrived();
+          return;
+        }
         loader.fetch(name).then(function () {
           loader.install(name, FS);
           names.shift();
