@@ -30,6 +30,7 @@ const char* Options::Usage() {
            "  --record FILE       write a replay of this run (seed, saves, every input)\n"
            "  --replay FILE       play a replay back (its saves go to a fresh folder\n"
            "                      or to an empty --data-dir)\n"
+           "  --frame-times       print the spread of the frame times at the end\n"
            "  --assets DIR        read assets from DIR first\n"
            "  --dump-save FILE    print a save file as JSON and exit\n"
            "  --contact-sheet DIR OUT.png\n"
@@ -56,6 +57,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mHeadless = true;
         } else if (a == "--autoplay") {
             o.mAutoplay = true;
+        } else if (a == "--frame-times") {
+            o.mFrameTimes = true;
         } else if (a == "--measure-startup") {
             o.mMeasureStartup = true;
         } else if (a == "--help" || a == "-h") {

@@ -22,6 +22,7 @@ struct Options {
     bool mMeasureStartup = false;
     std::string mRecord;  // write a replay of the run to this file
     std::string mReplay;  // play this replay instead of the player's inputs
+    bool mFrameTimes = false;
     std::string mDumpSave;
     std::string mAssetDir;
     std::string mContactSheetFolder;

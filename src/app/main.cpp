@@ -9,6 +9,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/ContactSheetCommand.h"
+#include "app/FrameTimesMeter.h"
 #include "app/Options.h"
 #include "app/ProgramVersion.h"
 #include "app/ReplaySession.h"
@@ -185,6 +186,10 @@ int main(int argc, char** argv) {
         bot->Attach();
     }
     replay.Attach(engine);
+    FrameTimesMeter frameTimes;
+    if (options->mFrameTimes) {
+        frameTimes.Attach(engine);
+    }
 #ifdef __EMSCRIPTEN__
     engine::WebPlatform::RunMainLoop(engine);
 #else
@@ -194,6 +199,9 @@ int main(int argc, char** argv) {
 #endif
     if (bot != nullptr && !bot->IsFinished()) {
         bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
+    }
+    if (options->mFrameTimes) {
+        frameTimes.Print(std::cout);
     }
     return replay.Finish(std::cerr) ? 0 : 1;
 }

@@ -16,13 +16,22 @@ namespace engine {
 namespace {
 Engine* gEngine = nullptr;
 
-void CollectModels(const SceneObject& object, const Mat4& parentWorld,
-                   std::vector<ModelInstance>& opaque,
+void CollectModels(const SceneObject& object, std::vector<ModelInstance>& opaque,
                    std::vector<std::pair<float, ModelInstance>>& blended, const Mat4& view) {
     if (!object.IsActiveSelf() || object.IsDestroyed()) {
         return;
     }
-    const Mat4 world = parentWorld * object.GetLocalMatrix();
+    bool hasModel = false;
+    for (const auto& c : object.GetComponents()) {
+        hasModel = hasModel || ComponentCast<ModelRenderer>(c.get()) != nullptr;
+    }
+    if (!hasModel) {
+        for (size_t i = 0; i < object.GetChildCount(); ++i) {
+            CollectModels(*object.GetChild(i), opaque, blended, view);
+        }
+        return;
+    }
+    const Mat4& world = object.GetWorldMatrix();
     for (const auto& c : object.GetComponents()) {
         const auto* renderer = ComponentCast<ModelRenderer>(c.get());
         if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel ||
@@ -37,7 +46,7 @@ void CollectModels(const SceneObject& object, const Mat4& parentWorld,
         }
     }
     for (size_t i = 0; i < object.GetChildCount(); ++i) {
-        CollectModels(*object.GetChild(i), world, opaque, blended, view);
+        CollectModels(*object.GetChild(i), opaque, blended, view);
     }
 }
 
@@ -122,7 +131,12 @@ void Engine::Step(float deltaTime) {
 int64_t Engine::Run(int64_t maxFrames) {
     int64_t frames = 0;
     while (!mQuitRequested && (maxFrames <= 0 || frames < maxFrames)) {
-        Step(mPlatform.NextFrameDelta());
+        const float delta = mPlatform.NextFrameDelta();
+        // The platform may have nothing more to play (the end of a replay).
+        if (mQuitRequested) {
+            break;
+        }
+        Step(delta);
         ++frames;
     }
     return frames;
@@ -268,24 +282,30 @@ Camera* Engine::FindMainCamera() {
 }
 
 void Engine::Render() {
-    RenderFrame frame;
+    // The layout is part of the frame's state (the key focus follows it);
+    // the models are only gathered for a backend that draws them.
+    mUi.Rebuild(mWorld, GetScreenSize());
+    if (!mPlatform.DrawsFrames()) {
+        return;
+    }
+    // The frame's lists keep their room from frame to frame.
+    RenderFrame& frame = mRenderFrame;
+    frame.mModels.clear();
+    mBlended.clear();
     frame.mCamera = FindMainCamera();
     frame.mLighting = mLighting;
-    const Vec2 screen = GetScreenSize();
     if (frame.mCamera != nullptr) {
         const Mat4 view = frame.mCamera->GetViewMatrix();
-        std::vector<std::pair<float, ModelInstance>> blended;
         for (const auto& root : mWorld.GetRoots()) {
-            CollectModels(*root, Mat4::Identity(), frame.mModels, blended, view);
+            CollectModels(*root, frame.mModels, mBlended, view);
         }
-        std::stable_sort(blended.begin(), blended.end(),
+        std::stable_sort(mBlended.begin(), mBlended.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (auto& [depth, instance] : blended) {
+        for (auto& [depth, instance] : mBlended) {
             (void)depth;
             frame.mModels.push_back(instance);
         }
     }
-    mUi.Rebuild(mWorld, screen);
     frame.mUi = &mUi.GetDrawList();
     mPlatform.Render(frame);
 }

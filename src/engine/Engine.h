@@ -102,6 +102,8 @@ private:
     void ApplyTimeStopped(bool wasStopped);
 
     bool mPaused = false;
+    RenderFrame mRenderFrame;
+    std::vector<std::pair<float, ModelInstance>> mBlended;
     bool mGamePaused = false;
 };
 

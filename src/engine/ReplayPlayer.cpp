@@ -24,22 +24,14 @@ void ReplayPlayer::PollEvents(std::vector<PlatformEvent>& out) {
 float ReplayPlayer::NextFrameDelta() {
     mInner.NextFrameDelta();
     if (!mReader.Next(mFrame)) {
-        // Nothing more to play: a quiet frame, and the end is told after it.
+        // Nothing more to play; should the run go on, it goes on quietly.
         mFrame.mEvents.clear();
-        mFinished = true;
+        if (mOnFinished) {
+            mOnFinished();
+        }
     }
     mDevice.SetTime(mFrame.mClock);
     return mFrame.mDelta;
-}
-
-void ReplayPlayer::Render(const RenderFrame& frame) {
-    mInner.Render(frame);
-    if (!mFinished && mReader.AtEnd()) {
-        mFinished = true;
-    }
-    if (mFinished && mOnFinished) {
-        mOnFinished();
-    }
 }
 
 }  // namespace engine

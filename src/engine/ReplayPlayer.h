@@ -16,13 +16,13 @@ class ReplayPlayer : public Platform {
 public:
     ReplayPlayer(Platform& inner, ReplayReader& reader);
 
-    // Called after the last frame of the replay is drawn, or when the file
-    // turns out damaged.
+    // Called when the next frame is asked for and the replay has no more
+    // (or the file turns out damaged); the engine's run stops there.
     std::function<void()> mOnFinished;
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
     Vec2 GetScreenSize() override { return mFrame.mScreen; }
-    void Render(const RenderFrame& frame) override;
+    void Render(const RenderFrame& frame) override { mInner.Render(frame); }
     float NextFrameDelta() override;
     void SetTextInput(bool enabled) override { mInner.SetTextInput(enabled); }
     void SetTextInputArea(const Rect2& area) override { mInner.SetTextInputArea(area); }
@@ -37,7 +37,6 @@ private:
     FrameClockDevice mDevice;
     ReplayFrame mFrame;
     std::vector<PlatformEvent> mOwnEvents;
-    bool mFinished = false;
 };
 
 }  // namespace engine

@@ -153,12 +153,38 @@ Mat4 SceneObject::GetLocalMatrix() const {
     return Mat4::TRS(mLocalPosition, mLocalEuler, mLocalScale);
 }
 
-Mat4 SceneObject::GetWorldMatrix() const {
-    Mat4 m = GetLocalMatrix();
-    for (const SceneObject* p = mParent; p != nullptr; p = p->mParent) {
-        m = p->GetLocalMatrix() * m;
+const Mat4& SceneObject::GetWorldMatrix() const {
+    if (mWorldDirty) {
+        mWorld =
+            mParent != nullptr ? mParent->GetWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+        mWorldDirty = false;
     }
-    return m;
+    return mWorld;
+}
+
+void SceneObject::MarkWorldDirty() {
+    if (mWorldDirty) {
+        return;
+    }
+    mWorldDirty = true;
+    for (auto& child : mChildren) {
+        child->MarkWorldDirty();
+    }
+}
+
+void SceneObject::SetLocalPosition(Vec3 p) {
+    mLocalPosition = p;
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
+    mLocalEuler = degrees;
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalScale(Vec3 s) {
+    mLocalScale = s;
+    MarkWorldDirty();
 }
 
 Vec3 SceneObject::GetWorldPosition() const {
@@ -166,11 +192,8 @@ Vec3 SceneObject::GetWorldPosition() const {
 }
 
 void SceneObject::SetWorldPosition(Vec3 p) {
-    if (mParent == nullptr) {
-        mLocalPosition = p;
-        return;
-    }
-    mLocalPosition = mParent->GetWorldMatrix().Inverse().TransformPoint(p);
+    SetLocalPosition(mParent == nullptr ? p
+                                        : mParent->GetWorldMatrix().Inverse().TransformPoint(p));
 }
 
 void SceneObject::SetActive(bool active) {
@@ -245,11 +268,13 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto owned = std::move(*it);
     mChildren.erase(it);
     owned->mParent = nullptr;
+    owned->MarkWorldDirty();
     return owned;
 }
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->mParent = this;
+    child->MarkWorldDirty();
     SceneObject* raw = child.get();
     mChildren.push_back(std::move(child));
     raw->RefreshHierarchyState();

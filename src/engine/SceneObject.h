@@ -45,13 +45,14 @@ public:
     SceneObject* FindInDescendants(std::string_view name) const;
 
     Vec3 GetLocalPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vec3 p) { mLocalPosition = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 GetLocalEulerAngles() const { return mLocalEuler; }
-    void SetLocalEulerAngles(Vec3 degrees) { mLocalEuler = degrees; }
+    void SetLocalEulerAngles(Vec3 degrees);
     Vec3 GetLocalScale() const { return mLocalScale; }
-    void SetLocalScale(Vec3 s) { mLocalScale = s; }
+    void SetLocalScale(Vec3 s);
     Mat4 GetLocalMatrix() const;
-    Mat4 GetWorldMatrix() const;
+    // Kept until this object's or an ancestor's transform or parent changes.
+    const Mat4& GetWorldMatrix() const;
     Vec3 GetWorldPosition() const;
     void SetWorldPosition(Vec3 p);
 
@@ -129,6 +130,9 @@ public:
 private:
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshHierarchyState();
+    // A dirty object's descendants are all dirty: a world matrix is only
+    // built after its parent's.
+    void MarkWorldDirty();
     static void CopyInto(const SceneObject& source, SceneObject& target, CloneMap& map);
 
     std::string mName;
@@ -138,6 +142,8 @@ private:
     Vec3 mLocalPosition;
     Vec3 mLocalEuler;
     Vec3 mLocalScale{1.0f, 1.0f, 1.0f};
+    mutable Mat4 mWorld;
+    mutable bool mWorldDirty = true;
     bool mActiveSelf = true;
     bool mKeepAlive = false;
     bool mDestroyed = false;

@@ -116,16 +116,24 @@ void SceneWorld::ClearScene() {
 }
 
 void SceneWorld::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn) {
-    std::vector<Behaviour*> live;
+    // The lists keep their room; a walk started from inside another (a pause
+    // sent by an update) has a list of its own.
+    if (mLiveDepth == mLiveLists.size()) {
+        mLiveLists.emplace_back();
+    }
+    std::vector<Behaviour*>& live = mLiveLists[mLiveDepth];
+    live.clear();
     for (size_t i = 0; i < mRoots.size(); ++i) {
         CollectLive(*mRoots[i], live);
     }
+    ++mLiveDepth;
     for (Behaviour* b : live) {
         // Earlier calls this frame may have disabled or destroyed it.
         if (b->IsActiveAndEnabled() && !b->GetSceneObject()->IsDestroyed()) {
             fn(*b);
         }
     }
+    --mLiveDepth;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> mRoots;
     std::vector<SceneObject*> mDestroyQueue;
     int mDeferDepth = 0;
+    std::deque<std::vector<Behaviour*>> mLiveLists;  // one per walk in progress
+    size_t mLiveDepth = 0;
     SceneWorld* mPrevious = nullptr;
 };
 

@@ -158,6 +158,29 @@ TEST_F(SceneObjectTest, WorldMatrixComposesParentYaw) {
     EXPECT_NEAR(p.z, 1.0f, 1e-5f);
 }
 
+TEST_F(SceneObjectTest, KeptWorldMatricesFollowEveryChangeAbove) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* middle = SceneObject::Create("Middle", root);
+    SceneObject* leaf = SceneObject::Create("Leaf", middle);
+    SceneObject* other = SceneObject::Create("Other");
+    other->SetLocalPosition({0, 0, 100});
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->GetWorldPosition().x, 1.0f, 1e-5f);
+    // Each change above the leaf, after its matrix was built, still shows.
+    root->SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(leaf->GetWorldPosition().x, 11.0f, 1e-5f);
+    middle->SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(leaf->GetWorldPosition().x, 12.0f, 1e-5f);
+    root->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(leaf->GetWorldPosition().x, 8.0f, 1e-5f);
+    middle->SetParent(other);
+    EXPECT_NEAR(leaf->GetWorldPosition().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(leaf->GetWorldPosition().z, 100.0f, 1e-5f);
+    leaf->SetWorldPosition({0, 0, 0});
+    EXPECT_NEAR(leaf->GetLocalPosition().z, -50.0f, 1e-5f);
+    EXPECT_NEAR(leaf->GetWorldPosition().z, 0.0f, 1e-5f);
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsOwnershipSound) {
     SceneObject* a = SceneObject::Create("A");
     SceneObject* b = SceneObject::Create("B");

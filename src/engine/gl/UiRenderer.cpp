@@ -68,6 +68,7 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     mProgram.Use();
     gl::Uniform1i(mProgram.Uniform("uPicture"), 0);
     gl::Uniform1i(mProgram.Uniform("uGlyphs"), 1);
+    mScreenSizeUniform = mProgram.Uniform("uScreenSize");
     gl::GenVertexArrays(1, &mVertexArray);
     gl::BindVertexArray(mVertexArray);
     gl::GenBuffers(1, &mVertexBuffer);
@@ -104,8 +105,7 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
     mGlyphAtlas.Upload();
     mSprites.Upload();
     mProgram.Use();
-    gl::Uniform2f(mProgram.Uniform("uScreenSize"), static_cast<float>(width),
-                  static_cast<float>(height));
+    gl::Uniform2f(mScreenSizeUniform, static_cast<float>(width), static_cast<float>(height));
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);

@@ -23,6 +23,7 @@ public:
 
 private:
     GlProgram mProgram;
+    GLint mScreenSizeUniform = -1;  // looked up once
     GlyphAtlas mGlyphAtlas;
     SpriteAtlas mSprites;
     UiMeshBuilder mBuilder;

@@ -109,7 +109,14 @@ bool VoxelRenderer::Init(GlProfile profile, std::string& error) {
     gl::GenBuffers(1, &mInstanceBuffer);
     mProgram.Use();
     gl::Uniform1i(mProgram.Uniform("uAtlas"), 0);
-    mAtlasSizeUniform = mProgram.Uniform("uAtlasSize");
+    mUniforms.mViewProjection = mProgram.Uniform("uViewProjection");
+    mUniforms.mCameraPosition = mProgram.Uniform("uCameraPosition");
+    mUniforms.mToLight = mProgram.Uniform("uToLight");
+    mUniforms.mLightColor = mProgram.Uniform("uLightColor");
+    mUniforms.mAmbientColor = mProgram.Uniform("uAmbientColor");
+    mUniforms.mFog = mProgram.Uniform("uFog");
+    mUniforms.mFogColor = mProgram.Uniform("uFogColor");
+    mUniforms.mAtlasSize = mProgram.Uniform("uAtlasSize");
     return true;
 }
 
@@ -274,16 +281,14 @@ void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view,
     const Vec3 toLight = Normalized(frame.mLighting.mDirection * -1.0f);
     const Lighting& l = frame.mLighting;
     mProgram.Use();
-    gl::UniformMatrix4fv(mProgram.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    gl::Uniform3f(mProgram.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    gl::Uniform3f(mProgram.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-    gl::Uniform3f(mProgram.Uniform("uLightColor"), l.mLightColor.r, l.mLightColor.g,
-                  l.mLightColor.b);
-    gl::Uniform3f(mProgram.Uniform("uAmbientColor"), l.mAmbientColor.r, l.mAmbientColor.g,
-                  l.mAmbientColor.b);
-    gl::Uniform2f(mProgram.Uniform("uFog"), l.mFogStart, l.mFogEnd);
+    gl::UniformMatrix4fv(mUniforms.mViewProjection, 1, GL_FALSE, viewProjection.m);
+    gl::Uniform3f(mUniforms.mCameraPosition, eye.x, eye.y, eye.z);
+    gl::Uniform3f(mUniforms.mToLight, toLight.x, toLight.y, toLight.z);
+    gl::Uniform3f(mUniforms.mLightColor, l.mLightColor.r, l.mLightColor.g, l.mLightColor.b);
+    gl::Uniform3f(mUniforms.mAmbientColor, l.mAmbientColor.r, l.mAmbientColor.g, l.mAmbientColor.b);
+    gl::Uniform2f(mUniforms.mFog, l.mFogStart, l.mFogEnd);
     const Color& fog = camera.mBackgroundColor;
-    gl::Uniform3f(mProgram.Uniform("uFogColor"), fog.r, fog.g, fog.b);
+    gl::Uniform3f(mUniforms.mFogColor, fog.r, fog.g, fog.b);
 }
 
 int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
@@ -343,7 +348,7 @@ int VoxelRenderer::DrawBatches() {
         gl::VertexAttribPointer(kInstanceLocation + 4, 4, GL_FLOAT, GL_FALSE, stride,
                                 Offset(base + offsetof(Instance, mTint)));
         gl::BindTexture(GL_TEXTURE_2D, batch.mMesh->mAtlas);
-        gl::Uniform2f(mAtlasSizeUniform, batch.mMesh->mAtlasSize[0], batch.mMesh->mAtlasSize[1]);
+        gl::Uniform2f(mUniforms.mAtlasSize, batch.mMesh->mAtlasSize[0], batch.mMesh->mAtlasSize[1]);
         gl::DrawElementsInstanced(GL_TRIANGLES, batch.mMesh->mIndexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.mCount));
         ++calls;

@@ -64,8 +64,20 @@ private:
     void SetUniforms(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
     int DrawBatches();
 
+    // Looked up once, when the program is built.
+    struct Uniforms {
+        GLint mViewProjection = -1;
+        GLint mCameraPosition = -1;
+        GLint mToLight = -1;
+        GLint mLightColor = -1;
+        GLint mAmbientColor = -1;
+        GLint mFog = -1;
+        GLint mFogColor = -1;
+        GLint mAtlasSize = -1;
+    };
+
     GlProgram mProgram;
-    GLint mAtlasSizeUniform = -1;
+    Uniforms mUniforms;
     GLuint mInstanceBuffer = 0;
     size_t mInstanceCapacity = 0;
     std::unordered_map<const VoxModel*, Mesh> mMeshes;
