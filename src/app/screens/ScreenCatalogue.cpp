@@ -100,6 +100,30 @@ ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
             true};
 }
 
+// Monsters of the floor strike the hero in one frame from the given sides
+// (relative to his facing); with `lethal` the last one kills him.
+ScreenState Hits(const char* name, std::vector<DirectionId::ID> sides, bool lethal) {
+    return {name,
+            [sides, lethal](ScreenDriver& d) {
+                MazeSceneManager& m = EnterDive(d);
+                RoomManager& room = *m.ROOM_MANAGER;
+                const GridPositionData& hero = room.GetPlayer()->GetGridPosition();
+                const auto& monsters = room.GetMonsterManager()->GetEnableMonsterList();
+                // Enough HP to live through the blows, or one to die of them.
+                PlayerSaveData& save = Global::Instance().GetPlayerSD();
+                save.mStatusHpMax = 9999;
+                save.mStatusHpNow = lethal ? 1 : 9999;
+                for (size_t i = 0; i < sides.size() && i < monsters.size(); ++i) {
+                    Monster* monster = monsters[i];
+                    monster->SetGridPosXZ(hero.GetNextPosX(sides[i], 1),
+                                          hero.GetNextPosZ(sides[i], 1));
+                    room.AttackEnemy2Player(monster, nullptr);
+                }
+                d.Seconds(lethal ? 1.5f : 0.2f);
+            },
+            lethal};
+}
+
 ScreenState Town(const char* name, const char* scene, std::function<void(ScreenDriver&)> then,
                  bool heroMayHide = false) {
     return {name,
@@ -231,6 +255,11 @@ std::vector<ScreenState> Build() {
              Cmd(EnterDive(d)).OpenMessageByType(CmdMessage::TYPE::STAMINA_ZERO);
              Settle(d);
          }},
+        Hits("dive_hit_from_front", {DirectionId::ID::UP}, false),
+        Hits("dive_hit_from_behind", {DirectionId::ID::DOWN}, false),
+        Hits("dive_hits_in_one_frame",
+             {DirectionId::ID::LEFT, DirectionId::ID::RIGHT, DirectionId::ID::DOWN}, false),
+        Hits("dive_killed_from_the_side", {DirectionId::ID::LEFT}, true),
         Result("dive_game_over", PopupDeathMenu::TYPE::DEATH, false),
         Result("dive_clear", PopupDeathMenu::TYPE::CLEAR, false),
         Result("dive_shared", PopupDeathMenu::TYPE::DEATH, true),

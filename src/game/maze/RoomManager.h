@@ -17,6 +17,7 @@
 #include "game/ids/ItemId.h"
 #include "game/ids/MonsterId.h"
 #include "game/ids/TrapId.h"
+#include "game/maze/ui/HitSource.h"
 #include "game/maze/ui/RoomCommands.h"
 #include "game/maze/ui/SimpleConfirmKind.h"
 #include "game/maze/ui/TutorialItemKind.h"
@@ -97,7 +98,7 @@ public:
     // Without an attack record the attacker's normal attack is used.
     void AttackEnemy2Player(Monster* attacker,
                             const AttackParamData* attackParam = nullptr) override;
-    void AddPlayerDamage(ElementalId::ID elemental, int value);
+    void AddPlayerDamage(ElementalId::ID elemental, int value, HitSource source = {});
     void DropMonstersMement(Monster* mns);
     // Without a trap, the one on the hero's cell.
     // Takes the trap under the hero.
@@ -123,6 +124,7 @@ public:
     bool IsPlayersAtkReserveCharge() const { return mPlayersAtkReserveChargeFlg; }
 
 private:
+    HitSource mLastHit;  // the latest loss of HP, named on the game-over panel
     // Floor construction steps.
     void DecideFloorType(int floorNum, int dungeonSeed);
     bool DecideBoss(int floorNum);

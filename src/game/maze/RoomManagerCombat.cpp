@@ -48,6 +48,31 @@ bool FaceEachOther(DirectionId::ID a, DirectionId::ID b) {
     return a == DirectionId::GetAroundDir(b);
 }
 
+// Which side of the hero a cell lies on, by the hero's facing.
+HitSource::SIDE SideOf(const GridPositionData& hero, const GridPositionData& from) {
+    const int dx = from.mPosX - hero.mPosX;
+    const int dz = from.mPosZ - hero.mPosZ;
+    struct Side {
+        DirectionId::ID mDir;
+        HitSource::SIDE mSide;
+    };
+    constexpr Side SIDES[] = {{DirectionId::ID::UP, HitSource::SIDE::FRONT},
+                              {DirectionId::ID::LEFT, HitSource::SIDE::LEFT},
+                              {DirectionId::ID::RIGHT, HitSource::SIDE::RIGHT},
+                              {DirectionId::ID::DOWN, HitSource::SIDE::BEHIND}};
+    HitSource::SIDE best = HitSource::SIDE::FRONT;
+    int bestDot = 0;
+    for (const Side& s : SIDES) {
+        const int dot = (hero.GetNextPosX(s.mDir, 1) - hero.mPosX) * dx +
+                        (hero.GetNextPosZ(s.mDir, 1) - hero.mPosZ) * dz;
+        if (dot > bestDot) {
+            bestDot = dot;
+            best = s.mSide;
+        }
+    }
+    return best;
+}
+
 void PlaySe(SoundId::ID id) {
     AudioManager::Instance().PlayOneShotSe(id);
 }
@@ -246,12 +271,21 @@ void RoomManager::AttackEnemy2Player(Monster* attacker, const AttackParamData* a
     if (IsTired()) {
         damage *= 2;
     }
-    AddPlayerDamage(attack.mElemental, damage);
+    HitSource source;
+    source.mNameEng = monster.mParam->mNameEng;
+    source.mNameJpn = monster.mParam->mNameJpn;
+    source.mSide = SideOf(PLAYER->GetGridPosition(), attacker->GetGridPosition());
+    AddPlayerDamage(attack.mElemental, damage, source);
 }
 
-void RoomManager::AddPlayerDamage(ElementalId::ID elemental, int value) {
+void RoomManager::AddPlayerDamage(ElementalId::ID elemental, int value, HitSource source) {
     PlayerSaveData& save = PlayerSD();
     const int before = save.mStatusHpNow;
+    source.mDamage = value;
+    mLastHit = source;
+    if (HUD_PANEL != nullptr) {
+        HUD_PANEL->ShowHit(source);
+    }
     save.mStatusHpNow -= value;
     if (save.mStatusHpNow <= 0) {
         save.mStatusHpNow = 0;
@@ -287,6 +321,9 @@ void RoomManager::Die() {
     PlaySe(SoundId::ID::SE_PLAYER_DEATH);
     HideCmdWindow();
     if (POPUP_WINDOW != nullptr) {
+        if (POPUP_WINDOW->POPUP_DEATH_MENU != nullptr) {
+            POPUP_WINDOW->POPUP_DEATH_MENU->SetLastBlow(mLastHit);
+        }
         POPUP_WINDOW->OpenDeathMenu(PopupDeathMenu::TYPE::DEATH);
     }
     if (HUD_PANEL != nullptr) {

@@ -225,7 +225,7 @@ int RoomManager::PoisonDamage() const {
 void RoomManager::ApplyGroundEffects(int prevX, int prevZ) {
     const GridPositionData& pos = PLAYER->GetGridPosition();
     if (mRoomData.GetBlock(pos.mPosX, pos.mPosZ) == BlockId::ID::POISON && !mAntidoteFlg) {
-        AddPlayerDamage(ElementalId::ID::DARK, PoisonDamage());
+        AddPlayerDamage(ElementalId::ID::DARK, PoisonDamage(), {"ＰＯＩＳＯＮ", "どく"});
         PlayEffectAt(PLAYER->DAMAGE_EFFECT, PLAYER->GetSceneObject()->GetWorldPosition(),
                      pos.mDirection, EffectId::ID::POISON);
         PlaySe(SoundId::ID::SE_POISON);

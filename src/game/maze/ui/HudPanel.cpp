@@ -46,6 +46,7 @@ int HudPanel::CalcFloorInfoFontSize(float count) {
 }
 
 void HudPanel::Update(float deltaTime) {
+    UpdateHitNotice(deltaTime);
     StepAsideForWindows();
     if (mFloorInfoPrintCount >= FLOOR_INFO_PRINT_TIME) {
         return;
@@ -83,6 +84,37 @@ void HudPanel::EraseFloorInfo() {
     UiLang::SetText(TXT_FLOOR_INRO, "");
 }
 
+void HudPanel::ShowHit(const HitSource& source) {
+    if (TXT_HIT_NOTICE == nullptr) {
+        return;
+    }
+    const std::string line = source.Describe(UiLang::IsEnglish());
+    const bool gather = mHitNoticeCount > HIT_NOTICE_TIME - HIT_GATHER_TIME &&
+                        mHitNoticeLines > 0 && mHitNoticeLines < HIT_NOTICE_LINES;
+    if (gather) {
+        TXT_HIT_NOTICE->SetText(TXT_HIT_NOTICE->GetText() + "\n" + line);
+        ++mHitNoticeLines;
+    } else {
+        TXT_HIT_NOTICE->SetText(line);
+        mHitNoticeLines = 1;
+        mHitSideFlgs.fill(false);
+    }
+    mHitSideFlgs[static_cast<size_t>(source.mSide)] = true;
+    mHitNoticeCount = HIT_NOTICE_TIME;
+    StepAsideForWindows();
+}
+
+void HudPanel::UpdateHitNotice(float deltaTime) {
+    if (mHitNoticeCount <= 0.0f) {
+        return;
+    }
+    mHitNoticeCount -= deltaTime;
+    if (mHitNoticeCount <= 0.0f) {
+        mHitNoticeLines = 0;
+        mHitSideFlgs.fill(false);
+    }
+}
+
 bool HudPanel::IsViewCovered() const {
     if (POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen()) {
         return true;
@@ -98,6 +130,15 @@ void HudPanel::StepAsideForWindows() {
     const bool covered = IsViewCovered();
     if (TXT_FLOOR_INRO != nullptr) {
         TXT_FLOOR_INRO->GetSceneObject()->SetActive(!covered);
+    }
+    const bool hit = mHitNoticeCount > 0.0f && !covered;
+    if (TXT_HIT_NOTICE != nullptr) {
+        TXT_HIT_NOTICE->GetSceneObject()->SetActive(hit);
+    }
+    for (size_t side = 0; side < IMG_HIT_EDGE_LIST.size(); ++side) {
+        if (IMG_HIT_EDGE_LIST[side] != nullptr) {
+            IMG_HIT_EDGE_LIST[side]->SetActive(hit && mHitSideFlgs[side]);
+        }
     }
     if (TUTORIAL_INFO_PANEL == nullptr) {
         return;

@@ -8,6 +8,7 @@
 #include "engine/UiText.h"
 #include "game/ids/DungeonId.h"
 #include "game/ids/MonsterId.h"
+#include "game/maze/ui/HitSource.h"
 #include "game/maze/ui/TutorialItemKind.h"
 
 class CmdWindow;
@@ -20,10 +21,18 @@ public:
 
     static constexpr float FLOOR_INFO_PRINT_TIME = 2.0f;
     static constexpr float FLOOR_INFO_APPEAR_TIME = 0.5f;
+    static constexpr float HIT_NOTICE_TIME = 1.5f;
+    // Hits this close together share the notice, one line each.
+    static constexpr float HIT_GATHER_TIME = 0.3f;
+    static constexpr int HIT_NOTICE_LINES = 3;
 
     engine::UiText* TXT_FLOOR_INRO = nullptr;
     engine::SceneObject* TUTORIAL_INFO_PANEL = nullptr;
     engine::UiText* TXT_TUTORIAL_INFO = nullptr;
+    // Under the hero: who hit him and for how much; a flash on the screen's
+    // edge on the side a hit came from (left, right, bottom for behind).
+    engine::UiText* TXT_HIT_NOTICE = nullptr;
+    std::array<engine::SceneObject*, 4> IMG_HIT_EDGE_LIST{};
     // The banner and the tutorial box step aside while these put a window over the view.
     const CmdWindow* CMD_WINDOW = nullptr;
     const PopupWindow* POPUP_WINDOW = nullptr;
@@ -35,6 +44,7 @@ public:
     void EraseFloorInfo();
     void SetTutorialInfoState(bool enableFlg);
     void UpdateTutorialInfo(TUTORIAL_ITEM item);
+    void ShowHit(const HitSource& source);
     // The banner's font size for a count of seconds since it was set.
     static int CalcFloorInfoFontSize(float count);
 
@@ -42,7 +52,12 @@ private:
     bool IsViewCovered() const;
     void StepAsideForWindows();
 
+    void UpdateHitNotice(float deltaTime);
+
     bool mTutorialInfoFlg = false;
+    float mHitNoticeCount = 0.0f;
+    int mHitNoticeLines = 0;
+    std::array<bool, 4> mHitSideFlgs{};
     float mFloorInfoPrintCount = FLOOR_INFO_PRINT_TIME;
     std::array<bool, static_cast<size_t>(TUTORIAL_ITEM::NUM)> mTutorialItemFlgs{};
 };

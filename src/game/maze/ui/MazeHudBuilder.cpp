@@ -28,6 +28,10 @@ constexpr float STATUS_HEIGHT = 214.0f;
 constexpr float STATUS_FONT = 26.0f;
 constexpr float TOTAL_FONT = 22.0f;
 constexpr float DAMAGE_TEXT_SCALE = 2.0f;
+constexpr float HIT_NOTICE_BOTTOM = 470.0f;
+constexpr float HIT_EDGE_WIDTH = 18.0f;
+constexpr Color HIT_COLOR{1.0f, 0.45f, 0.40f, 1.0f};
+constexpr Color HIT_EDGE_COLOR{0.95f, 0.15f, 0.10f, 0.55f};
 
 struct BarColors {
     Color mFront;
@@ -200,6 +204,44 @@ void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
     auto* popIn = tutorial->GetSceneObject()->AddComponent<OnEnableEffector>();
     popIn->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_Y;
     tutorial->GetSceneObject()->SetActive(false);
+    BuildHitNotice(hudObject, hud);
+}
+
+void MazeHudBuilder::BuildHitNotice(SceneObject* hudObject, HudPanel* hud) {
+    // Between the hero's feet and the touch controls, growing upwards.
+    UiText* notice = UiStyle::CreateLabel("TxtHitNotice", hudObject, {0.0f, HIT_NOTICE_BOTTOM},
+                                          {620.0f, 80.0f}, 22.0f, TextAlign::LOWER_CENTER);
+    notice->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM,
+                                                                       {620.0f, 80.0f});
+    notice->mColor = HIT_COLOR;
+    notice->mShadow = true;
+    notice->GetSceneObject()->SetActive(false);
+    hud->TXT_HIT_NOTICE = notice;
+    struct Edge {
+        HitSource::SIDE mSide;
+        Vec2 mAnchorMin;
+        Vec2 mAnchorMax;
+        Vec2 mSize;
+    };
+    // Strips along the edge a hit came from; none for the front.
+    const Edge edges[] = {
+        {HitSource::SIDE::LEFT, {0.0f, 0.0f}, {0.0f, 1.0f}, {HIT_EDGE_WIDTH, 0.0f}},
+        {HitSource::SIDE::RIGHT, {1.0f, 0.0f}, {1.0f, 1.0f}, {HIT_EDGE_WIDTH, 0.0f}},
+        {HitSource::SIDE::BEHIND, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, HIT_EDGE_WIDTH}},
+    };
+    for (const Edge& e : edges) {
+        SceneObject* strip = SceneObject::Create("ImgHitEdge", hudObject);
+        auto* rect = strip->AddComponent<engine::UiRect>();
+        rect->mAnchorMin = e.mAnchorMin;
+        rect->mAnchorMax = e.mAnchorMax;
+        rect->mPivot = {e.mAnchorMin.x, e.mAnchorMin.y};
+        rect->mSizeDelta = e.mSize;
+        auto* image = strip->AddComponent<engine::UiImage>();
+        image->mColor = HIT_EDGE_COLOR;
+        image->mRaycastTarget = false;
+        strip->SetActive(false);
+        hud->IMG_HIT_EDGE_LIST[static_cast<size_t>(e.mSide)] = strip;
+    }
 }
 
 void MazeHudBuilder::BuildFrontLayer(SceneObject* canvas, Parts& parts) {

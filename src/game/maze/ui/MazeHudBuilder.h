@@ -33,4 +33,7 @@ public:
     static void BuildFrontLayer(engine::SceneObject* canvas, Parts& parts);
     static LifeBar* CreateLifeBar(const char* name, engine::SceneObject* parent, float x, float y,
                                   float width, float height, int colorIndex);
+
+private:
+    static void BuildHitNotice(engine::SceneObject* hudObject, HudPanel* hud);
 };

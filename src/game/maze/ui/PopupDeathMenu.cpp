@@ -56,11 +56,15 @@ void PopupDeathMenu::UpdateResult() {
             : "{0} "
               "Ｌｖ{1}\r\n　到達フロア　地下{2}階\r\n　獲得コイン　{3}Ｇ\r\n　倒した魔物　{4}"
               "体\r\n";
-    UiLang::SetText(TXT_RESULT,
-                    UiLang::Format(format, {eng ? dungeon.mNameEng : dungeon.mNameJpn,
-                                            Num(dungeon.mBaseLevel + psd.mDungeonAddLevel),
-                                            Num(psd.mDungeonFloorNum), Num(psd.mDungeonGetCoin),
-                                            Num(psd.mDungeonKill)}));
+    std::string result = UiLang::Format(
+        format,
+        {eng ? dungeon.mNameEng : dungeon.mNameJpn, Num(dungeon.mBaseLevel + psd.mDungeonAddLevel),
+         Num(psd.mDungeonFloorNum), Num(psd.mDungeonGetCoin), Num(psd.mDungeonKill)});
+    if (WINDOW_TYPE == TYPE::DEATH && !mLastBlow.GetName(eng).empty()) {
+        const std::string name = StringConverter::Ascii2FullwidthStr(mLastBlow.GetName(eng));
+        result += eng ? "　ＢＹ　" + name : "　" + name + "　にやられた";
+    }
+    UiLang::SetText(TXT_RESULT, result);
 }
 
 void PopupDeathMenu::Update(float deltaTime) {

@@ -4,6 +4,7 @@
 
 #include "engine/UiButton.h"
 #include "engine/UiText.h"
+#include "game/maze/ui/HitSource.h"
 #include "game/maze/ui/PopupBase.h"
 
 class MazeCommands;
@@ -35,6 +36,8 @@ public:
     void TapBackCastleButton();
     void TapCloseButton();
     void UpdateMaxClearFloorLevel();
+    // Named on the result of a death: what dealt the last blow.
+    void SetLastBlow(const HitSource& source) { mLastBlow = source; }
     float GetWaitCount() const { return mWaitCount; }
 
 protected:
@@ -43,5 +46,6 @@ protected:
     bool SubIsAbleClose() override { return false; }
 
 private:
+    HitSource mLastBlow;
     float mWaitCount = 0.0f;
 };
