@@ -26,6 +26,8 @@ const char* Options::Usage() {
            "  --floors N          autoplay: stop after N floors walked down\n"
            "  --minutes M         autoplay: stop after M game minutes\n"
            "  --report FILE       autoplay: write the JSON report to FILE\n"
+           "  --strong-hero       autoplay: start from a new save with level 400 gear and\n"
+           "                      50,000 HP (every dungeon quickly)\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
            "  --record FILE       write a replay of this run (seed, saves, every input)\n"
            "  --replay FILE       play a replay back (its saves go to a fresh folder\n"
@@ -59,6 +61,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mAutoplay = true;
         } else if (a == "--frame-times") {
             o.mFrameTimes = true;
+        } else if (a == "--strong-hero") {
+            o.mStrongHero = true;
         } else if (a == "--measure-startup") {
             o.mMeasureStartup = true;
         } else if (a == "--help" || a == "-h") {

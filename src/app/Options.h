@@ -14,11 +14,12 @@ struct Options {
     std::optional<int> mSeed;
     std::string mScreenshot;
     bool mAutoplay = false;
-    long mDives = 0;        // autoplay: stop after this many dives
-    long mFloors = 0;       // autoplay: stop after this many floors
-    double mMinutes = 0.0;  // autoplay: stop after this many game minutes
-    std::string mReport;    // autoplay: JSON report file ("" = standard output)
-    std::string mGoal;      // autoplay: "plain" (also "") or "all"
+    long mDives = 0;           // autoplay: stop after this many dives
+    long mFloors = 0;          // autoplay: stop after this many floors
+    double mMinutes = 0.0;     // autoplay: stop after this many game minutes
+    std::string mReport;       // autoplay: JSON report file ("" = standard output)
+    std::string mGoal;         // autoplay: "plain" (also "") or "all"
+    bool mStrongHero = false;  // autoplay: begin from a strong hero's new save
     bool mMeasureStartup = false;
     std::string mRecord;  // write a replay of the run to this file
     std::string mReplay;  // play this replay instead of the player's inputs

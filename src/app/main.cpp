@@ -16,6 +16,7 @@
 #include "app/ScreenSheetCommand.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/StartupMeter.h"
+#include "app/autoplay/StrongHero.h"
 #include "app/autoplay/VirtualClock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -144,6 +145,9 @@ int main(int argc, char** argv) {
     engine.GetResources().SetSearchFolders(*assetFolders);
     engine.GetDevice().Log("assets from " + assetFolders->back());
     engine::Random::InitState(*run.mSeed);
+    if (options->mAutoplay && options->mStrongHero) {
+        autoplay::StrongHero::WriteSave();
+    }
     GameScenes::RegisterAll(engine.GetScenes());
     const std::string& scene = run.mScene;
     if (!engine.StartScene(scene)) {

@@ -291,6 +291,9 @@ void AutoplayBot::Finish(const std::string& reason) {
         return;
     }
     mFinishedFlg = true;
+    if (mDiveOpenFlg) {
+        EndDive();
+    }
     mStats.mEndReason = reason;
     FillTotals();
     if (mConfig.mReportPath.empty()) {

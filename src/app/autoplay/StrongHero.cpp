@@ -1,0 +1,23 @@
+#include "app/autoplay/StrongHero.h"
+
+#include "game/save/Global.h"
+
+namespace autoplay {
+
+void StrongHero::WriteSave() {
+    Global& global = Global::Instance();
+    PlayerSaveData& psd = global.GetPlayerSD();
+    psd.InitPlayerSaveData();
+    psd.SetCarryWeapon(0, WeaponId::ID::LONGSWORD, GEAR_LEVEL, 0);
+    psd.SetCarryArmor(0, ArmorId::ID::HEROARMOR, GEAR_LEVEL, 0);
+    psd.mCurrentWeaponIndex = 0;
+    psd.mCurrentArmorIndex = 0;
+    psd.UpdateMaxTakeEquipLevel(GEAR_LEVEL);
+    psd.mStatusHpMax = HP;
+    psd.mStatusHpNow = HP;
+    psd.mStatusStaminaMax = STAMINA;
+    psd.mStatusStaminaNow = STAMINA;
+    global.SavePlayerSD();
+}
+
+}  // namespace autoplay
