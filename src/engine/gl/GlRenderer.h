@@ -38,6 +38,8 @@ public:
     GLenum TakeError() const;
 
     int GetLastDrawCalls() const { return mLastDrawCalls; }
+    // Of the voxel models (the interface adds a few hundred at most).
+    int64_t GetLastTriangles() const;
     const GlyphSource& GetGlyphs() const { return mGlyphs; }
     const std::vector<std::string>& GetFontPaths() const { return mFontPaths; }
 

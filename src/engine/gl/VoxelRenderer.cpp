@@ -293,6 +293,7 @@ void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view,
 
 int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     ++mFrame;
+    mLastTriangles = 0;
     if (frame.mCamera == nullptr || !mProgram.IsValid()) {
         return 0;
     }
@@ -351,6 +352,8 @@ int VoxelRenderer::DrawBatches() {
         gl::Uniform2f(mUniforms.mAtlasSize, batch.mMesh->mAtlasSize[0], batch.mMesh->mAtlasSize[1]);
         gl::DrawElementsInstanced(GL_TRIANGLES, batch.mMesh->mIndexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.mCount));
+        mLastTriangles +=
+            static_cast<int64_t>(batch.mMesh->mIndexCount / 3) * static_cast<int64_t>(batch.mCount);
         ++calls;
     }
     gl::BindVertexArray(0);

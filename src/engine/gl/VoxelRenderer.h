@@ -27,6 +27,7 @@ public:
     // Returns the draw calls issued.
     int Draw(const RenderFrame& frame, float aspect);
     size_t GetCachedMeshCount() const { return mMeshes.size(); }
+    int64_t GetLastTriangles() const { return mLastTriangles; }
 
 private:
     struct Mesh {
@@ -84,6 +85,7 @@ private:
     std::vector<Instance> mInstances;
     std::vector<Batch> mBatches;
     uint64_t mFrame = 0;
+    int64_t mLastTriangles = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#include "MeasuredPlatform.h"
+
+#include <SDL2/SDL.h>
+
+namespace {
+float MicrosSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+}  // namespace
+
+float MeasuredPlatform::NextFrameDelta() {
+    mFrameStart = Clock::now();
+    return 1.0f / 60.0f;
+}
+
+void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
+    mWindow.Render(frame);
+    Frame measured;
+    measured.mGameMicros = MicrosSince(mFrameStart);
+    measured.mDrawCalls = mWindow.GetRenderer().GetLastDrawCalls();
+    measured.mTriangles = mWindow.GetRenderer().GetLastTriangles();
+    const engine::Vec2 size = mWindow.GetScreenSize();
+    const auto peerStart = Clock::now();
+    mPeer.Draw(frame, static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    measured.mPeerMicros = MicrosSince(peerStart);
+    mFrames.push_back(measured);
+}
