@@ -40,9 +40,9 @@ public:
         save.SetClearDungeonFlg(DungeonId::ID::TUTORIAL, true);
     }
     ~SceneBench() {
+        Global::DestroyInstance();  // waits for the last write while the files are there
         mEngine.reset();
         mPlatform.reset();
-        Global::DestroyInstance();
         std::filesystem::remove_all(mDataDir);
     }
 

@@ -23,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/GameScenes.h"
+#include "game/save/Global.h"
 #include "game/save/SaveDump.h"
 #ifdef GORVANE_HAVE_SDL
 #include "engine/sdl/SdlPlatform.h"
@@ -207,5 +208,7 @@ int main(int argc, char** argv) {
     if (options->mFrameTimes) {
         frameTimes.Print(std::cout);
     }
+    // The last save reaches the disk before the engine and its files go.
+    Global::DestroyInstance();
     return replay.Finish(std::cerr) ? 0 : 1;
 }

@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
         } else {
             global.SavePlayerSD();
         }
+        // Written in the background: the number is printed once it is on disk.
+        global.WaitForSaves();
         std::printf("%d\n", number);
         std::fflush(stdout);
     }

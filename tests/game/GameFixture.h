@@ -29,6 +29,9 @@ protected:
         }
         // Records are process-wide: each test starts from its own data folder.
         Global::DestroyInstance();
+        // Saves are written at once, so tests can fail a step on cue and look at
+        // the files right after; SaveWriterTest covers the writer thread.
+        SaveWriter::SetBackground(false);
         mEngine->GetScenes().Register("Empty", [] {});
         mEngine->StartScene("Empty");
     }

@@ -41,6 +41,9 @@ public:
     // The data folder of the running engine; empty without one.
     static std::string GetDataFolder();
     const SaveWriter& GetSaveWriter() const { return mSaveWriter; }
+    // Blocks until every save handed over has reached the disk or failed.
+    void WaitForSaves() { mSaveWriter.Wait(); }
+    void PollSaves() { mSaveWriter.Poll(); }
 
     // One file each, by full path.
     bool LoadSystemSaveData(const std::string& filePath);

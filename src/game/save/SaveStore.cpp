@@ -59,7 +59,17 @@ std::string SaveStore::GetDataPath() const {
 }
 
 void SaveStore::Log(const std::string& line) const {
-    mDevice->Log(line);
+    if (mLogSink) {
+        mLogSink(line);
+    } else {
+        mDevice->Log(line);
+    }
+}
+
+SaveStore SaveStore::WithLog(std::function<void(const std::string&)> sink) const {
+    SaveStore logged = *this;
+    logged.mLogSink = std::move(sink);
+    return logged;
 }
 
 std::optional<std::vector<uint8_t>> SaveStore::Read(const std::string& path,
@@ -292,7 +302,7 @@ bool SaveStore::SetAside(const std::string& path, std::string& error) const {
         error = "cannot set " + path + " aside";
         return false;
     }
-    mDevice->Log("ketl set aside : " + path + " as " + NameOf(SetAsidePathOf(path, number)));
+    Log("ketl set aside : " + path + " as " + NameOf(SetAsidePathOf(path, number)));
     return true;
 }
 

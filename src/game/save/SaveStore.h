@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     std::string GetDataPath() const;
     void Log(const std::string& line) const;
+    // The same store with its debug-log lines going to `sink` instead (a
+    // writer thread must not touch the device).
+    SaveStore WithLog(std::function<void(const std::string&)> sink) const;
 
     // The file's bytes; none when missing, none with `error` set when unreadable.
     std::optional<std::vector<uint8_t>> Read(const std::string& path, std::string& error) const;
@@ -77,4 +81,5 @@ private:
 
     engine::FileSystem* mFiles;
     engine::Device* mDevice;
+    std::function<void(const std::string&)> mLogSink;
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "game/save/SaveSlots.h"
-#include "game/save/SaveStore.h"
 
 namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+bool sBackground = false;  // no threads in this build
+#else
+bool sBackground = true;
+#endif
 
 std::string WhatOf(const std::vector<SaveFileWrite>& writes) {
     std::string what;
@@ -15,7 +20,29 @@ std::string WhatOf(const std::vector<SaveFileWrite>& writes) {
     return what;
 }
 
+bool SamePath(const SaveFileWrite& a, const SaveFileWrite& b) {
+    return a.mSlot.mMainPath == b.mSlot.mMainPath;
+}
+
 }  // namespace
+
+SaveWriter::SaveWriter() = default;
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStop = true;
+    }
+    mWake.notify_all();
+    if (mThread.joinable()) {
+        mThread.join();
+    }
+    Poll();
+}
+
+void SaveWriter::SetBackground(bool background) {
+    sBackground = background;
+}
 
 void SaveWriter::Recover() {
     const std::optional<SaveStore> store = SaveStore::FromEngine();
@@ -29,38 +56,134 @@ void SaveWriter::Recover() {
     }
 }
 
-std::vector<SaveFileWrite> SaveWriter::WithUnsaved(std::vector<SaveFileWrite> writes) {
-    for (SaveFileWrite& unsaved : mUnsaved) {
-        const bool replaced = std::any_of(writes.begin(), writes.end(), [&](const auto& write) {
-            return write.mSlot.mMainPath == unsaved.mSlot.mMainPath;
+bool SaveWriter::IsOnDisk(const SaveFileWrite& write) const {
+    const auto found = mOnDisk.find(write.mSlot.mMainPath);
+    return found != mOnDisk.end() && found->second == write.mBytes;
+}
+
+void SaveWriter::MergeIntoPending(std::vector<SaveFileWrite> writes) {
+    for (SaveFileWrite& write : writes) {
+        const auto same = std::find_if(mPending.begin(), mPending.end(), [&](const auto& pending) {
+            return SamePath(pending, write);
         });
-        if (!replaced) {
+        if (same != mPending.end()) {
+            *same = std::move(write);
+        } else if (!IsOnDisk(write)) {
+            mPending.push_back(std::move(write));
+        }
+    }
+}
+
+void SaveWriter::Save(std::vector<SaveFileWrite> writes) {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    if (!store) {
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mMutex);
+    // What failed before goes with this save, unless this save has newer bytes.
+    for (SaveFileWrite& unsaved : mUnsaved) {
+        if (std::none_of(writes.begin(), writes.end(),
+                         [&](const auto& write) { return SamePath(write, unsaved); })) {
             writes.push_back(std::move(unsaved));
         }
     }
     mUnsaved.clear();
-    return writes;
-}
-
-void SaveWriter::Save(std::vector<SaveFileWrite> writes) {
-    writes = WithUnsaved(std::move(writes));
-    const std::optional<SaveStore> store = SaveStore::FromEngine();
-    if (!store || writes.empty()) {
+    MergeIntoPending(std::move(writes));
+    if (mPending.empty()) {
         return;
     }
-    const std::string folder = store->GetDataPath();
+    mPendingStore = store;
+    if (sBackground) {
+        if (!mThread.joinable()) {
+            mThread = std::thread([this] { Run(); });
+        }
+        lock.unlock();
+        mWake.notify_one();
+        return;
+    }
+    std::vector<SaveFileWrite> batch = std::move(mPending);
+    mPending.clear();
+    lock.unlock();
+    Write(*store, std::move(batch));
+    Poll();
+}
+
+void SaveWriter::Run() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+        mWake.wait(lock, [this] { return mStop || !mPending.empty(); });
+        if (mPending.empty()) {
+            return;  // stopped, with nothing left to write
+        }
+        const SaveStore store = *mPendingStore;
+        std::vector<SaveFileWrite> batch = std::move(mPending);
+        mPending.clear();
+        mBusy = true;
+        lock.unlock();
+        Write(store, std::move(batch));
+        lock.lock();
+        mBusy = false;
+        mIdle.notify_all();
+    }
+}
+
+void SaveWriter::Write(const SaveStore& store, std::vector<SaveFileWrite> writes) {
+    std::vector<std::string> lines;
+    const SaveStore logged =
+        store.WithLog([&lines](const std::string& line) { lines.push_back(line); });
+    const std::string folder = logged.GetDataPath();
     const std::string journalPath = folder + SaveSlots::JOURNAL_PATH;
     std::string error;
     // A commit left half done by an earlier failure is finished first.
-    const bool saved = store->Recover(journalPath, SaveSlots::All(folder), error) &&
-                       store->Commit(writes, journalPath, error);
-    if (!saved) {
-        store->Log("ketl save error : " + WhatOf(writes) + " : " + error);
+    const bool saved = logged.Recover(journalPath, SaveSlots::All(folder), error) &&
+                       logged.Commit(writes, journalPath, error);
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (saved) {
+        for (SaveFileWrite& write : writes) {
+            lines.push_back(std::string("ketl save success : ") + write.mSlot.mWhat);
+            mOnDisk[write.mSlot.mMainPath] = std::move(write.mBytes);
+        }
+    } else {
+        lines.push_back("ketl save error : " + WhatOf(writes) + " : " + error);
         ++mFailureCount;
-        mUnsaved = std::move(writes);
-        return;
+        // A save already waiting is the next save point: the failed files go
+        // with it; otherwise they wait for the next one.
+        std::vector<SaveFileWrite>& target = mPending.empty() ? mUnsaved : mPending;
+        for (SaveFileWrite& write : writes) {
+            if (std::none_of(target.begin(), target.end(),
+                             [&](const auto& other) { return SamePath(other, write); })) {
+                target.push_back(std::move(write));
+            }
+        }
     }
-    for (const SaveFileWrite& write : writes) {
-        store->Log(std::string("ketl save success : ") + write.mSlot.mWhat);
+    mLogLines.insert(mLogLines.end(), lines.begin(), lines.end());
+}
+
+void SaveWriter::Wait() {
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mIdle.wait(lock, [this] { return !mBusy && mPending.empty(); });
     }
+    Poll();
+}
+
+void SaveWriter::Poll() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        lines.swap(mLogLines);
+    }
+    for (const std::string& line : lines) {
+        SaveStore::LogToEngine(line);
+    }
+}
+
+int SaveWriter::GetFailureCount() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mFailureCount;
+}
+
+bool SaveWriter::HasUnsaved() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return !mUnsaved.empty() || !mPending.empty() || mBusy;
 }

@@ -20,6 +20,8 @@ void BaseSceneManager::Update(float deltaTime) {
         SubUpdateBySec();
         mTimeMeter = 0.0f;
         CountPlayTimeSecond();
+        // What the save writer did in the background reaches the debug log.
+        Global::Instance().PollSaves();
     }
     SubUpdate(deltaTime);
     const bool escapeHeld = engine::Engine::Get().GetInput().GetKey(engine::KeyCode::ESCAPE);

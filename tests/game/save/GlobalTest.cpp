@@ -167,6 +167,7 @@ TEST_F(GlobalTest, ADamagedMainFileNeverReplacesAGoodBackup) {
     Global& g = Global::Instance();
     g.GetPlayerSD().mMoney = 100;
     g.SavePlayerSD();
+    g.GetPlayerSD().mDungeonKill = 1;  // new bytes, the same money
     g.SavePlayerSD();
     WriteBytes(Global::PLAYER_SAVE_PATH, {0, 1, 2});
 

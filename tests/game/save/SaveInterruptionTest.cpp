@@ -61,6 +61,7 @@ TEST_F(SaveInterruptionTest, AnInterruptedSaveLeavesTheNewOrThePreviousState) {
         mFiles.Arm(FaultyFileSystem::Mode::NONE, 0);
         file.mSet(1);
         file.mSave();
+        file.mSet(2);  // a save of unchanged bytes would not be written
         file.mSave();
         const int steps = mFiles.GetSteps() / 2;
         ASSERT_GT(steps, 4) << file.mName;
