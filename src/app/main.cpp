@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/posix/PosixFileSystem.h"
 #include "game/GameScenes.h"
 #include "game/save/Global.h"
 #include "game/save/SaveDump.h"
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->mDumpSave.empty()) {
-        return DumpSaveFile(options->mDumpSave, std::cout, std::cerr);
+        engine::PosixFileSystem files;
+        return DumpSaveFile(files, options->mDumpSave, std::cout, std::cerr);
     }
     const auto assetFolders = AssetFolders(*options, argv[0]);
     if (!assetFolders) {
@@ -195,13 +197,9 @@ int main(int argc, char** argv) {
     if (options->mFrameTimes) {
         frameTimes.Attach(engine);
     }
-#ifdef __EMSCRIPTEN__
-    engine::WebPlatform::RunMainLoop(engine);
-#else
     if (replay.HasFrames()) {
-        engine.Run(frames);
+        platform->RunMainLoop(engine, frames);
     }
-#endif
     if (bot != nullptr && !bot->IsFinished()) {
         bot->Finish(engine.IsQuitRequested() ? "quit" : "frame limit");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class AudioDevice;
 class Device;
+class Engine;
 class FileSystem;
 struct RenderFrame;
 
@@ -39,6 +41,9 @@ public:
     virtual AudioDevice& GetAudio() = 0;
     virtual Device& GetDevice() = 0;
     virtual FileSystem& GetFiles() = 0;
+    // Runs the engine's frames until it quits (or `maxFrames` when above 0).
+    // A browser hands the frames to the page instead and never returns.
+    virtual void RunMainLoop(Engine& engine, int64_t maxFrames);
 };
 
 }  // namespace engine

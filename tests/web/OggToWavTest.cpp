@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
-#include "engine/web/OggToWav.h"
+#include "engine/codec/OggToWav.h"
 
 namespace {
 

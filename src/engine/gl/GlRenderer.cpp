@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/RenderFrame.h"
+#include "engine/gl/PngWriter.h"
 #include "engine/gl/UiRenderer.h"
 #include "engine/gl/VoxelRenderer.h"
 
@@ -72,6 +73,10 @@ std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
         pixels[i] = 255;
     }
     return pixels;
+}
+
+bool GlRenderer::SaveCapture(const std::string& path, int width, int height) const {
+    return PngWriter::Write(path, width, height, ReadPixels(width, height));
 }
 
 GLenum GlRenderer::TakeError() const {

@@ -32,6 +32,8 @@ public:
     bool AddFont(const std::string& path);
     // The drawn picture, RGBA8, top row first.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
+    // Writes the drawn picture to a PNG file; false when it could not.
+    bool SaveCapture(const std::string& path, int width, int height) const;
     // Waits for the GPU (benchmarks).
     void Finish() const;
     // The first OpenGL error raised since the last call (GL_NO_ERROR when none); tests.

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileSystem.h"
 #include "engine/Platform.h"
 #include "engine/headless/HeadlessDevice.h"
 #include "engine/headless/RecordingAudioDevice.h"
+#include "engine/posix/PosixFileSystem.h"
 
 namespace engine {
 

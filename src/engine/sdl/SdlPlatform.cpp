@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/sdl/PngWriter.h"
-
 namespace engine {
 
 namespace {
@@ -192,7 +190,7 @@ void SdlPlatform::WatchSwap(uint64_t ticks) {
 }
 
 void SdlPlatform::SaveCapture(const std::string& path, int width, int height) {
-    if (!PngWriter::Write(path, width, height, mRenderer->ReadPixels(width, height))) {
+    if (!mRenderer->SaveCapture(path, width, height)) {
         mDevice.Log("screen capture failed : " + path);
     }
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileSystem.h"
 #include "engine/Platform.h"
 #include "engine/gl/GlRenderer.h"
+#include "engine/posix/PosixFileSystem.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlEventTranslator.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/web/OggToWav.h"
+#include "engine/codec/OggToWav.h"
 #include "engine/web/WebPage.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/FileSystem.h"
+#include "engine/posix/PosixFileSystem.h"
 
 namespace engine {
 

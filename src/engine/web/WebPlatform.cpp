@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "engine/Engine.h"
-#include "engine/sdl/PngWriter.h"
 #include "engine/web/WebPage.h"
 
 namespace engine {
@@ -158,7 +157,7 @@ void WebPlatform::Render(const RenderFrame& frame) {
 void WebPlatform::SaveCapture(const std::string& path) {
     const int width = static_cast<int>(mCanvasSize.x);
     const int height = static_cast<int>(mCanvasSize.y);
-    if (!PngWriter::Write(path, width, height, mRenderer->ReadPixels(width, height))) {
+    if (!mRenderer->SaveCapture(path, width, height)) {
         mDevice.Log("screen capture failed : " + path);
     }
 }
@@ -174,9 +173,9 @@ void WebPlatform::SetTextInput(bool enabled) {
     mEvents.SetTextInput(enabled);
 }
 
-void WebPlatform::Frame(void* enginePointer) {
-    auto& engine = *static_cast<Engine*>(enginePointer);
-    auto& platform = static_cast<WebPlatform&>(engine.GetPlatform());
+void WebPlatform::Frame(void* self) {
+    auto& platform = *static_cast<WebPlatform*>(self);
+    Engine& engine = *platform.mEngine;
     // Browsers draw at the display's rate; a lower target skips frames.
     const int interval =
         std::max(1, kDisplayRate / std::max(platform.mDevice.GetTargetFrameRate(), 1));
@@ -184,7 +183,8 @@ void WebPlatform::Frame(void* enginePointer) {
         platform.mFrameInterval = interval;
         emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
     }
-    engine.Step(platform.NextFrameDelta());
+    // Through the engine's platform: a recording wraps this one.
+    engine.Step(engine.GetPlatform().NextFrameDelta());
     if (const std::string& scene = engine.GetScenes().GetActiveSceneName();
         scene != platform.mSceneName) {
         platform.mSceneName = scene;
@@ -196,12 +196,12 @@ void WebPlatform::Frame(void* enginePointer) {
     }
 }
 
-void WebPlatform::RunMainLoop(Engine& engine) {
-    auto& platform = static_cast<WebPlatform&>(engine.GetPlatform());
+void WebPlatform::RunMainLoop(Engine& engine, int64_t) {
     // A page going out of sight may never come back: the pause (and the save
     // it makes) runs at once rather than at a next frame that may not come.
-    platform.mEvents.SetOnHidden([&engine] { engine.Step(0.0f); });
-    emscripten_set_main_loop_arg(Frame, &engine, 0, EM_TRUE);
+    mEvents.SetOnHidden([&engine] { engine.Step(0.0f); });
+    mEngine = &engine;
+    emscripten_set_main_loop_arg(Frame, this, 0, EM_TRUE);
 }
 
 }  // namespace engine

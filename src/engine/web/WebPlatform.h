@@ -48,10 +48,10 @@ public:
 
     // Hands the engine's frames to the browser's animation frames. Does not
     // return: the page keeps running the engine until it quits.
-    static void RunMainLoop(Engine& engine);
+    void RunMainLoop(Engine& engine, int64_t maxFrames) override;
 
 private:
-    static void Frame(void* engine);
+    static void Frame(void* self);
     // Phones take the GPU back from pages out of sight; everything drawn is
     // made again when it returns.
     static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
@@ -74,8 +74,9 @@ private:
     std::unique_ptr<GlRenderer> mRenderer;
     Vec2 mCanvasSize{1.0f, 1.0f};
     double mLastFrameMs = 0.0;
-    int mFrameInterval = 0;  // animation frames per engine frame, as last set
-    std::string mSceneName;  // as last told to the page
+    int mFrameInterval = 0;     // animation frames per engine frame, as last set
+    std::string mSceneName;     // as last told to the page
+    Engine* mEngine = nullptr;  // whose frames the page runs
     bool mLateFontAdded = false;
 };
 

@@ -60,8 +60,8 @@ const nrbf::ClassSchema* SchemaOf(const std::string& className) {
 
 }  // namespace
 
-int DumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err) {
-    engine::PosixFileSystem files;
+int DumpSaveFile(engine::FileSystem& files, const std::string& path, std::ostream& out,
+                 std::ostream& err) {
     const std::optional<std::vector<uint8_t>> bytes =
         files.Exists(path) ? files.Read(path, SaveStore::MAX_FILE_BYTES) : std::nullopt;
     if (!bytes) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/FileSystem.h"
+#include "engine/posix/PosixFileSystem.h"
 
 // The real file system with a fault at the n-th changing step (create,
 // write, sync, close, rename, remove). A crash stops every later change too,

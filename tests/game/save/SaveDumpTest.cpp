@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "SaveFixture.h"
+#include "engine/posix/PosixFileSystem.h"
 #include "game/save/BoxSaveData.h"
 
 namespace {
@@ -14,8 +15,9 @@ protected:
     int Dump(const char* name) {
         mOut.str("");
         mErr.str("");
-        return DumpSaveFile(PathOf(name), mOut, mErr);
+        return DumpSaveFile(mFiles, PathOf(name), mOut, mErr);
     }
+    engine::PosixFileSystem mFiles;
     std::ostringstream mOut;
     std::ostringstream mErr;
 };

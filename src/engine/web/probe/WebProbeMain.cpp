@@ -11,6 +11,6 @@ int main() {
     engine.GetResources().SetSearchFolders({"/assets"});
     engine::WebProbeScene::Register(engine.GetScenes());
     engine.StartScene(engine::WebProbeScene::NAME);
-    engine::WebPlatform::RunMainLoop(engine);
+    platform.RunMainLoop(engine, 0);
     return 0;
 }

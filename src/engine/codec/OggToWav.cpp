@@ -1,4 +1,4 @@
-#include "engine/web/OggToWav.h"
+#include "engine/codec/OggToWav.h"
 
 #include <climits>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/FileSystem.h"
+#include "engine/posix/PosixFileSystem.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/PngWriter.h"
+#include "engine/gl/PngWriter.h"
 
 // The one place stb_image_write's implementation is compiled.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
