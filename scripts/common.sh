@@ -1,15 +1,21 @@
-# Shared set-up for scripts/play and scripts/test: Debian packages, configure, build.
+# Shared set-up of the scripts: Debian packages, configure, build.
 # Sourced, not run.
 
 GORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 GORVANE_BUILD=${GORVANE_BUILD:-$GORVANE_ROOT/build}
 
-# Everything the build, the game and the tests need from Debian.
-GORVANE_PACKAGES=(
-    cmake ninja-build g++ clang pkg-config clang-format python3
-    libgtest-dev libgmock-dev libbenchmark-dev
+# What building and playing the game needs from Debian (scripts/play).
+GORVANE_GAME_PACKAGES=(
+    cmake ninja-build g++ pkg-config
     libsdl2-dev libsdl2-mixer-dev libgl-dev libgles-dev libegl-dev libgl1-mesa-dri
     libstb-dev fonts-dotgothic16 fonts-vlgothic
+)
+# Everything: the game, the checks, the tests and their peers, the benchmarks
+# and the packaging.
+GORVANE_PACKAGES=(
+    "${GORVANE_GAME_PACKAGES[@]}"
+    clang clang-format python3
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth sox
     mono-mcs mono-runtime
     libclang-rt-14-dev
@@ -40,7 +46,14 @@ gorvane_install_packages() {
     fi
 }
 
+# Everything, tests and benchmarks included.
 gorvane_build() {
-    cmake -S "$GORVANE_ROOT" -B "$GORVANE_BUILD" -G Ninja "$@"
+    cmake -S "$GORVANE_ROOT" -B "$GORVANE_BUILD" -G Ninja -DGORVANE_TESTS=ON -DGORVANE_BENCH=ON "$@"
     cmake --build "$GORVANE_BUILD" -j "$(nproc)"
+}
+
+# The game and its assets only.
+gorvane_build_game() {
+    cmake -S "$GORVANE_ROOT" -B "$GORVANE_BUILD" -G Ninja -DGORVANE_TESTS=OFF -DGORVANE_BENCH=OFF "$@"
+    cmake --build "$GORVANE_BUILD" -j "$(nproc)" --target gorvane
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <set>
 
 #include "AssetCatalog.h"
+#include "TestPaths.h"
 #include "VoxFile.h"
 
 namespace {
@@ -15,8 +18,7 @@ namespace fs = std::filesystem;
 using voxgen::AssetCatalog;
 
 fs::path AssetRoot() {
-    const char* dir = std::getenv("GORVANE_ASSETS");
-    return dir != nullptr ? fs::path(dir) : fs::path();
+    return TestAssetDir();
 }
 
 bool Has(const std::string& path) {
@@ -29,7 +31,6 @@ bool Has(const std::string& path) {
 }
 
 TEST(GeneratedAssets, EveryPromisedModelExistsAndParses) {
-    ASSERT_FALSE(AssetRoot().empty()) << "GORVANE_ASSETS is not set";
     for (const auto& asset : AssetCatalog::Models()) {
         std::string why;
         const auto model = voxgen::VoxFile::Read((AssetRoot() / asset.mPath).string(), &why);
@@ -99,6 +100,10 @@ struct FolderCount {
     const char* mFolder;
     size_t mCount;
 };
+
+void PrintTo(const FolderCount& c, std::ostream* os) {
+    *os << c.mCount << " models in " << c.mFolder;
+}
 
 class GeneratedFolder : public ::testing::TestWithParam<FolderCount> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 
@@ -54,6 +56,10 @@ struct ElementCase {
     int mIndex;
     Element mElement;
 };
+
+void PrintTo(const ElementCase& c, std::ostream* os) {
+    *os << "monster " << c.mIndex << " of element " << static_cast<int>(c.mElement);
+}
 
 class MonsterElement : public ::testing::TestWithParam<ElementCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 #include "VoxFile.h"
@@ -79,6 +81,10 @@ struct Corruption {
     size_t mOffset;
     uint32_t mValue;
 };
+
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.mName << ": " << c.mValue << " at byte " << c.mOffset;
+}
 
 class VoxFileCorruption : public ::testing::TestWithParam<Corruption> {};
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/save/Global.h"
@@ -25,9 +26,7 @@ protected:
         std::filesystem::create_directories(mDataDir);
         mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
-        if (const char* assets = std::getenv("GORVANE_ASSETS")) {
-            mEngine->GetResources().SetSearchFolders({assets});
-        }
+        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         // Records are process-wide: each test starts from its own data folder.
         Global::DestroyInstance();
         // Saves are written at once, so tests can fail a step on cue and look at

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "TestPaths.h"
 #include "app/screens/LayoutInspector.h"
 #include "app/screens/ScreenCatalogue.h"
 #include "app/screens/ScreenDriver.h"
@@ -74,9 +75,7 @@ protected:
         std::filesystem::create_directories(mDataDir);
         mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
-        if (const char* assets = std::getenv("GORVANE_ASSETS")) {
-            mEngine->GetResources().SetSearchFolders({assets});
-        }
+        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         GameScenes::RegisterAll(mEngine->GetScenes());
     }
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -43,6 +45,10 @@ struct LegalCase {
     std::function<void(StreamBuilder&)> mBuild;
     std::function<void(const nrbf::ClassRecord&)> mCheck;
 };
+
+void PrintTo(const LegalCase& c, std::ostream* os) {
+    *os << c.mName;
+}
 
 class ReaderLegalTest : public testing::TestWithParam<LegalCase> {};
 
@@ -179,6 +185,10 @@ struct BadCase {
     std::function<void(StreamBuilder&)> mBuild;
     const char* mErrorPart;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.mName << ", refused with \"" << c.mErrorPart << '"';
+}
 
 class ReaderRejectTest : public testing::TestWithParam<BadCase> {};
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/Utf8.h"
 #include "engine/gl/GlyphSource.h"
 #include "engine/gl/TextLayout.h"
@@ -59,7 +60,7 @@ TEST_F(GlyphCoverageTest, FixedWordsAndSamplesHaveGlyphs) {
 }
 
 TEST_F(GlyphCoverageTest, EveryCharacterInTheGameSourcesHasAGlyph) {
-    const std::filesystem::path root = GORVANE_SOURCE_DIR;
+    const std::filesystem::path root = TestSourceDir();
     std::set<char32_t> seen;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src/game")) {
         const auto ext = entry.path().extension();

@@ -20,11 +20,6 @@ void RenderFixture::Open(int width, int height) {
     mEngine = std::make_unique<engine::Engine>(*mPlatform);
 }
 
-std::string RenderFixture::Folder(const char* envName, const char* builtIn) {
-    const char* env = std::getenv(envName);
-    return env != nullptr && *env != '\0' ? env : builtIn;
-}
-
 void RenderFixture::TearDown() {
     mEngine.reset();
     mPlatform.reset();

@@ -34,9 +34,6 @@ protected:
     // Runs one frame with a capture and reads the PNG it wrote.
     Picture Capture(const std::string& name);
 
-    // A folder from the environment, else the one this build was made with.
-    static std::string Folder(const char* envName, const char* builtIn);
-
     std::unique_ptr<engine::SdlPlatform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
 };

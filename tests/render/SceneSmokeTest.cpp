@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestPaths.h"
 #include "engine/gl/GlRenderer.h"
 #include "game/GameScenes.h"
+#include "game/frame/SceneNames.h"
 
 namespace {
 
@@ -17,15 +20,18 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        mEngine->GetResources().SetSearchFolders({Folder("GORVANE_ASSETS", GORVANE_ASSET_DIR)});
+        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         GameScenes::RegisterAll(mEngine->GetScenes());
     }
 };
 
 TEST_F(SceneSmokeTest, EveryRegisteredSceneDrawsAFrame) {
     const std::vector<std::string> names = mEngine->GetScenes().GetNames();
-    if (names.empty()) {
-        GTEST_SKIP() << "the game registers no scenes yet";
+    for (const char* scene :
+         {SceneNames::PRE_TITLE, SceneNames::TITLE, SceneNames::FIELD, SceneNames::CASTLE,
+          SceneNames::BLACKSMITH, SceneNames::MAZE, SceneNames::DATA_LOAD_ERROR}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), scene), names.end())
+            << scene << " is not registered";
     }
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

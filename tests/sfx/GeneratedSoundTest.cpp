@@ -10,6 +10,7 @@
 
 #include "Catalog.h"
 #include "Loudness.h"
+#include "TestPaths.h"
 #include "WavFile.h"
 
 namespace sfxgen {
@@ -30,9 +31,7 @@ using sfxgen::SoundEntry;
 using sfxgen::SoundKind;
 
 std::string SoundPath(const SoundEntry& sound) {
-    const char* assets = std::getenv("GORVANE_ASSETS");
-    return std::string(assets == nullptr ? "assets" : assets) + "/Sounds/" +
-           std::string(sound.mName) + ".wav";
+    return TestAssetDir() + "/Sounds/" + std::string(sound.mName) + ".wav";
 }
 
 float Mean(const std::vector<float>& samples) {

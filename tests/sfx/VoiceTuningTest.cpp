@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -41,6 +43,10 @@ struct TuningCase {
     double mMidi;
 };
 
+void PrintTo(const TuningCase& c, std::ostream* os) {
+    *os << "voice " << static_cast<int>(c.mVoice) << " at MIDI note " << c.mMidi;
+}
+
 class VoiceTuningTest : public testing::TestWithParam<TuningCase> {};
 
 TEST_P(VoiceTuningTest, PlaysItsNoteInTune) {
@@ -59,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TuningCase{Voice::GLASS_BELL, 84}, TuningCase{Voice::FLUTE, 74},
                     TuningCase{Voice::SQUARE_LEAD, 76}, TuningCase{Voice::BRASS, 67},
                     TuningCase{Voice::SOFT_BASS, 36}, TuningCase{Voice::SAW_BASS, 40},
-                    TuningCase{Voice::CHOIR, 60}));
+                    TuningCase{Voice::CHOIR, 60}),
+    [](const auto& info) {
+        return "voice" + std::to_string(static_cast<int>(info.param.mVoice)) + "_note" +
+               std::to_string(static_cast<int>(info.param.mMidi));
+    });
 
 }  // namespace

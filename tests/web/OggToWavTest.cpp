@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "engine/AudioClip.h"
 #include "engine/codec/OggToWav.h"
 
@@ -21,9 +22,7 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
 class OggToWavTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* assets = std::getenv("GORVANE_ASSETS");
-        ASSERT_NE(assets, nullptr);
-        mWavPath = std::filesystem::path(assets) / "Sounds" / "se_button.wav";
+        mWavPath = std::filesystem::path(TestAssetDir()) / "Sounds" / "se_button.wav";
         ASSERT_TRUE(std::filesystem::exists(mWavPath));
         // Tests run side by side: each compresses into a file of its own.
         const auto ogg =

@@ -101,3 +101,7 @@ struct ArmorId {
     static ID GetRandomArmor();
     static ID GetRandomArmorBySeed(int seed);
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(ArmorId::ID::NUM) == 88);
+static_assert(static_cast<int>(ArmorId::ID::DEVILMAN) == 87);

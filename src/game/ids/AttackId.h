@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/ids/ElementalId.h"
+
 // Attacks: seven physical kinds times six elements (kind base + element gives the
 // elemental variant), then magic for the five real elements, then the five blades.
 // The numbers are stored in save files: never renumber.
@@ -63,3 +65,24 @@ struct AttackId {
         NUM = 53,
     };
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(AttackId::ID::NUM) == 53);
+static_assert(static_cast<int>(AttackId::ID::SPEARNORMAL) == 19);
+static_assert(static_cast<int>(AttackId::ID::SHOCKWAVEDARK) == 42);
+static_assert(static_cast<int>(AttackId::ID::MAGICFIRE) == 43);
+static_assert(static_cast<int>(AttackId::ID::HEATBLADE) == 48);
+
+// An elemental attack is its kind's NORMAL variant plus the element.
+static_assert(static_cast<int>(AttackId::ID::SLASHNORMAL) +
+                  static_cast<int>(ElementalId::ID::FIRE) ==
+              static_cast<int>(AttackId::ID::SLASHFIRE));
+static_assert(static_cast<int>(AttackId::ID::BLOWNORMAL) +
+                  static_cast<int>(ElementalId::ID::WATER) ==
+              static_cast<int>(AttackId::ID::BLOWWATER));
+static_assert(static_cast<int>(AttackId::ID::ARROWNORMAL) +
+                  static_cast<int>(ElementalId::ID::LIGHT) ==
+              static_cast<int>(AttackId::ID::ARROWLIGHT));
+static_assert(static_cast<int>(AttackId::ID::SHOCKWAVENORMAL) +
+                  static_cast<int>(ElementalId::ID::DARK) ==
+              static_cast<int>(AttackId::ID::SHOCKWAVEDARK));

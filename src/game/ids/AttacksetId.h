@@ -42,3 +42,6 @@ struct AttacksetId {
         NUM = 33,
     };
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(AttacksetId::ID::NUM) == 33);

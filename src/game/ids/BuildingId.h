@@ -31,3 +31,6 @@ struct BuildingId {
     // game/looks.
     static std::string GetBuildingFileName(ID id);
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(BuildingId::ID::ENDLESS) == 10);

@@ -20,3 +20,6 @@ struct DungeonId {
         NUM = 11,
     };
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(DungeonId::ID::NUM) == 11);

@@ -45,3 +45,7 @@ struct EffectId {
         WILDERNESS = 36,
     };
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(EffectId::ID::WILDERNESS) == 36);
+static_assert(static_cast<int>(EffectId::ID::POISON) == 30);

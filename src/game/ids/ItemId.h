@@ -30,3 +30,6 @@ struct ItemId {
     // LADDER and CLEANER do nothing on a dungeon's last floor.
     static bool IsAbleUseLastFloor(ID id);
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(ItemId::ID::NUM) == 11);

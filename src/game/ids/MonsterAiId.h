@@ -31,3 +31,6 @@ struct MonsterAiId {
     // One of the ordinary behaviours PAWN..RANDOM, from the shared stream.
     static ID GetRandomAiId();
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(MonsterAiId::ID::BOSS_LUCIFER) == 18);

@@ -186,3 +186,14 @@ struct MonsterId {
     // Any ordinary monster of the six element blocks, from the shared stream.
     static ID GetRandomMonster();
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(MonsterId::ID::NUM) == 170);
+static_assert(static_cast<int>(MonsterId::ID::LUCIFER) == 169);
+static_assert(static_cast<int>(MonsterId::ID::HEATSLIME) == 25);
+static_assert(static_cast<int>(MonsterId::ID::SLIME) == 50);
+static_assert(static_cast<int>(MonsterId::ID::GREENSLIME) == 78);
+static_assert(static_cast<int>(MonsterId::ID::HARPY) == 108);
+static_assert(static_cast<int>(MonsterId::ID::BAT) == 131);
+static_assert(static_cast<int>(MonsterId::ID::ROADRUNNER) == 159);
+static_assert(static_cast<int>(MonsterId::ID::CHAMELEON) == 162);

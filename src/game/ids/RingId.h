@@ -32,3 +32,6 @@ struct RingId {
     // Any ring but ZERO, from the shared stream.
     static ID GetRandomRing();
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(RingId::ID::NUM) == 20);

@@ -48,3 +48,7 @@ struct SoundId {
     // "Sounds/" and the file name of the sound; empty for SE_ZERO, NUM and unknown values.
     static std::string GetResourcePath(ID id);
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(SoundId::ID::NUM) == 35);
+static_assert(static_cast<int>(SoundId::ID::BGM_TITLE) == 30);

@@ -174,3 +174,14 @@ struct WeaponId {
     static ID GetRandomWeapon();
     static ID GetRandomWeaponBySeed(int seed);
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(WeaponId::ID::NUM) == 161);
+static_assert(static_cast<int>(WeaponId::ID::SPEAR) == 72);
+static_assert(static_cast<int>(WeaponId::ID::LONGSWORD) == 1);
+static_assert(static_cast<int>(WeaponId::ID::KNIFE) == 28);
+static_assert(static_cast<int>(WeaponId::ID::HAMMER) == 52);
+static_assert(static_cast<int>(WeaponId::ID::BOW) == 101);
+static_assert(static_cast<int>(WeaponId::ID::STAFF) == 116);
+static_assert(static_cast<int>(WeaponId::ID::DICE) == 133);
+static_assert(static_cast<int>(WeaponId::ID::SKULL) == 160);

@@ -15,3 +15,6 @@ struct WeaponTypeId {
         DICE = 6,
     };
 };
+
+// Save files store these numbers; a shifted list would silently change every save.
+static_assert(static_cast<int>(WeaponTypeId::ID::DICE) == 6);

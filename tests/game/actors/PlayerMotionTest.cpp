@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "../GameFixture.h"
 #include "engine/SceneObject.h"
@@ -24,6 +26,19 @@ struct Pose {
     std::optional<float> mWeaponY;
     std::optional<float> mRoll;
 };
+
+// Attacks by their motion's name and the progress in thousandths: sword_250.
+std::string NameOf(const Pose& p) {
+    constexpr const char* ATTACKS[] = {"sword", "knife", "hammer", "spear",
+                                       "bow",   "wand",  "dice",   "magic"};
+    const int attack = static_cast<int>(p.mAction) - static_cast<int>(A::ATTACK_SWORD);
+    return std::string(ATTACKS[attack]) + "_" +
+           std::to_string(static_cast<int>(p.mProgress * 1000.0f + 0.5f));
+}
+
+void PrintTo(const Pose& p, std::ostream* os) {
+    *os << NameOf(p);
+}
 
 // clang-format off
 const Pose POSES[] = {
@@ -99,6 +114,4 @@ TEST_P(PlayerMotionTest, StrikesThroughItsPose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, PlayerMotionTest, ::testing::ValuesIn(POSES),
-                         [](const ::testing::TestParamInfo<Pose>& info) {
-                             return "pose" + std::to_string(info.index);
-                         });
+                         [](const auto& info) { return NameOf(info.param); });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "engine/VoxModel.h"
 #include "game/data/ArmorParamMaster.h"
 #include "game/data/MonsterParamMaster.h"
@@ -19,11 +20,8 @@
 namespace {
 
 std::string Check(const std::string& resource) {
-    const char* root = std::getenv("GORVANE_ASSETS");
-    if (root == nullptr) {
-        return "GORVANE_ASSETS is not set";
-    }
-    std::ifstream file(std::filesystem::path(root) / (resource + ".vox"), std::ios::binary);
+    std::ifstream file(std::filesystem::path(TestAssetDir()) / (resource + ".vox"),
+                       std::ios::binary);
     if (!file) {
         return resource + ": missing";
     }

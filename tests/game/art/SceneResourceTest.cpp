@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../GameFixture.h"
+#include "TestPaths.h"
 #include "game/GameScenes.h"
 #include "game/ids/BuildingId.h"
 
@@ -24,16 +25,14 @@ TEST_P(SceneResourceTest, AsksOnlyForResourcesThatExist) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneResourceTest,
                          ::testing::Values("PreTitleScene", "TitleScene", "FieldScene",
                                            "CastleScene", "BlacksmithScene", "MazeScene",
-                                           "TestScene", "DataLoadErrorScene"));
+                                           "TestScene", "DataLoadErrorScene"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(ResourcePaths, EveryBuildingOfTheField) {
     for (int id = 0; id < static_cast<int>(BuildingId::ID::NUM); ++id) {
         const std::string name = BuildingId::GetBuildingFileName(static_cast<BuildingId::ID>(id));
         EXPECT_FALSE(name.empty());
-        const char* root = std::getenv("GORVANE_ASSETS");
-        ASSERT_NE(root, nullptr);
-        EXPECT_TRUE(
-            std::filesystem::exists(std::string(root) + "/Voxels/Buildings/" + name + ".vox"))
+        EXPECT_TRUE(std::filesystem::exists(TestAssetDir() + "/Voxels/Buildings/" + name + ".vox"))
             << name;
     }
 }

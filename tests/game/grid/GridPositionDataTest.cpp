@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using ID = DirectionId::ID;
@@ -13,6 +15,16 @@ struct StepCase {
     int mX;
     int mZ;
 };
+
+const char* NameOf(ID dir) {
+    constexpr const char* NAMES[] = {"ZERO", "LEFT", "RIGHT", "UP", "DOWN"};
+    return NAMES[static_cast<int>(dir)];
+}
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << "facing " << NameOf(c.mFacing) << ", " << c.mSteps << " " << NameOf(c.mDir)
+        << " reaches " << c.mX << "," << c.mZ;
+}
 
 class GridStepTest : public ::testing::TestWithParam<StepCase> {};
 
@@ -33,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{ID::LEFT, ID::RIGHT, 1, 5, 6},
                       StepCase{ID::RIGHT, ID::DOWN, 3, 2, 5},
                       StepCase{ID::RIGHT, ID::LEFT, 1, 5, 6}, StepCase{ID::DOWN, ID::UP, 2, 5, 3},
-                      StepCase{ID::UP, ID::ZERO, 4, 5, 5}, StepCase{ID::ZERO, ID::UP, 4, 5, 5}));
+                      StepCase{ID::UP, ID::ZERO, 4, 5, 5}, StepCase{ID::ZERO, ID::UP, 4, 5, 5}),
+    [](const auto& info) {
+        return std::string("facing") + NameOf(info.param.mFacing) + "_" +
+               std::to_string(info.param.mSteps) + NameOf(info.param.mDir);
+    });
 
 TEST(GridPositionDataTest, TurnsCycleAndLeaveOddFacingsAlone) {
     GridPositionData p;

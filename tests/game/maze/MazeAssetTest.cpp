@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "game/actors/Effect.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/FloorTypeId.h"
@@ -14,8 +15,7 @@ namespace {
 
 // Every model the maze loads by path exists among the generated assets.
 TEST(MazeAssetTest, EveryBlockEffectAndMarkerModelIsGenerated) {
-    const char* assets = std::getenv("GORVANE_ASSETS");
-    ASSERT_NE(assets, nullptr);
+    const std::string assets = TestAssetDir();
     std::vector<std::string> paths = {Marker::RED_CONE_MODEL_PATH, Marker::ATK_RANGE_MODEL_PATH};
     for (int type = 1; type < static_cast<int>(FloorTypeId::ID::NUM); ++type) {
         for (int block = 1; block <= static_cast<int>(BlockId::ID::WALLEDGE); ++block) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "game/save/BoxSaveData.h"
 #include "game/save/PlayerSaveData.h"
 #include "game/save/SystemSaveData.h"
@@ -17,7 +18,7 @@
 namespace {
 
 std::vector<uint8_t> CorpusFile(const char* name) {
-    const std::filesystem::path root = GORVANE_SOURCE_DIR;
+    const std::filesystem::path root = TestSourceDir();
     std::ifstream in(root / "tests/fuzz/corpus" / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestPaths.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/headless/HeadlessPlatform.h"
@@ -16,9 +17,7 @@ protected:
     void SetUp() override {
         mPlatform = std::make_unique<engine::HeadlessPlatform>(::testing::TempDir());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
-        if (const char* assets = std::getenv("GORVANE_ASSETS")) {
-            mEngine->GetResources().SetSearchFolders({assets});
-        }
+        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         mEngine->GetScenes().Register("Test", [] {});
         mEngine->GetScenes().Register("Other", [] {});
         mEngine->StartScene("Test");

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "TestPaths.h"
 #include "game/ids/SoundId.h"
 
 namespace {
@@ -32,11 +33,10 @@ TEST(SoundIdTest, NoneAndUnknownValuesHaveNoPath) {
 }
 
 TEST(SoundIdTest, EveryPathNamesAGeneratedWaveFile) {
-    const char* assets = std::getenv("GORVANE_ASSETS");
-    ASSERT_NE(assets, nullptr);
+    const std::string assets = TestAssetDir();
     for (int32_t n = 1; n < static_cast<int32_t>(ID::NUM); ++n) {
         const std::string file =
-            std::string(assets) + "/" + SoundId::GetResourcePath(static_cast<ID>(n)) + ".wav";
+            assets + "/" + SoundId::GetResourcePath(static_cast<ID>(n)) + ".wav";
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/frame/GameSettings.h"
 #include "game/town/CastleSceneManager.h"
 
@@ -27,6 +29,10 @@ struct PriceCase {
     int mPrice;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << "at " << c.mNow << " a step costs " << c.mPrice;
+}
+
 class UpgradePriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(UpgradePriceTest, PriceFollowsTheTwoLeadingDigits) {
@@ -39,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, UpgradePriceTest,
                                            PriceCase{499, 20}, PriceCase{500, 50},
                                            PriceCase{999, 50}, PriceCase{1000, 100},
                                            PriceCase{0, 1}, PriceCase{29, 1}, PriceCase{4800, 200},
-                                           PriceCase{10000, 1000}));
+                                           PriceCase{10000, 1000}),
+                         [](const auto& info) { return "at" + std::to_string(info.param.mNow); });
 
 }  // namespace
