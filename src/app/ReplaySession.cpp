@@ -5,7 +5,7 @@
 #include "app/ReplayFolder.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/FileSystem.h"
+#include "engine/posix/PosixFileSystem.h"
 
 bool ReplaySession::Prepare(Options& run, std::string& error) {
     mRecordPath = run.mRecord;

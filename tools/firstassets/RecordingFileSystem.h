@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/FileSystem.h"
+#include "engine/posix/PosixFileSystem.h"
 
 // The machine's files, noting every file that is read.
 class RecordingFileSystem : public engine::PosixFileSystem {
