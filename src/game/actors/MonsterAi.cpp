@@ -1,5 +1,7 @@
 #include "game/actors/MonsterAi.h"
 
+#include <array>
+
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterAiHost.h"
 #include "game/actors/MonsterManager.h"
@@ -106,70 +108,40 @@ bool MonsterAi::DoWarpByPos(Monster& target, int x, int z, BlockId::ID targetBlo
 }
 
 void MonsterAi::DoTurnAction(Monster& target) const {
+    using TurnAction = void (MonsterAi::*)(Monster&) const;
+    // By MonsterAiId number; ZERO and unknown behaviours look at the camera.
+    static constexpr std::array<TurnAction, static_cast<size_t>(MonsterAiId::ID::NUM)>
+        TURN_ACTIONS = {
+            &MonsterAi::DoLookCamera,           &MonsterAi::DoPawnTurnAction,
+            &MonsterAi::DoLookerTurnAction,     &MonsterAi::DoRounderTurnAction,
+            &MonsterAi::DoTravelerTurnAction,   &MonsterAi::DoStalkerTurnAction,
+            &MonsterAi::DoEscapeTurnAction,     &MonsterAi::DoLoiteringerTurnAction,
+            &MonsterAi::DoLoiteringLTurnAction, &MonsterAi::DoLoiteringRTurnAction,
+            &MonsterAi::DoRandomTurnAction,     &MonsterAi::DoChameleonTurnAction,
+            &MonsterAi::DoWerewolfTurnAction,   &MonsterAi::DoCactuskingTurnAction,
+            &MonsterAi::DoMolerTurnAction,      &MonsterAi::DoClioneTurnAction,
+            &MonsterAi::DoAnubisTurnAction,     &MonsterAi::DoCerberusTurnAction,
+            &MonsterAi::DoLuciferTurnAction,
+        };
     if (ROOM_MANAGER == nullptr || GetPlayer() == nullptr ||
         ROOM_MANAGER->GetMonsterManager() == nullptr) {
         return;
     }
-    const MonsterParamData& param = *target.GetData().mParam;
-    switch (param.mMonsterAi) {
-        case MonsterAiId::ID::PAWN:
-            DoPawnTurnAction(target);
-            break;
-        case MonsterAiId::ID::LOOKER:
-            DoLookerTurnAction(target);
-            break;
-        case MonsterAiId::ID::ROUNDER:
-            DoRounderTurnAction(target);
-            break;
-        case MonsterAiId::ID::TRAVELER:
-            DoTravelerTurnAction(target);
-            break;
-        case MonsterAiId::ID::STALKER:
-            DoStalkerTurnAction(target);
-            break;
-        case MonsterAiId::ID::ESCAPE:
-            DoEscapeTurnAction(target);
-            break;
-        case MonsterAiId::ID::LOITERINGER:
-            DoLoiteringTurnAction(target, IsEven(param.mMonsterId));
-            break;
-        case MonsterAiId::ID::LOITERING_L:
-            DoLoiteringTurnAction(target, true);
-            break;
-        case MonsterAiId::ID::LOITERING_R:
-            DoLoiteringTurnAction(target, false);
-            break;
-        case MonsterAiId::ID::RANDOM:
-            DoRandomTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_CHAMELEON:
-            DoChameleonTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_WEREWOLF:
-            DoWerewolfTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_CACTUSKING:
-            DoCactuskingTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_MOLER:
-            DoMolerTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_CLIONE:
-            DoClioneTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_ANUBIS:
-            DoAnubisTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_CERBERUS:
-            DoCerberusTurnAction(target);
-            break;
-        case MonsterAiId::ID::BOSS_LUCIFER:
-            DoLuciferTurnAction(target);
-            break;
-        default:
-            DoLookCamera(target);
-            break;
-    }
+    const auto ai = static_cast<size_t>(target.GetData().mParam->mMonsterAi);
+    (this->*(ai < TURN_ACTIONS.size() ? TURN_ACTIONS[ai] : &MonsterAi::DoLookCamera))(target);
+}
+
+// A loiterer of even monster number circles left, an odd one right.
+void MonsterAi::DoLoiteringerTurnAction(Monster& target) const {
+    DoLoiteringTurnAction(target, IsEven(target.GetData().mParam->mMonsterId));
+}
+
+void MonsterAi::DoLoiteringLTurnAction(Monster& target) const {
+    DoLoiteringTurnAction(target, true);
+}
+
+void MonsterAi::DoLoiteringRTurnAction(Monster& target) const {
+    DoLoiteringTurnAction(target, false);
 }
 
 bool MonsterAi::IsHeroAhead(const Monster& target, int stepNum) const {

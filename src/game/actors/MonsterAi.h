@@ -33,6 +33,9 @@ public:
     void DoStalkerTurnAction(Monster& target) const;
     void DoEscapeTurnAction(Monster& target) const;
     void DoLoiteringTurnAction(Monster& target, bool left) const;
+    void DoLoiteringerTurnAction(Monster& target) const;
+    void DoLoiteringLTurnAction(Monster& target) const;
+    void DoLoiteringRTurnAction(Monster& target) const;
     void DoRandomTurnAction(Monster& target) const;
 
     void DoChameleonTurnAction(Monster& target) const;
