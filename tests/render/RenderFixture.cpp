@@ -2,7 +2,10 @@
 
 #include <stb/stb_image.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "engine/Device.h"
@@ -13,7 +16,15 @@ void RenderFixture::Open(int width, int height) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     mEngine.reset();
     mPlatform.reset();
-    mPlatform = std::make_unique<engine::SdlPlatform>(::testing::TempDir(), "en", width, height);
+    // Saves and captures go to a folder of this test's own, so no earlier run
+    // or other checkout testing at once leaves a save behind for it.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    mDataDir = std::filesystem::path(::testing::TempDir()) /
+               (std::string("gorvane_render_") + info->test_suite_name() + "_" + info->name() +
+                "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(mDataDir);
+    std::filesystem::create_directories(mDataDir);
+    mPlatform = std::make_unique<engine::SdlPlatform>(mDataDir.string(), "en", width, height);
     if (!mPlatform->IsOpen()) {
         GTEST_SKIP() << "no OpenGL window available";
     }
@@ -23,6 +34,10 @@ void RenderFixture::Open(int width, int height) {
 void RenderFixture::TearDown() {
     mEngine.reset();
     mPlatform.reset();
+    // A failed test keeps its captures to look at.
+    if (!mDataDir.empty() && !HasFailure()) {
+        std::filesystem::remove_all(mDataDir);
+    }
 }
 
 void RenderFixture::Frames(int n) {
@@ -32,7 +47,7 @@ void RenderFixture::Frames(int n) {
 }
 
 RenderFixture::Picture RenderFixture::Capture(const std::string& name) {
-    const std::string path = ::testing::TempDir() + "/gorvane_render_" + name + ".png";
+    const std::string path = (mDataDir / (name + ".png")).string();
     std::remove(path.c_str());
     mEngine->GetDevice().CaptureScreen(path);
     Frames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ protected:
     // Runs one frame with a capture and reads the PNG it wrote.
     Picture Capture(const std::string& name);
 
+    std::filesystem::path mDataDir;
     std::unique_ptr<engine::SdlPlatform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
 };
