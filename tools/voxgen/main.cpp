@@ -4,10 +4,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AppIcon.h"
 #include "AssetCatalog.h"
 #include "ContactSheet.h"
+#include "Manifest.h"
 #include "VoxFile.h"
 #include "WebIcons.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: voxgen OUT_DIR            write every model and sprite under OUT_DIR\n"
+                 "usage: voxgen OUT_DIR MANIFEST   write every model and sprite under OUT_DIR,\n"
+                 "                                      then list them in MANIFEST\n"
                  "       voxgen --preview DIR OUT.png [BASE.vox]\n"
                  "                                      contact sheet of the .vox files in DIR,\n"
                  "                                      each drawn over BASE if given\n"
@@ -25,6 +28,22 @@ int Usage() {
                  "       voxgen --web-icons DIR RRGGBB  write the browser build's home-screen\n"
                  "                                      icons into DIR, on that background\n");
     return 2;
+}
+
+// Every path the tool writes, relative to its output folder.
+std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& asset : voxgen::AssetCatalog::Models()) {
+        paths.push_back(asset.mPath);
+    }
+    for (const auto& asset : voxgen::AssetCatalog::Sprites()) {
+        paths.push_back(asset.mPath);
+        if (asset.mNineSliceBorder > 0) {
+            paths.push_back(
+                std::filesystem::path(asset.mPath).replace_extension(".border").string());
+        }
+    }
+    return paths;
 }
 
 bool WriteAll(const std::string& outDir) {
@@ -60,11 +79,8 @@ bool WriteAll(const std::string& outDir) {
 int main(int argc, char** argv) {
     try {
         if (argc == 2 && std::string(argv[1]) == "--list") {
-            for (const auto& asset : voxgen::AssetCatalog::Models()) {
-                std::printf("%s\n", asset.mPath.c_str());
-            }
-            for (const auto& asset : voxgen::AssetCatalog::Sprites()) {
-                std::printf("%s\n", asset.mPath.c_str());
+            for (const std::string& path : Paths()) {
+                std::printf("%s\n", path.c_str());
             }
             return 0;
         }
@@ -93,8 +109,8 @@ int main(int argc, char** argv) {
             const auto background = voxgen::Rgb::Hex(std::stoul(argv[3], nullptr, 16));
             return voxgen::WebIcons::WriteAll(argv[2], background) ? 0 : 1;
         }
-        if (argc == 2 && argv[1][0] != '-') {
-            return WriteAll(argv[1]) ? 0 : 1;
+        if (argc == 3 && argv[1][0] != '-') {
+            return WriteAll(argv[1]) && tools::WriteManifest(argv[2], Paths()) ? 0 : 1;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "voxgen: %s\n", e.what());
