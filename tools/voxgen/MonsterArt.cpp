@@ -1,1314 +1,1415 @@
 #include "MonsterArt.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace voxgen {
 
 // Inks: B/b/L body, A/a accent, C belly, W white, K black, R mouth red,
 // Y yellow, G/g metal, T/t wood, N/n green, O orange, P pink, w bone,
 // E/e/l the monster's element.
 BodyPlan MonsterArt::Plan(Family family) {
-    BodyPlan p;
-    switch (family) {
-        case Family::Slime:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                ".......L........",
-                "......LBBb......",
-                ".....LBBBBb.....",
-                "....LBBBBBBb....",
-                "...LBBBBBBBBb...",
-                "...BWKBBWKBBb...",
-                "..BBWKBBWKBBBb..",
-                "..BBBBBBBBBBBb..",
-                "..BBBRRRBBBBBb..",
-                "..bBBBBBBBBBbb..",
-                "...bbbbbbbbbb...",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "......LBBBb.....",
-                "....LLBBBBBBb...",
-                "...LBBBBBBBBBb..",
-                "..BBWKBBWKBBBb..",
-                ".BBBWKBBWKBBBBb.",
-                ".BBBBBBBBBBBBBb.",
-                ".BBBBRRRBBBBBBb.",
-                ".bBBBBBBBBBBBbb.",
-                "..bbbbbbbbbbbb..",
-            };
-            p.mHeadCol = 7;
-            p.mHeadRow = 5;
-            p.mHandCol = 2;
-            p.mHandRow = 12;
-            p.mFrame2Drop = 2;
-            break;
-        case Family::Beast:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "..A.A...........",
-                ".ABBAB..........",
-                ".BBBBBB.........",
-                "BBWKBBB......bb.",
-                "BBBBBBBBBBBBBb..",
-                "KBBBBBBBBBBBBb..",
-                ".RRBBCCCCCBBBB..",
-                "...BBCCCCCBBBb..",
-                "...BBBBBBBBBBb..",
-                "...BB.bb..BB.b..",
-                "...BB.bb..BB.b..",
-                "...bb.bb..bb.bb.",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "..A.A...........",
-                ".ABBAB..........",
-                ".BBBBBB......bb.",
-                "BBWKBBBBBBBBBb..",
-                "BBBBBBBBBBBBBb..",
-                "KRRBBCCCCCBBBB..",
-                "...BBCCCCCBBBb..",
-                "...BBBBBBBBBBb..",
-                "..BB..bb.BB..b..",
-                "..BB..bb.BB..b..",
-                "..bb...bbbb...b.",
-            };
-            p.mHeadCol = 3;
-            p.mHeadRow = 4;
-            p.mHandCol = 2;
-            p.mHandRow = 12;
-            break;
-        case Family::BigBeast:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "..A..A..........",
-                ".ABBBBA.........",
-                ".BBBBBBB........",
-                "BWKBBBBBBBBBBB..",
-                "BBBBBBBBBBBBBBB.",
-                "KBBBBBBBBBBBBBBb",
-                "RRBBBBBBBBBBBBBb",
-                ".RBBCCCCCCBBBBBb",
-                "..BBCCCCCCCBBBBb",
-                "..BBBBBBBBBBBBBb",
-                "..BBBBBBBBBBBBb.",
-                "..BBB.bbb.BBB.b.",
-                "..BBB.bbb.BBB...",
-                ".bbbb.bbbbbbbb..",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 4;
-            p.mHeadRow = 2;
-            p.mHandCol = 1;
-            p.mHandRow = 10;
-            break;
-        case Family::Giraffe:
-            p.mFrame1 = {
-                "..A.A...........",
-                "..BBBB..........",
-                ".BWKBBB.........",
-                "BBBBBBB.........",
-                "KBB.BBb.........",
-                "....BAB.........",
-                "....BBB.........",
-                "....BAB.........",
-                "....BBBBBBBBBB..",
-                "....BBABBBABBBb.",
-                "....BBBBABBBBBb.",
-                "....BABBBBBABBb.",
-                ".....BB.bb.BB.b.",
-                ".....BB.bb.BB...",
-                ".....BB.bb.BB...",
-                ".....bb.bb.bb...",
-            };
-            p.mFeetRow = 12;
-            p.mHeadCol = 4;
-            p.mHeadRow = 0;
-            p.mHandCol = 4;
-            p.mHandRow = 10;
-            break;
-        case Family::Horse:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "...AA...........",
-                "..ABBB..........",
-                ".BBWKBA.........",
-                "BBBBBBAA........",
-                "KBB.BBBA........",
-                "....BBBBBBBBBBA.",
-                "....BBBBBBBBBBAA",
-                "....BBBBBBBBBBBA",
-                "....BBBBBBBBBBb.",
-                ".....BB....BB...",
-                ".....BB....BB...",
-                ".....BB....BB...",
-                ".....BB....BB...",
-                ".....aa....aa...",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "...AA...........",
-                "..ABBB..........",
-                ".BBWKBA.........",
-                "BBBBBBAA........",
-                "KBB.BBBA........",
-                "....BBBBBBBBBBA.",
-                "....BBBBBBBBBBAA",
-                "....BBBBBBBBBBBA",
-                "....BBBBBBBBBBb.",
-                "....BB......BB..",
-                "...BB........BB.",
-                "...BB.......BB..",
-                "...B.........B..",
-                "..aa........aa..",
-            };
-            p.mHeadCol = 3;
-            p.mHeadRow = 2;
-            p.mHandCol = 1;
-            p.mHandRow = 7;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Elephant:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "...BBBBB........",
-                "..BBBBBBBA......",
-                ".BBWKBBBAA......",
-                "BBBBBBBBAABBBBB.",
-                "BBWBBBBBAABBBBBB",
-                "BBW.BBBBBBBBBBBb",
-                "BB..BBBBBBBBBBBb",
-                "BB..BBBBBBBBBBBb",
-                "B...BBBBBBBBBBBb",
-                "B...BBBBBBBBBBb.",
-                "....BBB.bbb.BBB.",
-                "....BBB.bbb.BBB.",
-                "....BBB.bbb.BBB.",
-                "....bbb.bbb.bbb.",
-            };
-            p.mFeetRow = 12;
-            p.mHeadCol = 5;
-            p.mHeadRow = 2;
-            p.mHandCol = 1;
-            p.mHandRow = 9;
-            break;
-        case Family::Biped:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "......BBBB......",
-                ".....BBBBBB.....",
-                "....BWKBBBB.....",
-                "....BBBBBBB.....",
-                "....BRRBBBb.....",
-                ".....BBBBb......",
-                ".....AAAAA......",
-                "....BAAAAAAB....",
-                "...BBAAAAAABB...",
-                "...B.AAAAAA.B...",
-                ".....AAAAAA.....",
-                ".....aa..aa.....",
-                ".....BB..BB.....",
-                "....bbb.bbb.....",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "......BBBB......",
-                ".....BBBBBB.....",
-                "....BWKBBBB.....",
-                "....BBBBBBB.....",
-                "....BRRBBBb.....",
-                ".....BBBBb......",
-                "....BAAAAAAB....",
-                "...BBAAAAAABB...",
-                "...B.AAAAAA.B...",
-                ".....AAAAAA.....",
-                ".....aa..aa.....",
-                "....BB....BB....",
-                "...bbb....bbb...",
-            };
-            p.mHeadCol = 7;
-            p.mHeadRow = 2;
-            p.mHandCol = 3;
-            p.mHandRow = 11;
-            break;
-        case Family::Bird:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                ".....BBB........",
-                "....BBBBB.......",
-                "...YWKBBBB......",
-                "..YYBBBBBBB.....",
-                "...BBBAAAAABB...",
-                "...BBAAAAAAABBB.",
-                "....BBAAAAABBBBB",
-                ".....BBBBBBB..BB",
-                "......BBBBB.....",
-                ".......Y.Y......",
-                ".......Y.Y......",
-                "......YY.YY.....",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                ".......AAA......",
-                "......AAAAA.....",
-                ".....BBBAAAA....",
-                "....BBBBBAAA....",
-                "...YWKBBBBAA....",
-                "..YYBBBBBBB.....",
-                "...BBBBBBBBBB...",
-                "...BBBBBBBBBBBB.",
-                "....BBBBBBBBBBBB",
-                ".....BBBBBBB..BB",
-                "......BBBBB.....",
-                ".......Y.Y......",
-                ".......Y.Y......",
-                "......YY.YY.....",
-                "................",
-            };
-            p.mHeadCol = 6;
-            p.mHeadRow = 3;
-            p.mHandCol = 3;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Dragon:
-        case Family::Lizard:
-            p.mFrame1 = {
-                "................",
-                ".........AA.....",
-                "..BB.....AAA....",
-                ".BBBB...AAAAA...",
-                "BWKBBB..AAAAA...",
-                "BBBBBBB.AAAA....",
-                "RRRBBBBBBAA.....",
-                "....BBBBBBBB....",
-                ".....BCCCBBBB...",
-                ".....BCCCBBBBB..",
-                ".....BCCCBB.BBB.",
-                "......BBBB...BB.",
-                "......B..B....BB",
-                ".....BB..BB.....",
-                ".....BB..BB.....",
-                "....bbb.bbb.....",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "..BB............",
-                ".BBBB...........",
-                "BWKBBB..........",
-                "BBBBBBB.AAAA....",
-                "RRRBBBBBBAAAAA..",
-                "....BBBBBBBBAAA.",
-                ".....BCCCBBBBAA.",
-                ".....BCCCBBBBB..",
-                ".....BCCCBB.BBB.",
-                "......BBBB...BB.",
-                "......B..B....BB",
-                ".....BB..BB.....",
-                ".....BB..BB.....",
-                "....bbb.bbb.....",
-            };
-            if (family == Family::Lizard) {
-                p.mFrame1 = p.mFrame1.Recoloured('A', '.');
-                p.mFrame2 = Picture();
-                p.mFeetRow = 13;
-            }
-            p.mHeadCol = 2;
-            p.mHeadRow = 2;
-            p.mHandCol = 4;
-            p.mHandRow = 9;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Serpent:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "..BBBB..........",
-                ".BWKBBB.........",
-                ".BBBBBB.........",
-                "RRBBBBB.........",
-                "R...BBB.........",
-                "....BBBB........",
-                ".....BBBB...BB..",
-                "......BBBBBBBBB.",
-                "..BBBBBBBBBBBBB.",
-                ".BBCCCCCCCCBBB..",
-                "..BBBBBBBBBBB...",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "..BBBB..........",
-                ".BWKBBB.........",
-                ".BBBBBB.........",
-                "RRBBBBB.........",
-                "....BBB.........",
-                "....BBB.........",
-                ".....BBB........",
-                ".....BBBB.....BB",
-                "......BBBBBBBBB.",
-                "..BBBBBBBBBBBB..",
-                ".BBCCCCCCCCBBB..",
-                "..BBBBBBBBBBB...",
-                "................",
-            };
-            p.mHeadCol = 4;
-            p.mHeadRow = 4;
-            p.mHandCol = 2;
-            p.mHandRow = 8;
-            p.mFrame2Drop = -1;
-            break;
-        case Family::Fish:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "........A.......",
-                ".......AAB......",
-                ".....BBBBBB.....",
-                "...BBBBBBBBBB.A.",
-                "..BWKBBBBBBBBBA.",
-                ".BBBBBCBBBBBBBA.",
-                ".RBBBCCCBBBBBAA.",
-                "..BBBCCCBBBB..A.",
-                "...BBBBBBBB.....",
-                ".....BBAB.......",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "........A.......",
-                ".......AAB......",
-                ".....BBBBBB....A",
-                "...BBBBBBBBBBAA.",
-                "..BWKBBBBBBBBBA.",
-                ".BBBBBCBBBBBBBA.",
-                ".RBBBCCCBBBBBBA.",
-                "..BBBCCCBBBB..AA",
-                "...BBBBBBBB.....",
-                ".....BBAB.......",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 6;
-            p.mHeadRow = 4;
-            p.mHandCol = 1;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            break;
-        case Family::Bug:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "..A.............",
-                "..AA............",
-                "...AA...........",
-                "...BBBBBBBB.....",
-                "..BWKBBBLBBBB...",
-                "..BBBBLLBBBBBB..",
-                "..BBBBLBBBBBBBb.",
-                "...BBBBBBBBBBbb.",
-                "....BBBBBBBBBb..",
-                "....g.g..g.g....",
-                "...g.g..g.g.....",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "...A............",
-                "..AA............",
-                "...AA...........",
-                "...BBBBBBBB.....",
-                "..BWKBBBLBBBB...",
-                "..BBBBLLBBBBBB..",
-                "..BBBBLBBBBBBBb.",
-                "...BBBBBBBBBBbb.",
-                "....BBBBBBBBBb..",
-                "...g.g..g.g.....",
-                "....g.g..g.g....",
-                "................",
-            };
-            p.mHeadCol = 3;
-            p.mHeadRow = 5;
-            p.mHandCol = 2;
-            p.mHandRow = 10;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::FlyBug:
-            p.mFrame1 = {
-                "................",
-                ".....WWW..WWW...",
-                "....WWWWWWWWWW..",
-                "....WWWWWWWWW...",
-                ".....WWW.WWW....",
-                "......BBB.......",
-                "..K..BBBBB......",
-                "...KBWKBBBAKAKA.",
-                "....BBBBBAKAKAK.",
-                ".....BBBAKAKAK..",
-                "........AKA.....",
-                ".......K...K....",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "......BBB.......",
-                "..K..BBBBBWWWW..",
-                "...KBWKBBBAKAKAW",
-                "....BBBBBAKAKAKW",
-                ".....BBBAKAKAKWW",
-                "........AKA.WWW.",
-                ".......K...K....",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 6;
-            p.mHeadRow = 5;
-            p.mHandCol = 4;
-            p.mHandRow = 10;
-            p.mFlies = true;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Scorpion:
-            p.mFrame1 = {
-                "................",
-                "..........AA....",
-                ".........A..A...",
-                "............A...",
-                "............B...",
-                "............BB..",
-                "...........BB...",
-                "AA........BB....",
-                "A.A.BBBBBBBB....",
-                "AAABWKBBBBBB....",
-                ".BBBBBBBBBBBB...",
-                "..BBBBBBBBBBb...",
-                "...g.g.g.g.g....",
-                "..g.g.g.g.g.....",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 5;
-            p.mHeadRow = 8;
-            p.mHandCol = 1;
-            p.mHandRow = 9;
-            break;
-        case Family::Plant:
-            p.mFrame1 = {
-                "................",
-                ".....AAAA.......",
-                "....AAAAAA......",
-                "...AABBBBAA.....",
-                "...ABWKBBBA.....",
-                "...ABBBBBBA.....",
-                "...ARRRRBBA.....",
-                "...AABBBBAA.....",
-                "....AAAAAA......",
-                ".......N........",
-                "....NN.N........",
-                ".....NNN..NN....",
-                ".......NNNN.....",
-                ".......N........",
-                ".....TTTTT......",
-                "....TTTTTTT.....",
-            };
-            p.mFeetRow = 9;
-            p.mHeadCol = 7;
-            p.mHeadRow = 1;
-            p.mHandCol = 4;
-            p.mHandRow = 10;
-            break;
-        case Family::Mushroom:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                ".....AAAAAA.....",
-                "...AAWAAAAWAA...",
-                "..AAAAAAWAAAAA..",
-                "..AWAAAAAAAAWA..",
-                "..AAAAAAAAAAAA..",
-                "....BBBBBBBB....",
-                "....BWKBBWKB....",
-                "....BBBBBBBB....",
-                "....BBRRRBBB....",
-                "....BBBBBBBB....",
-                ".....BB..BB.....",
-                ".....bb..bb.....",
-                "................",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 7;
-            p.mHeadRow = 3;
-            p.mHandCol = 3;
-            p.mHandRow = 11;
-            break;
-        case Family::Cactus:
-            p.mFrame1 = {
-                "................",
-                "......BBB.......",
-                ".....BBBBB......",
-                ".....BWKBB......",
-                ".AA..BBBBB......",
-                ".AB..BRRBB..BA..",
-                ".BB..BBBBB..BB..",
-                ".BBBBBBBBB..BB..",
-                "..BBBBBBBBBBBB..",
-                ".....BBBBBBB....",
-                ".....BBBBB......",
-                ".....BBBBB......",
-                "....TTTTTTT.....",
-                "....TTTTTTT.....",
-                ".....TTTTT......",
-                "................",
-            };
-            p.mFeetRow = 12;
-            p.mHeadCol = 7;
-            p.mHeadRow = 1;
-            p.mHandCol = 1;
-            p.mHandRow = 6;
-            break;
-        case Family::Stump:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "....N.....N.....",
-                "...NNN...NNN....",
-                "....N.BBB.N.....",
-                ".....BBBBBBB....",
-                "....BCCCCCCCB...",
-                "....BBBBBBBBB...",
-                "....BWKBBWKBB...",
-                "....BBBBBBBBB...",
-                "....BBBRRRBBB...",
-                "....BBBBBBBBB...",
-                "....BBBBBBBBB...",
-                "...bBB.bbb.BBb..",
-                "..bb.......bb...",
-                "................",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 8;
-            p.mHeadRow = 4;
-            p.mHandCol = 3;
-            p.mHandRow = 10;
-            break;
-        case Family::Radish:
-            p.mFrame1 = {
-                "......N.N.......",
-                ".....NN.NN......",
-                "......NNN.......",
-                ".......N........",
-                ".....BBBBB......",
-                "....BBBBBBB.....",
-                "....BWKBWKB.....",
-                "...ABBBBBBBA....",
-                "...ABBRRRBBA....",
-                "....BBBBBBB.....",
-                "....BBBBBBB.....",
-                ".....BBBBB......",
-                "......BBB.......",
-                ".....b...b......",
-                "....bb...bb.....",
-                "................",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 7;
-            p.mHeadRow = 3;
-            p.mHandCol = 3;
-            p.mHandRow = 8;
-            break;
-        case Family::Ghost:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "......BBBB......",
-                "....BBBBBBBB....",
-                "...BBBBBBBBBB...",
-                "...BKKBBKKBBB...",
-                "..BBKKBBKKBBBB..",
-                "..BBBBBBBBBBBB..",
-                "..BBBKKKKBBBBB..",
-                "..BBBBBBBBBBBBb.",
-                ".BBBBBBBBBBBBbb.",
-                ".BBBBBBBBBBBBb..",
-                "..BBBBBBBBBBB...",
-                "...BB.BBB.BB....",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "......BBBB......",
-                "....BBBBBBBB....",
-                "...BBBBBBBBBB...",
-                "...BKKBBKKBBB...",
-                "..BBKKBBKKBBBB..",
-                "..BBBBBBBBBBBB..",
-                "..BBBKKKKBBBBBb.",
-                "..BBBBBBBBBBBbb.",
-                ".BBBBBBBBBBBBb..",
-                ".BBBBBBBBBBBBB..",
-                "..BB.BBBB.BBB...",
-                "...B..BB...B....",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 2;
-            p.mHandCol = 1;
-            p.mHandRow = 10;
-            p.mFlies = true;
-            break;
-        case Family::Golem:
-            p.mFrame1 = {
-                "................",
-                ".....BBBBB......",
-                "....BBBBBBB.....",
-                "....BYBBYBB.....",
-                "....BBBBBBB.....",
-                "..BBBBBBBBBBB...",
-                ".BBBBBBBBBBBBB..",
-                ".BBbBBBBBBBbBB..",
-                ".BB.BBBBBBB.BB..",
-                ".BB.BBBBBBB.BB..",
-                ".bb.BBBbBBB.bb..",
-                ".bb.BBBBBBB.bb..",
-                "....BBB.BBB.....",
-                "....BBB.BBB.....",
-                "....BBB.BBB.....",
-                "...bbbb.bbbb....",
-            };
-            p.mFeetRow = 12;
-            p.mHeadCol = 7;
-            p.mHeadRow = 1;
-            p.mHandCol = 1;
-            p.mHandRow = 11;
-            break;
-        case Family::Eye:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                ".....BBBBBB.....",
-                "...BBBBBBBBBB...",
-                "..BBWWWWWWBBBB..",
-                "..BWWWAAWWWBBB..",
-                ".BBWWAKKAWWBBBB.",
-                ".BBWWAKKAWWBBBB.",
-                "..BWWWAAWWWBBB..",
-                "..BBWWWWWWBBBB..",
-                "...BBBBBBBBBB...",
-                ".....BBBBBB.....",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                ".....BBBBBB.....",
-                "...BBBBBBBBBB...",
-                "..BBBBBBBBBBBB..",
-                ".BBWWWWWWWWBBBB.",
-                ".BBWAKKAWWWBBBB.",
-                "..BBWWWWWWBBBB..",
-                "...BBBBBBBBBB...",
-                ".....BBBBBB.....",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 3;
-            p.mHandCol = 1;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            break;
-        case Family::Flame:
-            p.mFrame1 = {
-                ".......L........",
-                "......LL........",
-                ".....LBL.L......",
-                "....LBBBLL......",
-                "...LBBBBBBL.....",
-                "...BBBBBBBBL....",
-                "..BBWKBBWKBB....",
-                "..BBWKBBWKBB....",
-                "..BBBBBBBBBB....",
-                "..BBBRRRBBBB....",
-                "...BBBBBBBB.....",
-                "....BBBBBB......",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "........L.......",
-                ".......LL.......",
-                "....L.LBL.......",
-                ".....LBBBL......",
-                "...LBBBBBBL.....",
-                "...BBBBBBBBL....",
-                "..BBWKBBWKBB....",
-                "..BBWKBBWKBB....",
-                "..BBBBBBBBBB....",
-                "..BBBRRRBBBB....",
-                "...BBBBBBBB.....",
-                "....BBBBBB......",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 7;
-            p.mHeadRow = 0;
-            p.mHandCol = 2;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Octopus:
-            p.mFrame1 = {
-                "................",
-                "......BBBB......",
-                "....BBBBBBBB....",
-                "...BBBBBBBBBB...",
-                "...BBBLBBBBBB...",
-                "...BWKBBBWKBB...",
-                "...BBBBBBBBBB...",
-                "....BBBRRBBB....",
-                "...B.B.B.B.B.B..",
-                "...B.B.B.B.B.B..",
-                "..B..B.B..B.B...",
-                "..B.B..B..B..B..",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "......BBBB......",
-                "....BBBBBBBB....",
-                "...BBBBBBBBBB...",
-                "...BBBLBBBBBB...",
-                "...BWKBBBWKBB...",
-                "...BBBBBBBBBB...",
-                "....BBBRRBBB....",
-                "...BB.B.B.B.BB..",
-                "..B..B..B..B..B.",
-                ".B...B..B...B...",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 1;
-            p.mHandCol = 2;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            break;
-        case Family::Crab:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "AA.......AA.....",
-                "A.A.....A.A.....",
-                "AAA.....AAA.....",
-                ".A...W...A.W....",
-                ".BBBBKBBBBKB....",
-                "BBBBBBBBBBBBBB..",
-                "BBBBBBBBBBBBBBB.",
-                ".BBRRRBBBBBBBB..",
-                "..BBBBBBBBBBB...",
-                "..B.B.B.B.B.B...",
-                ".B.B.B.B.B.B....",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "A.A......A.A....",
-                "AAA......AAA....",
-                ".A........A.....",
-                ".A........A.....",
-                ".A...W....AW....",
-                ".BBBBKBBBBKB....",
-                "BBBBBBBBBBBBBB..",
-                "BBBBBBBBBBBBBBB.",
-                ".BBRRRBBBBBBBB..",
-                "..BBBBBBBBBBB...",
-                ".B.B.B.B.B.B....",
-                "..B.B.B.B.B.B...",
-                "................",
-            };
-            p.mHeadCol = 6;
-            p.mHeadRow = 7;
-            p.mHandCol = 1;
-            p.mHandRow = 5;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Shell:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                ".......AAAA.....",
-                ".....AAaaaaAA...",
-                "....AaAAAAAaA...",
-                "....AaAaaaAaAA..",
-                "....AaAaAAaAaA..",
-                "....AaAAaAaAaA..",
-                ".W.W.AaaaaAaA...",
-                ".BKBK.AAAAaA....",
-                "BBBBBBBBBBBB....",
-                "BBRBBBBBBBBBBBB.",
-                ".BBBBBBBBBBBBB..",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 3;
-            p.mHeadRow = 9;
-            p.mHandCol = 1;
-            p.mHandRow = 11;
-            break;
-        case Family::Frog:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "...WW..WW.......",
-                "..WKWBWKW.......",
-                "..BBBBBBBB......",
-                ".BBBBBBBBBB.....",
-                ".RRRRRRRBBBB....",
-                ".BBBBBBBBBBBB...",
-                "..CCCCCBBBBBBB..",
-                "..CCCCCBBBBBBB..",
-                "...CCCBBBBBBBB..",
-                "...BB.....BBBB..",
-                "..BBB...BBBBBB..",
-                ".bbbb..bbbbbbb..",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 5;
-            p.mHeadRow = 4;
-            p.mHandCol = 2;
-            p.mHandRow = 12;
-            break;
-        case Family::Bat:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "......A..A......",
-                "......BBBB......",
-                "B....BWBBWB....B",
-                "BB...BKBBKB...BB",
-                "BBB..BBBBBB..BBB",
-                "BBBBBBRWWRBBBBBB",
-                ".BBBBBBBBBBBBBB.",
-                "..B.BBBBBBBB.B..",
-                "....B.BBBB.B....",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "......A..A......",
-                "......BBBB......",
-                ".....BWBBWB.....",
-                ".....BKBBKB.....",
-                ".....BBBBBB.....",
-                "...BBBRWWRBBB...",
-                "..BBBBBBBBBBBB..",
-                ".BBBBBBBBBBBBBB.",
-                "BBB.BBBBBBBB.BBB",
-                "BB....BBBB....BB",
-                "B..............B",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 3;
-            p.mHandCol = 4;
-            p.mHandRow = 10;
-            p.mFlies = true;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Totem:
-            p.mFrame1 = {
-                "................",
-                ".....BBBBBB.....",
-                "....BBBBBBBB....",
-                "....BLLLLLLB....",
-                "....BKKBBKKB....",
-                "....BBBBBBBB....",
-                "...BBBBLBBBBB...",
-                "....BBBBBBBB....",
-                "....BBKKKKBB....",
-                "....BBBBBBBB....",
-                "....BBBBBBBB....",
-                "....BbBBBBbB....",
-                "....BBBBBBBB....",
-                "....BBBBBBBB....",
-                "...bbbbbbbbbb...",
-                "...bbbbbbbbbb...",
-            };
-            p.mFeetRow = 14;
-            p.mHeadCol = 8;
-            p.mHeadRow = 1;
-            p.mHandCol = 3;
-            p.mHandRow = 9;
-            break;
-        case Family::Candle:
-            p.mFrame1 = {
-                ".......E........",
-                "......ElE.......",
-                "......EYE.......",
-                ".......K........",
-                ".....BBBBB......",
-                ".....LBBBB......",
-                ".....BWKWK......",
-                ".....BBBBB......",
-                ".....BBRRB......",
-                "....ABBBBBA.....",
-                "....ABBBBBA.....",
-                ".....BBBBB......",
-                ".....BBBBB......",
-                "....AAAAAAA.....",
-                "...AAAAAAAAA....",
-                "....a.....a.....",
-            };
-            p.mFrame2 = {
-                "........E.......",
-                "......EE........",
-                "......ElE.......",
-                ".......K........",
-                ".....BBBBB......",
-                ".....LBBBB......",
-                ".....BWKWK......",
-                ".....BBBBB......",
-                ".....BBRRB......",
-                "....ABBBBBA.....",
-                "....ABBBBBA.....",
-                ".....BBBBB......",
-                ".....BBBBB......",
-                "....AAAAAAA.....",
-                "...AAAAAAAAA....",
-                "....a.....a.....",
-            };
-            p.mHeadCol = 7;
-            p.mHeadRow = 0;
-            p.mHandCol = 4;
-            p.mHandRow = 10;
-            p.mFrame2Drop = 0;
-            break;
-        case Family::Mimic:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "..BBBBBBBBBBBB..",
-                ".BBAAAAAAAAAABB.",
-                ".BAAAAAAAAAAAAB.",
-                ".GGGGGGGGGGGGGG.",
-                ".BBBBBBYYBBBBBB.",
-                ".BBBBBBYYBBBBBB.",
-                ".BAAAAAAAAAAAAB.",
-                ".BAAAAAAAAAAAAB.",
-                ".BBBBBBBBBBBBBB.",
-                "..b..........b..",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "..BBBBBBBBBBBB..",
-                ".BBAAAAAAAAAABB.",
-                ".BAAAAAAAAAAAAB.",
-                ".GGGGGGGGGGGGGG.",
-                ".W.W.W.W.W.W.W..",
-                "..RRRRRRRRRRRR..",
-                "..RWKRRRRWKRRR..",
-                "..RRRRRRRRRRRR..",
-                ".W.W.W.W.W.W.W..",
-                ".BBBBBBYYBBBBBB.",
-                ".BAAAAAAAAAAAAB.",
-                ".BAAAAAAAAAAAAB.",
-                ".BBBBBBBBBBBBBB.",
-                "..b..........b..",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 4;
-            p.mHandCol = 1;
-            p.mHandRow = 9;
-            p.mFrame2Drop = -4;
-            break;
-        case Family::Dharma:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "......BBBB......",
-                "....BBBBBBBB....",
-                "...BBCCCCCCBB...",
-                "...BCCCCCCCCB...",
-                "..BBCWKCWKCCBB..",
-                "..BBCKCCCCKCBB..",
-                "..BBCCCRRCCCBB..",
-                "..BBBCCCCCCBBB..",
-                "..BBBBBBBBBBBB..",
-                "..BBYBBBBBBYBB..",
-                "..BBBYYBBYYBBB..",
-                "...BBBBBBBBBB...",
-                "....BBBBBBBB....",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 2;
-            p.mHandCol = 2;
-            p.mHandRow = 10;
-            break;
-        case Family::Face:
-            p.mFrame1 = {
-                "................",
-                "....AAAAAAA.....",
-                "...AAAAAAAAAA...",
-                "...ABBBBBBBBA...",
-                "..ABBBBBBBBBBA..",
-                "..BBKKBBBKKBBB..",
-                "..BBWKBBBWKBBB..",
-                "..BBBBBbBBBBBB..",
-                "..BBBBbbbBBBBB..",
-                "..BBAAAAAAABBB..",
-                "..BBBBRRRBBBBB..",
-                "...BBBBBBBBBB...",
-                "....BBBBBBBB....",
-                "......BBBB......",
-                ".....B....B.....",
-                "....bb....bb....",
-            };
-            p.mFeetRow = 14;
-            p.mHeadCol = 8;
-            p.mHeadRow = 1;
-            p.mHandCol = 2;
-            p.mHandRow = 10;
-            break;
-        case Family::Cloud:
-            p.mFrame1 = {
-                "................",
-                "................",
-                ".....BBB..BBB...",
-                "...BBBBBBBBBBBB.",
-                "..BBBBBBBBBBBBBB",
-                ".BBBBBBBBBBBBBBB",
-                ".BBWKBBBWKBBBBBB",
-                ".BBWKBBBWKBBBBBb",
-                "..BBBBRRRBBBBBb.",
-                "...BBBBBBBBBBb..",
-                "....bbbbbbbbb...",
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mHeadCol = 8;
-            p.mHeadRow = 2;
-            p.mHandCol = 1;
-            p.mHandRow = 8;
-            p.mFlies = true;
-            break;
-        case Family::Fruit:
-            p.mFrame1 = {
-                "................",
-                ".......t........",
-                "......NtNN......",
-                ".....NNt.NN.....",
-                ".....BBBBBB.....",
-                "....BBLBBBBB....",
-                "...BBLBBBBBBB...",
-                "...BWKBBWKBBB...",
-                "...BBBBBBBBBB...",
-                "...BBBRRRBBBB...",
-                "...BBBBBBBBBb...",
-                "....BBBBBBBb....",
-                ".....bbbbbb.....",
-                "......b..b......",
-                ".....bb..bb.....",
-                "................",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 8;
-            p.mHeadRow = 2;
-            p.mHandCol = 3;
-            p.mHandRow = 9;
-            break;
-        case Family::Mole:
-            p.mFrame1 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                ".....BBBBBBB....",
-                "....BBBBBBBBBB..",
-                "...BBKBBBBBBBBB.",
-                "..BBBBBBBBBBBBBB",
-                ".PPBBBBBBBBBBBBB",
-                ".PPBBBCCCBBBBBBB",
-                "..BBBCCCCCBBBBBb",
-                "WWBBBCCCCCBBBBBb",
-                "W.WBBBBBBBBBBBb.",
-                "...BBB....BBBB..",
-                "..bbbb...bbbbb..",
-                "................",
-            };
-            p.mFeetRow = 13;
-            p.mHeadCol = 6;
-            p.mHeadRow = 4;
-            p.mHandCol = 1;
-            p.mHandRow = 11;
-            break;
-        case Family::Butterfly:
-            p.mFrame1 = {
-                "................",
-                "........AA.AA...",
-                ".......AWAAAWA..",
-                ".......AAAAAAAA.",
-                "........AAKAAA..",
-                ".K.K.....AAAA...",
-                "..KBB...AA.AAA..",
-                "..BWKBBBBBBB.AA.",
-                "...BBBBBBBBBB...",
-                "........AAAA....",
-                ".......AAKAAA...",
-                ".......AWAAAA...",
-                "........AA.A....",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2 = {
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                ".K.K............",
-                "..KBB....AAAAA..",
-                "..BWKBBBBBBBWAAA",
-                "...BBBBBBBBBBKAA",
-                "........AAAAAA..",
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-                "................",
-            };
-            p.mFrame2Drop = 0;
-            p.mHeadCol = 3;
-            p.mHeadRow = 6;
-            p.mHandCol = 2;
-            p.mHandRow = 9;
-            p.mFlies = true;
-            break;
-        case Family::Cerberus:
-            // Three heads, one behind the other.
-            p.mFrame1 = {
-                "................",
-                "..A.A...........",
-                ".ABBA.A.A.......",
-                ".BWKBABBA.......",
-                "KBBBBBWKB.A.A...",
-                "RRBBkBBBBABBA...",
-                "...BRRBBkBWKB...",
-                "...kBBBRRBBBBBb.",
-                ".....BBBBBBBBBBb",
-                ".....BBCCCCBBBBb",
-                ".....BBCCCCBBBBb",
-                ".....BBBBBBBBBb.",
-                ".....BB.bb..BB.b",
-                ".....BB.bb..BB..",
-                ".....BB.bb..BB..",
-                "....bbb.bb.bbb..",
-            };
-            p.mFeetRow = 12;
-            p.mHeadCol = 3;
-            p.mHeadRow = 1;
-            p.mHandCol = 1;
-            p.mHandRow = 6;
-            break;
+    // By Family, in its order; what a plan leaves out keeps BodyPlan's defaults.
+    static const BodyPlan PLANS[] = {
+        // Slime
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    ".......L........",
+                    "......LBBb......",
+                    ".....LBBBBb.....",
+                    "....LBBBBBBb....",
+                    "...LBBBBBBBBb...",
+                    "...BWKBBWKBBb...",
+                    "..BBWKBBWKBBBb..",
+                    "..BBBBBBBBBBBb..",
+                    "..BBBRRRBBBBBb..",
+                    "..bBBBBBBBBBbb..",
+                    "...bbbbbbbbbb...",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "......LBBBb.....",
+                    "....LLBBBBBBb...",
+                    "...LBBBBBBBBBb..",
+                    "..BBWKBBWKBBBb..",
+                    ".BBBWKBBWKBBBBb.",
+                    ".BBBBBBBBBBBBBb.",
+                    ".BBBBRRRBBBBBBb.",
+                    ".bBBBBBBBBBBBbb.",
+                    "..bbbbbbbbbbbb..",
+                },
+            .mHeadCol = 7,
+            .mHeadRow = 5,
+            .mHandCol = 2,
+            .mHandRow = 12,
+            .mFrame2Drop = 2,
+        },
+        // Beast
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "..A.A...........",
+                    ".ABBAB..........",
+                    ".BBBBBB.........",
+                    "BBWKBBB......bb.",
+                    "BBBBBBBBBBBBBb..",
+                    "KBBBBBBBBBBBBb..",
+                    ".RRBBCCCCCBBBB..",
+                    "...BBCCCCCBBBb..",
+                    "...BBBBBBBBBBb..",
+                    "...BB.bb..BB.b..",
+                    "...BB.bb..BB.b..",
+                    "...bb.bb..bb.bb.",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "..A.A...........",
+                    ".ABBAB..........",
+                    ".BBBBBB......bb.",
+                    "BBWKBBBBBBBBBb..",
+                    "BBBBBBBBBBBBBb..",
+                    "KRRBBCCCCCBBBB..",
+                    "...BBCCCCCBBBb..",
+                    "...BBBBBBBBBBb..",
+                    "..BB..bb.BB..b..",
+                    "..BB..bb.BB..b..",
+                    "..bb...bbbb...b.",
+                },
+            .mHeadCol = 3,
+            .mHeadRow = 4,
+            .mHandCol = 2,
+            .mHandRow = 12,
+        },
+        // BigBeast
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "..A..A..........",
+                    ".ABBBBA.........",
+                    ".BBBBBBB........",
+                    "BWKBBBBBBBBBBB..",
+                    "BBBBBBBBBBBBBBB.",
+                    "KBBBBBBBBBBBBBBb",
+                    "RRBBBBBBBBBBBBBb",
+                    ".RBBCCCCCCBBBBBb",
+                    "..BBCCCCCCCBBBBb",
+                    "..BBBBBBBBBBBBBb",
+                    "..BBBBBBBBBBBBb.",
+                    "..BBB.bbb.BBB.b.",
+                    "..BBB.bbb.BBB...",
+                    ".bbbb.bbbbbbbb..",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 4,
+            .mHeadRow = 2,
+            .mHandCol = 1,
+            .mHandRow = 10,
+        },
+        // Giraffe
+        {
+            .mFrame1 =
+                {
+                    "..A.A...........",
+                    "..BBBB..........",
+                    ".BWKBBB.........",
+                    "BBBBBBB.........",
+                    "KBB.BBb.........",
+                    "....BAB.........",
+                    "....BBB.........",
+                    "....BAB.........",
+                    "....BBBBBBBBBB..",
+                    "....BBABBBABBBb.",
+                    "....BBBBABBBBBb.",
+                    "....BABBBBBABBb.",
+                    ".....BB.bb.BB.b.",
+                    ".....BB.bb.BB...",
+                    ".....BB.bb.BB...",
+                    ".....bb.bb.bb...",
+                },
+            .mFeetRow = 12,
+            .mHeadCol = 4,
+            .mHeadRow = 0,
+            .mHandCol = 4,
+            .mHandRow = 10,
+        },
+        // Horse
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "...AA...........",
+                    "..ABBB..........",
+                    ".BBWKBA.........",
+                    "BBBBBBAA........",
+                    "KBB.BBBA........",
+                    "....BBBBBBBBBBA.",
+                    "....BBBBBBBBBBAA",
+                    "....BBBBBBBBBBBA",
+                    "....BBBBBBBBBBb.",
+                    ".....BB....BB...",
+                    ".....BB....BB...",
+                    ".....BB....BB...",
+                    ".....BB....BB...",
+                    ".....aa....aa...",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "...AA...........",
+                    "..ABBB..........",
+                    ".BBWKBA.........",
+                    "BBBBBBAA........",
+                    "KBB.BBBA........",
+                    "....BBBBBBBBBBA.",
+                    "....BBBBBBBBBBAA",
+                    "....BBBBBBBBBBBA",
+                    "....BBBBBBBBBBb.",
+                    "....BB......BB..",
+                    "...BB........BB.",
+                    "...BB.......BB..",
+                    "...B.........B..",
+                    "..aa........aa..",
+                },
+            .mHeadCol = 3,
+            .mHeadRow = 2,
+            .mHandCol = 1,
+            .mHandRow = 7,
+            .mFrame2Drop = 0,
+        },
+        // Elephant
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "...BBBBB........",
+                    "..BBBBBBBA......",
+                    ".BBWKBBBAA......",
+                    "BBBBBBBBAABBBBB.",
+                    "BBWBBBBBAABBBBBB",
+                    "BBW.BBBBBBBBBBBb",
+                    "BB..BBBBBBBBBBBb",
+                    "BB..BBBBBBBBBBBb",
+                    "B...BBBBBBBBBBBb",
+                    "B...BBBBBBBBBBb.",
+                    "....BBB.bbb.BBB.",
+                    "....BBB.bbb.BBB.",
+                    "....BBB.bbb.BBB.",
+                    "....bbb.bbb.bbb.",
+                },
+            .mFeetRow = 12,
+            .mHeadCol = 5,
+            .mHeadRow = 2,
+            .mHandCol = 1,
+            .mHandRow = 9,
+        },
+        // Biped
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    ".....BBBBBB.....",
+                    "....BWKBBBB.....",
+                    "....BBBBBBB.....",
+                    "....BRRBBBb.....",
+                    ".....BBBBb......",
+                    ".....AAAAA......",
+                    "....BAAAAAAB....",
+                    "...BBAAAAAABB...",
+                    "...B.AAAAAA.B...",
+                    ".....AAAAAA.....",
+                    ".....aa..aa.....",
+                    ".....BB..BB.....",
+                    "....bbb.bbb.....",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    ".....BBBBBB.....",
+                    "....BWKBBBB.....",
+                    "....BBBBBBB.....",
+                    "....BRRBBBb.....",
+                    ".....BBBBb......",
+                    "....BAAAAAAB....",
+                    "...BBAAAAAABB...",
+                    "...B.AAAAAA.B...",
+                    ".....AAAAAA.....",
+                    ".....aa..aa.....",
+                    "....BB....BB....",
+                    "...bbb....bbb...",
+                },
+            .mHeadCol = 7,
+            .mHeadRow = 2,
+            .mHandCol = 3,
+            .mHandRow = 11,
+        },
+        // Bird
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    ".....BBB........",
+                    "....BBBBB.......",
+                    "...YWKBBBB......",
+                    "..YYBBBBBBB.....",
+                    "...BBBAAAAABB...",
+                    "...BBAAAAAAABBB.",
+                    "....BBAAAAABBBBB",
+                    ".....BBBBBBB..BB",
+                    "......BBBBB.....",
+                    ".......Y.Y......",
+                    ".......Y.Y......",
+                    "......YY.YY.....",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    ".......AAA......",
+                    "......AAAAA.....",
+                    ".....BBBAAAA....",
+                    "....BBBBBAAA....",
+                    "...YWKBBBBAA....",
+                    "..YYBBBBBBB.....",
+                    "...BBBBBBBBBB...",
+                    "...BBBBBBBBBBBB.",
+                    "....BBBBBBBBBBBB",
+                    ".....BBBBBBB..BB",
+                    "......BBBBB.....",
+                    ".......Y.Y......",
+                    ".......Y.Y......",
+                    "......YY.YY.....",
+                    "................",
+                },
+            .mHeadCol = 6,
+            .mHeadRow = 3,
+            .mHandCol = 3,
+            .mHandRow = 9,
+            .mFrame2Drop = 0,
+            .mFlies = true,
+        },
+        // Dragon
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".........AA.....",
+                    "..BB.....AAA....",
+                    ".BBBB...AAAAA...",
+                    "BWKBBB..AAAAA...",
+                    "BBBBBBB.AAAA....",
+                    "RRRBBBBBBAA.....",
+                    "....BBBBBBBB....",
+                    ".....BCCCBBBB...",
+                    ".....BCCCBBBBB..",
+                    ".....BCCCBB.BBB.",
+                    "......BBBB...BB.",
+                    "......B..B....BB",
+                    ".....BB..BB.....",
+                    ".....BB..BB.....",
+                    "....bbb.bbb.....",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "..BB............",
+                    ".BBBB...........",
+                    "BWKBBB..........",
+                    "BBBBBBB.AAAA....",
+                    "RRRBBBBBBAAAAA..",
+                    "....BBBBBBBBAAA.",
+                    ".....BCCCBBBBAA.",
+                    ".....BCCCBBBBB..",
+                    ".....BCCCBB.BBB.",
+                    "......BBBB...BB.",
+                    "......B..B....BB",
+                    ".....BB..BB.....",
+                    ".....BB..BB.....",
+                    "....bbb.bbb.....",
+                },
+            .mHeadCol = 2,
+            .mHeadRow = 2,
+            .mHandCol = 4,
+            .mHandRow = 9,
+            .mFrame2Drop = 0,
+        },
+        {},  // Lizard: the dragon without its accent ink, made below
+        // Serpent
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "..BBBB..........",
+                    ".BWKBBB.........",
+                    ".BBBBBB.........",
+                    "RRBBBBB.........",
+                    "R...BBB.........",
+                    "....BBBB........",
+                    ".....BBBB...BB..",
+                    "......BBBBBBBBB.",
+                    "..BBBBBBBBBBBBB.",
+                    ".BBCCCCCCCCBBB..",
+                    "..BBBBBBBBBBB...",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "..BBBB..........",
+                    ".BWKBBB.........",
+                    ".BBBBBB.........",
+                    "RRBBBBB.........",
+                    "....BBB.........",
+                    "....BBB.........",
+                    ".....BBB........",
+                    ".....BBBB.....BB",
+                    "......BBBBBBBBB.",
+                    "..BBBBBBBBBBBB..",
+                    ".BBCCCCCCCCBBB..",
+                    "..BBBBBBBBBBB...",
+                    "................",
+                },
+            .mHeadCol = 4,
+            .mHeadRow = 4,
+            .mHandCol = 2,
+            .mHandRow = 8,
+            .mFrame2Drop = -1,
+        },
+        // Fish
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "........A.......",
+                    ".......AAB......",
+                    ".....BBBBBB.....",
+                    "...BBBBBBBBBB.A.",
+                    "..BWKBBBBBBBBBA.",
+                    ".BBBBBCBBBBBBBA.",
+                    ".RBBBCCCBBBBBAA.",
+                    "..BBBCCCBBBB..A.",
+                    "...BBBBBBBB.....",
+                    ".....BBAB.......",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "........A.......",
+                    ".......AAB......",
+                    ".....BBBBBB....A",
+                    "...BBBBBBBBBBAA.",
+                    "..BWKBBBBBBBBBA.",
+                    ".BBBBBCBBBBBBBA.",
+                    ".RBBBCCCBBBBBBA.",
+                    "..BBBCCCBBBB..AA",
+                    "...BBBBBBBB.....",
+                    ".....BBAB.......",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 6,
+            .mHeadRow = 4,
+            .mHandCol = 1,
+            .mHandRow = 9,
+            .mFlies = true,
+        },
+        // Bug
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "..A.............",
+                    "..AA............",
+                    "...AA...........",
+                    "...BBBBBBBB.....",
+                    "..BWKBBBLBBBB...",
+                    "..BBBBLLBBBBBB..",
+                    "..BBBBLBBBBBBBb.",
+                    "...BBBBBBBBBBbb.",
+                    "....BBBBBBBBBb..",
+                    "....g.g..g.g....",
+                    "...g.g..g.g.....",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "...A............",
+                    "..AA............",
+                    "...AA...........",
+                    "...BBBBBBBB.....",
+                    "..BWKBBBLBBBB...",
+                    "..BBBBLLBBBBBB..",
+                    "..BBBBLBBBBBBBb.",
+                    "...BBBBBBBBBBbb.",
+                    "....BBBBBBBBBb..",
+                    "...g.g..g.g.....",
+                    "....g.g..g.g....",
+                    "................",
+                },
+            .mHeadCol = 3,
+            .mHeadRow = 5,
+            .mHandCol = 2,
+            .mHandRow = 10,
+            .mFrame2Drop = 0,
+        },
+        // FlyBug
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".....WWW..WWW...",
+                    "....WWWWWWWWWW..",
+                    "....WWWWWWWWW...",
+                    ".....WWW.WWW....",
+                    "......BBB.......",
+                    "..K..BBBBB......",
+                    "...KBWKBBBAKAKA.",
+                    "....BBBBBAKAKAK.",
+                    ".....BBBAKAKAK..",
+                    "........AKA.....",
+                    ".......K...K....",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "......BBB.......",
+                    "..K..BBBBBWWWW..",
+                    "...KBWKBBBAKAKAW",
+                    "....BBBBBAKAKAKW",
+                    ".....BBBAKAKAKWW",
+                    "........AKA.WWW.",
+                    ".......K...K....",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 6,
+            .mHeadRow = 5,
+            .mHandCol = 4,
+            .mHandRow = 10,
+            .mFrame2Drop = 0,
+            .mFlies = true,
+        },
+        // Scorpion
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "..........AA....",
+                    ".........A..A...",
+                    "............A...",
+                    "............B...",
+                    "............BB..",
+                    "...........BB...",
+                    "AA........BB....",
+                    "A.A.BBBBBBBB....",
+                    "AAABWKBBBBBB....",
+                    ".BBBBBBBBBBBB...",
+                    "..BBBBBBBBBBb...",
+                    "...g.g.g.g.g....",
+                    "..g.g.g.g.g.....",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 5,
+            .mHeadRow = 8,
+            .mHandCol = 1,
+            .mHandRow = 9,
+        },
+        // Plant
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".....AAAA.......",
+                    "....AAAAAA......",
+                    "...AABBBBAA.....",
+                    "...ABWKBBBA.....",
+                    "...ABBBBBBA.....",
+                    "...ARRRRBBA.....",
+                    "...AABBBBAA.....",
+                    "....AAAAAA......",
+                    ".......N........",
+                    "....NN.N........",
+                    ".....NNN..NN....",
+                    ".......NNNN.....",
+                    ".......N........",
+                    ".....TTTTT......",
+                    "....TTTTTTT.....",
+                },
+            .mFeetRow = 9,
+            .mHeadCol = 7,
+            .mHeadRow = 1,
+            .mHandCol = 4,
+            .mHandRow = 10,
+        },
+        // Mushroom
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    ".....AAAAAA.....",
+                    "...AAWAAAAWAA...",
+                    "..AAAAAAWAAAAA..",
+                    "..AWAAAAAAAAWA..",
+                    "..AAAAAAAAAAAA..",
+                    "....BBBBBBBB....",
+                    "....BWKBBWKB....",
+                    "....BBBBBBBB....",
+                    "....BBRRRBBB....",
+                    "....BBBBBBBB....",
+                    ".....BB..BB.....",
+                    ".....bb..bb.....",
+                    "................",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 7,
+            .mHeadRow = 3,
+            .mHandCol = 3,
+            .mHandRow = 11,
+        },
+        // Cactus
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "......BBB.......",
+                    ".....BBBBB......",
+                    ".....BWKBB......",
+                    ".AA..BBBBB......",
+                    ".AB..BRRBB..BA..",
+                    ".BB..BBBBB..BB..",
+                    ".BBBBBBBBB..BB..",
+                    "..BBBBBBBBBBBB..",
+                    ".....BBBBBBB....",
+                    ".....BBBBB......",
+                    ".....BBBBB......",
+                    "....TTTTTTT.....",
+                    "....TTTTTTT.....",
+                    ".....TTTTT......",
+                    "................",
+                },
+            .mFeetRow = 12,
+            .mHeadCol = 7,
+            .mHeadRow = 1,
+            .mHandCol = 1,
+            .mHandRow = 6,
+        },
+        // Stump
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "....N.....N.....",
+                    "...NNN...NNN....",
+                    "....N.BBB.N.....",
+                    ".....BBBBBBB....",
+                    "....BCCCCCCCB...",
+                    "....BBBBBBBBB...",
+                    "....BWKBBWKBB...",
+                    "....BBBBBBBBB...",
+                    "....BBBRRRBBB...",
+                    "....BBBBBBBBB...",
+                    "....BBBBBBBBB...",
+                    "...bBB.bbb.BBb..",
+                    "..bb.......bb...",
+                    "................",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 8,
+            .mHeadRow = 4,
+            .mHandCol = 3,
+            .mHandRow = 10,
+        },
+        // Radish
+        {
+            .mFrame1 =
+                {
+                    "......N.N.......",
+                    ".....NN.NN......",
+                    "......NNN.......",
+                    ".......N........",
+                    ".....BBBBB......",
+                    "....BBBBBBB.....",
+                    "....BWKBWKB.....",
+                    "...ABBBBBBBA....",
+                    "...ABBRRRBBA....",
+                    "....BBBBBBB.....",
+                    "....BBBBBBB.....",
+                    ".....BBBBB......",
+                    "......BBB.......",
+                    ".....b...b......",
+                    "....bb...bb.....",
+                    "................",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 7,
+            .mHeadRow = 3,
+            .mHandCol = 3,
+            .mHandRow = 8,
+        },
+        // Ghost
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    "....BBBBBBBB....",
+                    "...BBBBBBBBBB...",
+                    "...BKKBBKKBBB...",
+                    "..BBKKBBKKBBBB..",
+                    "..BBBBBBBBBBBB..",
+                    "..BBBKKKKBBBBB..",
+                    "..BBBBBBBBBBBBb.",
+                    ".BBBBBBBBBBBBbb.",
+                    ".BBBBBBBBBBBBb..",
+                    "..BBBBBBBBBBB...",
+                    "...BB.BBB.BB....",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    "....BBBBBBBB....",
+                    "...BBBBBBBBBB...",
+                    "...BKKBBKKBBB...",
+                    "..BBKKBBKKBBBB..",
+                    "..BBBBBBBBBBBB..",
+                    "..BBBKKKKBBBBBb.",
+                    "..BBBBBBBBBBBbb.",
+                    ".BBBBBBBBBBBBb..",
+                    ".BBBBBBBBBBBBB..",
+                    "..BB.BBBB.BBB...",
+                    "...B..BB...B....",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 2,
+            .mHandCol = 1,
+            .mHandRow = 10,
+            .mFlies = true,
+        },
+        // Golem
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".....BBBBB......",
+                    "....BBBBBBB.....",
+                    "....BYBBYBB.....",
+                    "....BBBBBBB.....",
+                    "..BBBBBBBBBBB...",
+                    ".BBBBBBBBBBBBB..",
+                    ".BBbBBBBBBBbBB..",
+                    ".BB.BBBBBBB.BB..",
+                    ".BB.BBBBBBB.BB..",
+                    ".bb.BBBbBBB.bb..",
+                    ".bb.BBBBBBB.bb..",
+                    "....BBB.BBB.....",
+                    "....BBB.BBB.....",
+                    "....BBB.BBB.....",
+                    "...bbbb.bbbb....",
+                },
+            .mFeetRow = 12,
+            .mHeadCol = 7,
+            .mHeadRow = 1,
+            .mHandCol = 1,
+            .mHandRow = 11,
+        },
+        // Eye
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    ".....BBBBBB.....",
+                    "...BBBBBBBBBB...",
+                    "..BBWWWWWWBBBB..",
+                    "..BWWWAAWWWBBB..",
+                    ".BBWWAKKAWWBBBB.",
+                    ".BBWWAKKAWWBBBB.",
+                    "..BWWWAAWWWBBB..",
+                    "..BBWWWWWWBBBB..",
+                    "...BBBBBBBBBB...",
+                    ".....BBBBBB.....",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    ".....BBBBBB.....",
+                    "...BBBBBBBBBB...",
+                    "..BBBBBBBBBBBB..",
+                    ".BBWWWWWWWWBBBB.",
+                    ".BBWAKKAWWWBBBB.",
+                    "..BBWWWWWWBBBB..",
+                    "...BBBBBBBBBB...",
+                    ".....BBBBBB.....",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 3,
+            .mHandCol = 1,
+            .mHandRow = 9,
+            .mFlies = true,
+        },
+        // Flame
+        {
+            .mFrame1 =
+                {
+                    ".......L........",
+                    "......LL........",
+                    ".....LBL.L......",
+                    "....LBBBLL......",
+                    "...LBBBBBBL.....",
+                    "...BBBBBBBBL....",
+                    "..BBWKBBWKBB....",
+                    "..BBWKBBWKBB....",
+                    "..BBBBBBBBBB....",
+                    "..BBBRRRBBBB....",
+                    "...BBBBBBBB.....",
+                    "....BBBBBB......",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "........L.......",
+                    ".......LL.......",
+                    "....L.LBL.......",
+                    ".....LBBBL......",
+                    "...LBBBBBBL.....",
+                    "...BBBBBBBBL....",
+                    "..BBWKBBWKBB....",
+                    "..BBWKBBWKBB....",
+                    "..BBBBBBBBBB....",
+                    "..BBBRRRBBBB....",
+                    "...BBBBBBBB.....",
+                    "....BBBBBB......",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 7,
+            .mHeadRow = 0,
+            .mHandCol = 2,
+            .mHandRow = 9,
+            .mFrame2Drop = 0,
+            .mFlies = true,
+        },
+        // Octopus
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "......BBBB......",
+                    "....BBBBBBBB....",
+                    "...BBBBBBBBBB...",
+                    "...BBBLBBBBBB...",
+                    "...BWKBBBWKBB...",
+                    "...BBBBBBBBBB...",
+                    "....BBBRRBBB....",
+                    "...B.B.B.B.B.B..",
+                    "...B.B.B.B.B.B..",
+                    "..B..B.B..B.B...",
+                    "..B.B..B..B..B..",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    "....BBBBBBBB....",
+                    "...BBBBBBBBBB...",
+                    "...BBBLBBBBBB...",
+                    "...BWKBBBWKBB...",
+                    "...BBBBBBBBBB...",
+                    "....BBBRRBBB....",
+                    "...BB.B.B.B.BB..",
+                    "..B..B..B..B..B.",
+                    ".B...B..B...B...",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 1,
+            .mHandCol = 2,
+            .mHandRow = 9,
+            .mFlies = true,
+        },
+        // Crab
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "AA.......AA.....",
+                    "A.A.....A.A.....",
+                    "AAA.....AAA.....",
+                    ".A...W...A.W....",
+                    ".BBBBKBBBBKB....",
+                    "BBBBBBBBBBBBBB..",
+                    "BBBBBBBBBBBBBBB.",
+                    ".BBRRRBBBBBBBB..",
+                    "..BBBBBBBBBBB...",
+                    "..B.B.B.B.B.B...",
+                    ".B.B.B.B.B.B....",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "A.A......A.A....",
+                    "AAA......AAA....",
+                    ".A........A.....",
+                    ".A........A.....",
+                    ".A...W....AW....",
+                    ".BBBBKBBBBKB....",
+                    "BBBBBBBBBBBBBB..",
+                    "BBBBBBBBBBBBBBB.",
+                    ".BBRRRBBBBBBBB..",
+                    "..BBBBBBBBBBB...",
+                    ".B.B.B.B.B.B....",
+                    "..B.B.B.B.B.B...",
+                    "................",
+                },
+            .mHeadCol = 6,
+            .mHeadRow = 7,
+            .mHandCol = 1,
+            .mHandRow = 5,
+            .mFrame2Drop = 0,
+        },
+        // Shell
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    ".......AAAA.....",
+                    ".....AAaaaaAA...",
+                    "....AaAAAAAaA...",
+                    "....AaAaaaAaAA..",
+                    "....AaAaAAaAaA..",
+                    "....AaAAaAaAaA..",
+                    ".W.W.AaaaaAaA...",
+                    ".BKBK.AAAAaA....",
+                    "BBBBBBBBBBBB....",
+                    "BBRBBBBBBBBBBBB.",
+                    ".BBBBBBBBBBBBB..",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 3,
+            .mHeadRow = 9,
+            .mHandCol = 1,
+            .mHandRow = 11,
+        },
+        // Frog
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "...WW..WW.......",
+                    "..WKWBWKW.......",
+                    "..BBBBBBBB......",
+                    ".BBBBBBBBBB.....",
+                    ".RRRRRRRBBBB....",
+                    ".BBBBBBBBBBBB...",
+                    "..CCCCCBBBBBBB..",
+                    "..CCCCCBBBBBBB..",
+                    "...CCCBBBBBBBB..",
+                    "...BB.....BBBB..",
+                    "..BBB...BBBBBB..",
+                    ".bbbb..bbbbbbb..",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 5,
+            .mHeadRow = 4,
+            .mHandCol = 2,
+            .mHandRow = 12,
+        },
+        // Bat
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "......A..A......",
+                    "......BBBB......",
+                    "B....BWBBWB....B",
+                    "BB...BKBBKB...BB",
+                    "BBB..BBBBBB..BBB",
+                    "BBBBBBRWWRBBBBBB",
+                    ".BBBBBBBBBBBBBB.",
+                    "..B.BBBBBBBB.B..",
+                    "....B.BBBB.B....",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "......A..A......",
+                    "......BBBB......",
+                    ".....BWBBWB.....",
+                    ".....BKBBKB.....",
+                    ".....BBBBBB.....",
+                    "...BBBRWWRBBB...",
+                    "..BBBBBBBBBBBB..",
+                    ".BBBBBBBBBBBBBB.",
+                    "BBB.BBBBBBBB.BBB",
+                    "BB....BBBB....BB",
+                    "B..............B",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 3,
+            .mHandCol = 4,
+            .mHandRow = 10,
+            .mFrame2Drop = 0,
+            .mFlies = true,
+        },
+        // Totem
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".....BBBBBB.....",
+                    "....BBBBBBBB....",
+                    "....BLLLLLLB....",
+                    "....BKKBBKKB....",
+                    "....BBBBBBBB....",
+                    "...BBBBLBBBBB...",
+                    "....BBBBBBBB....",
+                    "....BBKKKKBB....",
+                    "....BBBBBBBB....",
+                    "....BBBBBBBB....",
+                    "....BbBBBBbB....",
+                    "....BBBBBBBB....",
+                    "....BBBBBBBB....",
+                    "...bbbbbbbbbb...",
+                    "...bbbbbbbbbb...",
+                },
+            .mFeetRow = 14,
+            .mHeadCol = 8,
+            .mHeadRow = 1,
+            .mHandCol = 3,
+            .mHandRow = 9,
+        },
+        // Candle
+        {
+            .mFrame1 =
+                {
+                    ".......E........",
+                    "......ElE.......",
+                    "......EYE.......",
+                    ".......K........",
+                    ".....BBBBB......",
+                    ".....LBBBB......",
+                    ".....BWKWK......",
+                    ".....BBBBB......",
+                    ".....BBRRB......",
+                    "....ABBBBBA.....",
+                    "....ABBBBBA.....",
+                    ".....BBBBB......",
+                    ".....BBBBB......",
+                    "....AAAAAAA.....",
+                    "...AAAAAAAAA....",
+                    "....a.....a.....",
+                },
+            .mFrame2 =
+                {
+                    "........E.......",
+                    "......EE........",
+                    "......ElE.......",
+                    ".......K........",
+                    ".....BBBBB......",
+                    ".....LBBBB......",
+                    ".....BWKWK......",
+                    ".....BBBBB......",
+                    ".....BBRRB......",
+                    "....ABBBBBA.....",
+                    "....ABBBBBA.....",
+                    ".....BBBBB......",
+                    ".....BBBBB......",
+                    "....AAAAAAA.....",
+                    "...AAAAAAAAA....",
+                    "....a.....a.....",
+                },
+            .mHeadCol = 7,
+            .mHeadRow = 0,
+            .mHandCol = 4,
+            .mHandRow = 10,
+            .mFrame2Drop = 0,
+        },
+        // Mimic
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "..BBBBBBBBBBBB..",
+                    ".BBAAAAAAAAAABB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".GGGGGGGGGGGGGG.",
+                    ".BBBBBBYYBBBBBB.",
+                    ".BBBBBBYYBBBBBB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".BBBBBBBBBBBBBB.",
+                    "..b..........b..",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "..BBBBBBBBBBBB..",
+                    ".BBAAAAAAAAAABB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".GGGGGGGGGGGGGG.",
+                    ".W.W.W.W.W.W.W..",
+                    "..RRRRRRRRRRRR..",
+                    "..RWKRRRRWKRRR..",
+                    "..RRRRRRRRRRRR..",
+                    ".W.W.W.W.W.W.W..",
+                    ".BBBBBBYYBBBBBB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".BAAAAAAAAAAAAB.",
+                    ".BBBBBBBBBBBBBB.",
+                    "..b..........b..",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 4,
+            .mHandCol = 1,
+            .mHandRow = 9,
+            .mFrame2Drop = -4,
+        },
+        // Dharma
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "......BBBB......",
+                    "....BBBBBBBB....",
+                    "...BBCCCCCCBB...",
+                    "...BCCCCCCCCB...",
+                    "..BBCWKCWKCCBB..",
+                    "..BBCKCCCCKCBB..",
+                    "..BBCCCRRCCCBB..",
+                    "..BBBCCCCCCBBB..",
+                    "..BBBBBBBBBBBB..",
+                    "..BBYBBBBBBYBB..",
+                    "..BBBYYBBYYBBB..",
+                    "...BBBBBBBBBB...",
+                    "....BBBBBBBB....",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 2,
+            .mHandCol = 2,
+            .mHandRow = 10,
+        },
+        // Face
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "....AAAAAAA.....",
+                    "...AAAAAAAAAA...",
+                    "...ABBBBBBBBA...",
+                    "..ABBBBBBBBBBA..",
+                    "..BBKKBBBKKBBB..",
+                    "..BBWKBBBWKBBB..",
+                    "..BBBBBbBBBBBB..",
+                    "..BBBBbbbBBBBB..",
+                    "..BBAAAAAAABBB..",
+                    "..BBBBRRRBBBBB..",
+                    "...BBBBBBBBBB...",
+                    "....BBBBBBBB....",
+                    "......BBBB......",
+                    ".....B....B.....",
+                    "....bb....bb....",
+                },
+            .mFeetRow = 14,
+            .mHeadCol = 8,
+            .mHeadRow = 1,
+            .mHandCol = 2,
+            .mHandRow = 10,
+        },
+        // Cloud
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    ".....BBB..BBB...",
+                    "...BBBBBBBBBBBB.",
+                    "..BBBBBBBBBBBBBB",
+                    ".BBBBBBBBBBBBBBB",
+                    ".BBWKBBBWKBBBBBB",
+                    ".BBWKBBBWKBBBBBb",
+                    "..BBBBRRRBBBBBb.",
+                    "...BBBBBBBBBBb..",
+                    "....bbbbbbbbb...",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 8,
+            .mHeadRow = 2,
+            .mHandCol = 1,
+            .mHandRow = 8,
+            .mFlies = true,
+        },
+        // Fruit
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    ".......t........",
+                    "......NtNN......",
+                    ".....NNt.NN.....",
+                    ".....BBBBBB.....",
+                    "....BBLBBBBB....",
+                    "...BBLBBBBBBB...",
+                    "...BWKBBWKBBB...",
+                    "...BBBBBBBBBB...",
+                    "...BBBRRRBBBB...",
+                    "...BBBBBBBBBb...",
+                    "....BBBBBBBb....",
+                    ".....bbbbbb.....",
+                    "......b..b......",
+                    ".....bb..bb.....",
+                    "................",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 8,
+            .mHeadRow = 2,
+            .mHandCol = 3,
+            .mHandRow = 9,
+        },
+        // Mole
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    ".....BBBBBBB....",
+                    "....BBBBBBBBBB..",
+                    "...BBKBBBBBBBBB.",
+                    "..BBBBBBBBBBBBBB",
+                    ".PPBBBBBBBBBBBBB",
+                    ".PPBBBCCCBBBBBBB",
+                    "..BBBCCCCCBBBBBb",
+                    "WWBBBCCCCCBBBBBb",
+                    "W.WBBBBBBBBBBBb.",
+                    "...BBB....BBBB..",
+                    "..bbbb...bbbbb..",
+                    "................",
+                },
+            .mFeetRow = 13,
+            .mHeadCol = 6,
+            .mHeadRow = 4,
+            .mHandCol = 1,
+            .mHandRow = 11,
+        },
+        // Butterfly
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "........AA.AA...",
+                    ".......AWAAAWA..",
+                    ".......AAAAAAAA.",
+                    "........AAKAAA..",
+                    ".K.K.....AAAA...",
+                    "..KBB...AA.AAA..",
+                    "..BWKBBBBBBB.AA.",
+                    "...BBBBBBBBBB...",
+                    "........AAAA....",
+                    ".......AAKAAA...",
+                    ".......AWAAAA...",
+                    "........AA.A....",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mFrame2 =
+                {
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    ".K.K............",
+                    "..KBB....AAAAA..",
+                    "..BWKBBBBBBBWAAA",
+                    "...BBBBBBBBBBKAA",
+                    "........AAAAAA..",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                    "................",
+                },
+            .mHeadCol = 3,
+            .mHeadRow = 6,
+            .mHandCol = 2,
+            .mHandRow = 9,
+            .mFrame2Drop = 0,
+            .mFlies = true,
+        },
+        // Cerberus
+        {
+            .mFrame1 =
+                {
+                    "................",
+                    "..A.A...........",
+                    ".ABBA.A.A.......",
+                    ".BWKBABBA.......",
+                    "KBBBBBWKB.A.A...",
+                    "RRBBkBBBBABBA...",
+                    "...BRRBBkBWKB...",
+                    "...kBBBRRBBBBBb.",
+                    ".....BBBBBBBBBBb",
+                    ".....BBCCCCBBBBb",
+                    ".....BBCCCCBBBBb",
+                    ".....BBBBBBBBBb.",
+                    ".....BB.bb..BB.b",
+                    ".....BB.bb..BB..",
+                    ".....BB.bb..BB..",
+                    "....bbb.bb.bbb..",
+                },
+            .mFeetRow = 12,
+            .mHeadCol = 3,
+            .mHeadRow = 1,
+            .mHandCol = 1,
+            .mHandRow = 6,
+        },
+    };
+    static_assert(std::size(PLANS) == static_cast<std::size_t>(Family::Cerberus) + 1);
+    if (family == Family::Lizard) {
+        BodyPlan lizard = PLANS[static_cast<std::size_t>(Family::Dragon)];
+        lizard.mFrame1 = lizard.mFrame1.Recoloured('A', '.');
+        lizard.mFrame2 = Picture();
+        lizard.mFeetRow = 13;
+        return lizard;
     }
-    return p;
+    const auto index = static_cast<std::size_t>(family);
+    return index < std::size(PLANS) ? PLANS[index] : BodyPlan{};
 }
 
 bool MonsterArt::OnHead(Extra extra) {
