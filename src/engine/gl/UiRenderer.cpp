@@ -20,7 +20,8 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     vMode = aMode;
-    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0,
+                       1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
 }
 )";
 
