@@ -86,6 +86,28 @@ ScreenState TakeQuestion(const char* name, TrapId::ID trap, int piece, Confirm t
             }};
 }
 
+// A few steps about the floor, turning at walls, then the map.
+ScreenState Map(const char* name, int steps) {
+    return {name,
+            [steps](ScreenDriver& d) {
+                MazeSceneManager& m = EnterDive(d);
+                const Player& hero = *m.ROOM_MANAGER->GetPlayer();
+                for (int i = 0; i < steps; ++i) {
+                    const GridPositionData before = hero.GetGridPosition();
+                    m.DoInput(DirectionId::ID::UP);
+                    d.Seconds(0.5f);
+                    const GridPositionData& after = hero.GetGridPosition();
+                    if (after.mPosX == before.mPosX && after.mPosZ == before.mPosZ) {
+                        m.DoInput(DirectionId::ID::RIGHT);
+                        d.Seconds(0.3f);
+                    }
+                }
+                m.ToggleMap();
+                Settle(d);
+            },
+            true};
+}
+
 ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
     return {name,
             [type, share](ScreenDriver& d) {
@@ -239,6 +261,8 @@ std::vector<ScreenState> Build() {
              Cmd(m).OpenCmdInfo(monsters.empty() ? nullptr : monsters.front());
              Settle(d);
          }},
+        Map("dive_map", 0),
+        Map("dive_map_walked", 12),
         Question("dive_stairs", Confirm::STAIRS),
         TakeQuestion("dive_take_weapon", TrapId::ID::WEAPON,
                      static_cast<int>(WeaponId::ID::FLAMBERGE), Confirm::TAKE_WEAPON),

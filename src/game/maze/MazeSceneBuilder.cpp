@@ -9,6 +9,7 @@
 #include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdEquipList.h"
 #include "game/maze/ui/CmdItemList.h"
+#include "game/maze/ui/CmdMap.h"
 #include "game/maze/ui/CmdPlayerData.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 #include "game/maze/ui/CmdWindow.h"
@@ -87,6 +88,9 @@ MazeSceneManager* MazeSceneBuilder::Build() {
     cmd->CMD_EQUIP_LIST->ROOM_MANAGER = room;
     cmd->CMD_EQUIP_LIST->CMD_PLAYER_DATA = hud.mPlayerData;
     cmd->CMD_ITEM_LIST->ROOM_MANAGER = room;
+    cmd->CMD_MAP->ROOM_DATA = &room->GetRoomData();
+    cmd->CMD_MAP->PLAYER = room->PLAYER;
+    cmd->CMD_MAP->TRAP_MANAGER = room->TRAP_MANAGER;
     hud.mPlayerData->PLAYER = room->PLAYER;
     hud.mPlayerData->CMD_WINDOW = cmd;
 

@@ -5,9 +5,11 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/Input.h"
 #include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdMap.h"
 #include "game/maze/ui/CmdMenu.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 #include "game/maze/ui/CmdWindow.h"
@@ -40,12 +42,19 @@ void MazeSceneManager::SubStart() {
 }
 
 void MazeSceneManager::SubUpdate(float deltaTime) {
-    if (engine::Engine::Get().GetInput().GetKeyDown(engine::KeyCode::TAB) &&
-        CMD_WINDOW != nullptr && CMD_WINDOW->CMD_MENU != nullptr) {
+    const engine::Input& input = engine::Engine::Get().GetInput();
+    if (input.GetKeyDown(engine::KeyCode::TAB) && CMD_WINDOW != nullptr &&
+        CMD_WINDOW->CMD_MENU != nullptr) {
         CMD_WINDOW->CMD_MENU->ToggleKeyFocus();
+    }
+    if (input.GetKeyDown(engine::KeyCode::M)) {
+        ToggleMap();
     }
     if (ROOM_MANAGER != nullptr) {
         ROOM_MANAGER->UpdateRoom(deltaTime);
+    }
+    if (CMD_WINDOW != nullptr && CMD_WINDOW->CMD_MAP != nullptr) {
+        CMD_WINDOW->CMD_MAP->FollowHero();
     }
     if (CAMERA_STAND != nullptr) {
         CAMERA_STAND->UpdateCameraStand(deltaTime);
@@ -95,7 +104,20 @@ void MazeSceneManager::GoNextFloor() {
     ChangeState(STATE::GO_NEXT_FLOOR);
 }
 
+// The map key works wherever the menu bar's map button could be pressed.
+void MazeSceneManager::ToggleMap() {
+    const bool popupOpen = POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen();
+    if (popupOpen || CMD_WINDOW == nullptr || CMD_WINDOW->CMD_MENU == nullptr ||
+        !CMD_WINDOW->IsOpen(CmdWindow::CMD_WINDOW::CMD_WND_MENU)) {
+        return;
+    }
+    CMD_WINDOW->CMD_MENU->TapMapButton();
+}
+
 void MazeSceneManager::EnterFloor(int floorNum) {
+    if (CMD_WINDOW != nullptr && CMD_WINDOW->CMD_MAP != nullptr) {
+        CMD_WINDOW->CMD_MAP->ResetFloor();
+    }
     if (ROOM_MANAGER != nullptr) {
         ROOM_MANAGER->InitRoom(floorNum);
     }

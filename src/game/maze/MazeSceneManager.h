@@ -45,6 +45,8 @@ public:
     void DoPreTap() override;
     void GoNextFloor() override;
     void EnterFloor(int floorNum);
+    // The M key, a gamepad's Back or X: the map window opens or closes.
+    void ToggleMap();
     void TapTweetButton();
     void DoWarpFloor5() override;
     void GetDebugMoney() override;

@@ -14,6 +14,7 @@ void CmdMenu::SubOpenProcess() {
     UiLang::SetText(BTN_EQUIP_LABEL, UiLang::Pick("EQUIP", "そうび"));
     UiLang::SetText(BTN_ITEM_LABEL, UiLang::Pick("ITEM", "どうぐ"));
     UiLang::SetText(BTN_OPTION_LABEL, UiLang::Pick("OPTION", "せってい"));
+    UiLang::SetText(BTN_MAP_LABEL, UiLang::Pick("MAP", "ちず"));
 }
 
 void CmdMenu::TapEquipButton() {
@@ -35,6 +36,11 @@ void CmdMenu::TapOptionButton() {
 void CmdMenu::TapInfoButton() {
     AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
     SwitchCmdWindow(W::CMD_WND_INFO);
+}
+
+void CmdMenu::TapMapButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    SwitchCmdWindow(W::CMD_WND_MAP);
 }
 
 void CmdMenu::TapCloseButton() {

@@ -14,7 +14,7 @@ class UiButton;
 // The menu bar along the bottom of the dungeon screen; open all the dive.
 class CmdMenu : public CmdBase {
 public:
-    enum class COMMAND : int32_t { EQUIP = 0, ITEM = 1, OPTION = 2, INFO = 3, CLOSE = 4 };
+    enum class COMMAND : int32_t { EQUIP = 0, ITEM = 1, OPTION = 2, INFO = 3, CLOSE = 4, MAP = 5 };
 
     ControllPanel* CONTROL_PANEL = nullptr;
     engine::UiText* TEXT_LABEL = nullptr;
@@ -23,6 +23,7 @@ public:
     engine::UiText* BTN_OPTION_LABEL = nullptr;
     engine::UiText* BTN_INFO_LABEL = nullptr;
     engine::UiText* BTN_CLOSE_LABEL = nullptr;
+    engine::UiText* BTN_MAP_LABEL = nullptr;
     // The bar's buttons and the monster window's close: what the keys reach in the menu.
     std::vector<engine::UiButton*> BTN_LIST;
 
@@ -31,6 +32,8 @@ public:
     void TapOptionButton();
     void TapInfoButton();
     void TapCloseButton();
+    // Also the M key and a gamepad's Back or X.
+    void TapMapButton();
 
     // The bar takes the keys' focus only when asked (Tab, a gamepad's Y) or
     // while a large window is open; otherwise the arrows steer the hero.

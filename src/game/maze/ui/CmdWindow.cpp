@@ -6,6 +6,7 @@
 #include "game/maze/ui/CmdEquipList.h"
 #include "game/maze/ui/CmdInfo.h"
 #include "game/maze/ui/CmdItemList.h"
+#include "game/maze/ui/CmdMap.h"
 #include "game/maze/ui/CmdMenu.h"
 #include "game/maze/ui/CmdOptInput.h"
 #include "game/maze/ui/CmdOptVolume.h"
@@ -18,17 +19,16 @@ namespace {
 using W = CmdWindow::CMD_WINDOW;
 
 // Opening one of these closes every other open one, in this order.
-constexpr std::array<W, 7> EXCLUDE_GROUP = {
+constexpr std::array<W, 8> EXCLUDE_GROUP = {
     W::CMD_WND_EQUIP, W::CMD_WND_EQUIP_LIST,     W::CMD_WND_OPTION,  W::CMD_WND_ITEM_LIST,
-    W::CMD_WND_INFO,  W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE,
+    W::CMD_WND_INFO,  W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE, W::CMD_WND_MAP,
 };
 
-// Closed by the menu's close-all (the information only when asked to).
-constexpr std::array<W, 4> LARGE_WINDOWS = {
-    W::CMD_WND_EQUIP_LIST,
-    W::CMD_WND_EQUIP,
-    W::CMD_WND_ITEM_LIST,
-    W::CMD_WND_OPTION,
+// The windows over the view: they pause the floor, hide the touch controls
+// and go with the menu's close-all (the information only when asked to).
+constexpr std::array<W, 5> LARGE_WINDOWS = {
+    W::CMD_WND_EQUIP_LIST, W::CMD_WND_EQUIP, W::CMD_WND_ITEM_LIST,
+    W::CMD_WND_OPTION,     W::CMD_WND_MAP,
 };
 
 bool IsExcludeFree(W window) {
@@ -60,6 +60,8 @@ CmdBase* CmdWindow::GetCmdWindow(CMD_WINDOW window) const {
             return CMD_SIMPLE_CONFIRM;
         case W::CMD_WND_MESSAGE:
             return CMD_MESSAGE;
+        case W::CMD_WND_MAP:
+            return CMD_MAP;
         default:
             return nullptr;
     }
@@ -113,8 +115,10 @@ void CmdWindow::CloseExcludeCmdWindows(CMD_WINDOW openWindow) {
 }
 
 void CmdWindow::UpdateCmdWindowOpenFlg() {
-    mCmdWindowOpenFlg = IsOpen(W::CMD_WND_EQUIP) || IsOpen(W::CMD_WND_EQUIP_LIST) ||
-                        IsOpen(W::CMD_WND_ITEM_LIST) || IsOpen(W::CMD_WND_OPTION);
+    mCmdWindowOpenFlg = false;
+    for (W window : LARGE_WINDOWS) {
+        mCmdWindowOpenFlg = mCmdWindowOpenFlg || IsOpen(window);
+    }
     if (CONTROL_PANEL != nullptr) {
         CONTROL_PANEL->SetButtonPanelEnableFlg(!mCmdWindowOpenFlg || IsOpen(W::CMD_WND_OPT_INPUT));
     }

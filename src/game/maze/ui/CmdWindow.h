@@ -19,6 +19,7 @@ class CmdOptInput;
 class CmdOptVolume;
 class CmdItemList;
 class CmdInfo;
+class CmdMap;
 class Monster;
 
 // The switchboard of the dungeon's command windows: opens and closes them by
@@ -40,6 +41,7 @@ public:
     CmdInfo* CMD_INFO = nullptr;
     CmdSimpleConfirm* CMD_SIMPLE_CONFIRM = nullptr;
     CmdMessage* CMD_MESSAGE = nullptr;
+    CmdMap* CMD_MAP = nullptr;
 
     void OpenCmdWindow(CMD_WINDOW window);
     void CloseCmdWindow(CMD_WINDOW window);

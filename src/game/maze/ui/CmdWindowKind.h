@@ -17,6 +17,7 @@ struct CmdWindowKind {
         CMD_WND_INFO = 8,
         CMD_WND_SIMPLE_CONFIRM = 9,
         CMD_WND_MESSAGE = 10,
-        CMD_WND_NUM = 11,
+        CMD_WND_MAP = 11,
+        CMD_WND_NUM = 12,
     };
 };

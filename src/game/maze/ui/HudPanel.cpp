@@ -28,9 +28,10 @@ constexpr std::array<HudPanel::TUTORIAL_ITEM, 4> COUNTED_ITEMS = {
 // The menu bar sits at the bottom and the monster information at the top
 // right, both clear of the banner and the box; these are not.
 using W = CmdWindow::CMD_WINDOW;
-constexpr std::array<W, 8> WINDOWS_OVER_VIEW = {
-    W::CMD_WND_EQUIP,      W::CMD_WND_EQUIP_LIST, W::CMD_WND_OPTION,         W::CMD_WND_OPT_INPUT,
-    W::CMD_WND_OPT_VOLUME, W::CMD_WND_ITEM_LIST,  W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE,
+constexpr std::array<W, 9> WINDOWS_OVER_VIEW = {
+    W::CMD_WND_EQUIP,          W::CMD_WND_EQUIP_LIST, W::CMD_WND_OPTION,
+    W::CMD_WND_OPT_INPUT,      W::CMD_WND_OPT_VOLUME, W::CMD_WND_ITEM_LIST,
+    W::CMD_WND_SIMPLE_CONFIRM, W::CMD_WND_MESSAGE,    W::CMD_WND_MAP,
 };
 
 }  // namespace
@@ -57,19 +58,20 @@ void HudPanel::Update(float deltaTime) {
     }
 }
 
-void HudPanel::PrintFloorInfo(DungeonId::ID dungeon, int addLevel, int floorNum) {
-    (void)addLevel;
+std::string HudPanel::MakeFloorText(DungeonId::ID dungeon, int floorNum) {
     const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
     const bool eng = UiLang::IsEnglish();
     const std::string name = eng ? param.mNameEng : param.mNameJpn;
     const std::string floor = StringConverter::Num2FullwidthStr(floorNum, true, 0, "");
-    std::string text;
     if (floorNum <= 0) {
-        text = eng ? name : name + " 入口";
-    } else {
-        text = eng ? name + " Ｂ" + floor : name + " 地下" + floor + "階";
+        return eng ? name : name + " 入口";
     }
-    UiLang::SetText(TXT_FLOOR_INRO, text);
+    return eng ? name + " Ｂ" + floor : name + " 地下" + floor + "階";
+}
+
+void HudPanel::PrintFloorInfo(DungeonId::ID dungeon, int addLevel, int floorNum) {
+    (void)addLevel;
+    UiLang::SetText(TXT_FLOOR_INRO, MakeFloorText(dungeon, floorNum));
     mFloorInfoPrintCount = 0.0f;
 }
 

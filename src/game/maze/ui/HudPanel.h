@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
@@ -40,6 +41,8 @@ public:
     void Update(float deltaTime) override;
 
     void PrintFloorInfo(DungeonId::ID dungeon, int addLevel, int floorNum);
+    // "{dungeon} Ｂ{n}" style name of a floor; the entrance is the dungeon's name.
+    static std::string MakeFloorText(DungeonId::ID dungeon, int floorNum);
     void PrintBossAppear(MonsterId::ID boss);
     void EraseFloorInfo();
     void SetTutorialInfoState(bool enableFlg);

@@ -15,6 +15,7 @@
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/FixedString.h"
 #include "game/maze/ui/MazeListBuilder.h"
+#include "game/maze/ui/MazeMapBuilder.h"
 #include "game/ui/OnEnableEffector.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
@@ -32,6 +33,10 @@ constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr float MENU_BAR_Y = 112.0f;
+constexpr float MENU_BUTTONS_LEFT = -266.0f;
+constexpr float MENU_BUTTON_WIDTH = 96.0f;
+constexpr float MENU_CLOSE_WIDTH = 118.0f;
+constexpr float MENU_BUTTON_GAP = 4.0f;
 // Above the touch controls of the both-hands layout.
 constexpr float SUB_WINDOW_BOTTOM = 466.0f;
 // Questions and messages stand under the status panel, clear of the hero.
@@ -82,22 +87,25 @@ void MazeCmdBuilder::BuildMenu(CmdWindow* window, SceneObject* layer, ControllPa
         const char* mName;
         UiText** mLabel;
         void (CmdMenu::*mTap)();
+        float mWidth;  // the full-width CLOSE needs a wider key
     };
     const Entry entries[] = {
-        {"BtnEquip", &menu->BTN_EQUIP_LABEL, &CmdMenu::TapEquipButton},
-        {"BtnItem", &menu->BTN_ITEM_LABEL, &CmdMenu::TapItemButton},
-        {"BtnOption", &menu->BTN_OPTION_LABEL, &CmdMenu::TapOptionButton},
-        {"BtnInfo", &menu->BTN_INFO_LABEL, &CmdMenu::TapInfoButton},
-        {"BtnClose", &menu->BTN_CLOSE_LABEL, &CmdMenu::TapCloseButton},
+        {"BtnEquip", &menu->BTN_EQUIP_LABEL, &CmdMenu::TapEquipButton, MENU_BUTTON_WIDTH},
+        {"BtnItem", &menu->BTN_ITEM_LABEL, &CmdMenu::TapItemButton, MENU_BUTTON_WIDTH},
+        {"BtnOption", &menu->BTN_OPTION_LABEL, &CmdMenu::TapOptionButton, MENU_BUTTON_WIDTH},
+        {"BtnInfo", &menu->BTN_INFO_LABEL, &CmdMenu::TapInfoButton, MENU_BUTTON_WIDTH},
+        {"BtnMap", &menu->BTN_MAP_LABEL, &CmdMenu::TapMapButton, MENU_BUTTON_WIDTH},
+        {"BtnClose", &menu->BTN_CLOSE_LABEL, &CmdMenu::TapCloseButton, MENU_CLOSE_WIDTH},
     };
-    float x = -202.0f;
+    float left = MENU_BUTTONS_LEFT;
     for (const Entry& e : entries) {
         auto tap = e.mTap;
         const UiStyle::Button button = UiStyle::CreateButton(
-            e.mName, bar, {x, 0.0f}, {118.0f, 80.0f}, "", [menu, tap] { (menu->*tap)(); }, 22.0f);
+            e.mName, bar, {left + e.mWidth * 0.5f, 0.0f}, {e.mWidth, 80.0f}, "",
+            [menu, tap] { (menu->*tap)(); }, 22.0f);
         *e.mLabel = button.mLabel;
         menu->BTN_LIST.push_back(button.mButton);
-        x += 122.0f;
+        left += e.mWidth + MENU_BUTTON_GAP;
     }
     menu->BTN_INFO_LABEL->mText = UiLang::Pick("INFO", "まもの");
     AddFixedString(menu->BTN_CLOSE_LABEL, StringId::ID::CLOSE);
@@ -286,6 +294,7 @@ CmdWindow* MazeCmdBuilder::Build(SceneObject* canvas, ControllPanel* controls) {
     window->CMD_MENU->BTN_LIST.push_back(window->CMD_INFO->BTN_CLOSE);
     window->CMD_MENU->UpdateKeyNavigation(false);
     MazeListBuilder::Build(window, layer);
+    MazeMapBuilder::Build(window, layer);
     BuildOption(window, layer);
     BuildOptInput(window, layer, controls);
     BuildOptVolume(window, layer);
