@@ -110,14 +110,18 @@ export function difference(a, b) {
   return sum / a.pixels.length;
 }
 
-// The page going out of sight and back, as a phone switching apps does.
+// The page going out of sight (or back), as a phone switching apps does.
+export async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 export async function hideAndShow(page) {
   for (const hidden of [true, false]) {
-    await page.evaluate((value) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    await setHidden(page, hidden);
     await page.waitForTimeout(100);
   }
 }

@@ -2,7 +2,7 @@
 // the backend check page, then the game itself. Usage: node e2e.mjs SITE_DIR
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, canvasLook, difference, hideAndShow, launch, open, serve, swipe } from './Browser.mjs';
+import { PHONE, canvasLook, difference, hideAndShow, launch, open, serve, setHidden, swipe } from './Browser.mjs';
 
 const site = process.argv[2];
 const shots = join(import.meta.dirname, 'out');
@@ -69,6 +69,22 @@ async function probe(server) {
       expect((await canvasLook(page)).height === PHONE.width * PHONE.scale, 'canvas does not fill the height');
       await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
       await page.waitForFunction((w) => document.getElementById('canvas').width === w, PHONE.width * PHONE.scale);
+    });
+    await check('probe: the picture keeps to the safe area of a notched screen', async () => {
+      const cdp = await page.context().newCDPSession(page);
+      const insets = { top: 47, bottom: 34, left: 0, right: 0 };
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      try {
+        const height = (PHONE.height - insets.top - insets.bottom) * PHONE.scale;
+        await page.waitForFunction((h) => document.getElementById('canvas').height === h, height);
+        const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+        expect(box.top === insets.top && box.bottom === PHONE.height - insets.bottom && box.width === PHONE.width,
+          `canvas at ${JSON.stringify(box)}`);
+      } finally {
+        await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+        await cdp.detach();
+      }
+      await page.waitForFunction((h) => document.getElementById('canvas').height === h, PHONE.height * PHONE.scale);
     });
     await check('probe: a tap plays and saves', async () => {
       const sounds = () => page.evaluate(() => Module.gorvaneAudio.started);
@@ -193,6 +209,30 @@ async function game(server) {
       await page.waitForTimeout(600);
       await lookOk(page, 'dungeon-moved.png');
       expect(await page.evaluate(() => Module.gorvaneScene) === 'MazeScene', 'the dive ended');
+    });
+    await check('game: fingers never scroll, zoom or select the page', async () => {
+      await page.touchscreen.tap(centre.x, centre.y);
+      await page.touchscreen.tap(centre.x, centre.y);
+      await swipe(page, { x: centre.x, y: 700 }, { x: centre.x, y: 100 });
+      const page_ = await page.evaluate(() => ({
+        scale: visualViewport.scale, x: scrollX, y: scrollY, selected: getSelection().toString(),
+      }));
+      expect(page_.scale === 1 && page_.x === 0 && page_.y === 0 && page_.selected === '', JSON.stringify(page_));
+    });
+    await check('game: a hidden page stops the game, its sound and the screen lock', async () => {
+      await setHidden(page, true);
+      await page.waitForTimeout(300);
+      const before = await canvasLook(page);
+      await page.waitForTimeout(1000);
+      const hidden = await page.evaluate(() => ({
+        audio: Module.gorvaneAudio.context.state, lock: !!Module.gorvaneAwake.lock,
+      }));
+      const change = difference(before, await canvasLook(page));
+      await setHidden(page, false);
+      expect(hidden.audio === 'suspended' && !hidden.lock && change === 0,
+        `while hidden: ${JSON.stringify(hidden)}, picture changed ${change}`);
+      await page.waitForFunction(() => Module.gorvaneAudio.context.state === 'running' && !!Module.gorvaneAwake.lock,
+        null, { timeout: 5000 });
     });
     await check('game: a reload keeps the save', async () => {
       await hideAndShow(page);

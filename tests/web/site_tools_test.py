@@ -34,7 +34,7 @@ class CharactersTest(unittest.TestCase):
     def test_the_game_sources_give_ascii_and_both_languages(self):
         root = os.path.join(os.path.dirname(__file__), "..", "..", "src")
         found = characters.game_characters([os.path.join(root, "game")])
-        for c in "AZaz09!?　ＧＯＲＶＡＮＥはい":
+        for c in "AZaz09!?~　ＧＯＲＶＡＮＥはいｑ～":
             self.assertIn(c, found)
         self.assertNotIn("\n", found)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints every character the game itself can show: those of the string and
 character literals in its sources (both languages live there), and the
-printable ASCII range for numbers and names typed in plain letters.
+printable ASCII range with its full-width forms, for numbers and for names
+typed in plain letters (which the game shows full-width).
 
     tools/web/characters.py FOLDER... > characters.txt
 """
@@ -51,6 +52,7 @@ def source_files(folders):
 
 def game_characters(folders):
     found = {chr(c) for c in range(0x20, 0x7F)}
+    found |= {chr(c - 0x21 + 0xFF01) for c in range(0x21, 0x7F)}
     for path in source_files(folders):
         with open(path, encoding="utf-8") as source:
             found |= literal_characters(source.read())

@@ -26,6 +26,7 @@ public:
     // Runs right after the pause is queued when the page is hidden.
     void SetOnHidden(std::function<void()> onHidden) { mOnHidden = std::move(onHidden); }
     void SetTextInput(bool enabled);
+    bool IsHidden() const { return mHidden; }
     // Everything since the last call.
     void Drain(std::vector<PlatformEvent>& out);
 

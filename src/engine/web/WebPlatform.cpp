@@ -176,6 +176,11 @@ void WebPlatform::SetTextInput(bool enabled) {
 void WebPlatform::Frame(void* self) {
     auto& platform = *static_cast<WebPlatform*>(self);
     Engine& engine = *platform.mEngine;
+    // Out of sight nothing runs, even where the browser still sends frames;
+    // the pause was sent as the page went.
+    if (platform.mEvents.IsHidden()) {
+        return;
+    }
     // Browsers draw at the display's rate; a lower target skips frames.
     const int interval =
         std::max(1, kDisplayRate / std::max(platform.mDevice.GetTargetFrameRate(), 1));
