@@ -125,3 +125,37 @@ export async function hideAndShow(page) {
     await page.waitForTimeout(100);
   }
 }
+
+// Chromium's network throttled as a slow 4G phone connection (150 ms round
+// trips, 1.6 Mbit/s down, 750 kbit/s up).
+export const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// Loads the game on a fresh profile until every pack has come, and tells
+// what the browser fetched (bytes as sent, compressed, headers included)
+// before the title's first frame and in all, and when that frame came (ms
+// after the page started).
+export async function loadFigures(page, url, network = null) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (network) await cdp.send('Network.emulateNetworkConditions', network);
+  const startedAt = new Map();
+  const fetched = [];
+  cdp.on('Network.requestWillBeSent', (e) => startedAt.set(e.requestId, e.wallTime * 1000));
+  cdp.on('Network.loadingFinished', (e) => fetched.push({ at: startedAt.get(e.requestId), bytes: e.encodedDataLength }));
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => window.Module && Module.gorvaneTitleShown, null, { timeout: 120000 });
+    await page.waitForFunction(() => Module.gorvaneLoader.index.later.every((name) => Module.gorvaneLoader.packs[name].installed),
+      null, { timeout: 300000 });
+    const { origin, shown } = await page.evaluate(() => ({ origin: performance.timeOrigin, shown: Module.gorvaneTitleShown }));
+    const sum = (list) => list.reduce((total, request) => total + request.bytes, 0);
+    return {
+      beforeTitle: sum(fetched.filter((request) => request.at < origin + shown)),
+      total: sum(fetched),
+      titleMs: shown,
+    };
+  } finally {
+    if (network) await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await cdp.detach();
+  }
+}

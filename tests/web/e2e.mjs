@@ -2,7 +2,7 @@
 // the backend check page, then the game itself. Usage: node e2e.mjs SITE_DIR
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, canvasLook, difference, hideAndShow, launch, open, serve, setHidden, swipe } from './Browser.mjs';
+import { PHONE, canvasLook, difference, hideAndShow, launch, loadFigures, open, serve, setHidden, swipe } from './Browser.mjs';
 
 const site = process.argv[2];
 const shots = join(import.meta.dirname, 'out');
@@ -157,14 +157,17 @@ async function game(server) {
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   try {
-    await page.goto(`${server.url}/`);
+    const figures = await loadFigures(page, `${server.url}/`);
     await page.waitForFunction(() => window.Module && window.Module.ready, null, { timeout: 60000 });
-    await page.waitForTimeout(500);
     if (log.some((line) => line.includes('unknown scene'))) {
       skipped++;
       console.log('skipped game: its scenes are not in this build yet');
       return;
     }
+    await check('game: at most 1 MiB before the title shows, 4 MiB in all', async () => {
+      const MiB = 1024 * 1024;
+      expect(figures.beforeTitle <= MiB && figures.total <= 4 * MiB, JSON.stringify(figures));
+    });
     await check('game: the title appears', async () => {
       await open(page, `${server.url}/`);
       await page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 });

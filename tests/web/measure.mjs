@@ -1,25 +1,52 @@
-// Download size (gzip, as a compressing server sends it) and the frame rate
-// in headless chromium on a phone-sized screen. Usage: node measure.mjs SITE_DIR
-import { readFileSync } from 'node:fs';
+// What the site sends and how fast the title comes, then the frame rate in
+// headless chromium on a phone-sized screen. Usage: node measure.mjs SITE_DIR
+import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
-import { PHONE, launch, open, serve, swipe } from './Browser.mjs';
+import { PHONE, SLOW_4G, launch, loadFigures, open, serve, swipe } from './Browser.mjs';
 
 const site = process.argv[2];
-const DOWNLOAD = ['index.html', 'gorvane-data.js', 'gorvane.js', 'gorvane.wasm', 'gorvane.data'];
 const MEASURE_SECONDS = 5;
+const LOADS = 3;
 
-const mb = (bytes) => (bytes < 1024 * 1024 ? (bytes / 1024).toFixed(1) + ' kB' : (bytes / (1024 * 1024)).toFixed(2) + ' MB');
+const mb = (bytes) => (bytes < 1024 * 1024 ? (bytes / 1024).toFixed(1) + ' KiB' : (bytes / (1024 * 1024)).toFixed(2) + ' MiB');
+const size = (file) => (existsSync(file) ? statSync(file).size : null);
+
+// The game's files as the server holds them (the backend check left out).
 let raw = 0;
-let zipped = 0;
-for (const name of DOWNLOAD) {
-  const bytes = readFileSync(join(site, name));
-  const gz = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  zipped += gz;
-  console.log(`${name.padEnd(16)} ${mb(bytes.length).padStart(10)}  gzip ${mb(gz).padStart(10)}`);
+let br = 0;
+let gz = 0;
+for (const name of readdirSync(site).sort()) {
+  if (/\.(br|gz)$/.test(name) || /^(probe\.|gorvane_web_probe\.)/.test(name)) continue;
+  const bytes = size(join(site, name));
+  const brotli = size(join(site, name + '.br')) ?? bytes;
+  const gzip = size(join(site, name + '.gz')) ?? bytes;
+  raw += bytes;
+  br += brotli;
+  gz += gzip;
+  console.log(`${name.padEnd(26)} ${mb(bytes).padStart(10)}  brotli ${mb(brotli).padStart(10)}  gzip ${mb(gzip).padStart(10)}`);
 }
-console.log(`${'download'.padEnd(16)} ${mb(raw).padStart(10)}  gzip ${mb(zipped).padStart(10)}`);
+console.log(`${'the site'.padEnd(26)} ${mb(raw).padStart(10)}  brotli ${mb(br).padStart(10)}  gzip ${mb(gz).padStart(10)}`);
+
+const spread = (values, unit) => {
+  const low = Math.min(...values);
+  const high = Math.max(...values);
+  return low === high ? `${low.toFixed(0)} ${unit}` : `${low.toFixed(0)}–${high.toFixed(0)} ${unit}`;
+};
+
+// A first visit, each on a fresh profile: what came before the title's first frame, and when.
+async function firstLoads(server, label, network) {
+  const runs = [];
+  for (let i = 0; i < LOADS; ++i) {
+    const browser = await launch();
+    try {
+      runs.push(await loadFigures(browser.page, `${server.url}/`, network));
+    } finally {
+      await browser.close();
+    }
+  }
+  console.log(`first visit, ${label}: ${mb(runs[0].beforeTitle)} fetched before the title's first frame, ` +
+    `${mb(runs[0].total)} in all; the title after ${spread(runs.map((r) => r.titleMs), 'ms')} (${LOADS} loads)`);
+}
 
 // Frames the engine ran and the time each took, over a few seconds.
 async function frames(page, label, scale) {
@@ -48,6 +75,8 @@ async function frames(page, label, scale) {
 // point the same frames show how much of that is the drawing.
 const server = await serve(site);
 try {
+  await firstLoads(server, 'local server', null);
+  await firstLoads(server, 'slow 4G (150 ms, 1.6 Mbit/s down)', SLOW_4G);
   for (const scale of [PHONE.scale, 1]) {
     const browser = await launch(scale);
     try {
