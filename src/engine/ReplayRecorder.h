@@ -26,6 +26,7 @@ public:
     void SetTextInput(bool enabled) override { mInner.SetTextInput(enabled); }
     void SetTextInputArea(const Rect2& area) override { mInner.SetTextInputArea(area); }
     bool DrawsFrames() const override { return mInner.DrawsFrames(); }
+    bool IsSceneReady(const std::string& scene) override { return mInner.IsSceneReady(scene); }
     AudioDevice& GetAudio() override { return mInner.GetAudio(); }
     Device& GetDevice() override { return mDevice; }
     FileSystem& GetFiles() override { return mInner.GetFiles(); }
