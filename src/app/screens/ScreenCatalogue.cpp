@@ -116,7 +116,7 @@ ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
                 d.Seconds(1.5f);
                 if (share) {
                     m.TapTweetButton();
-                    d.Seconds(0.5f);
+                    d.Seconds(2.0f);  // captured, shared, and the notice up
                 }
             },
             true};
