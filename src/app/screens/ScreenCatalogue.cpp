@@ -23,12 +23,17 @@ using W = CmdWindow::CMD_WINDOW;
 using Confirm = CmdSimpleConfirm::TYPE;
 
 constexpr int DIVE_SEED = 1234567;
+constexpr int ENOUGH_HP = 999;
 
 // A dive of the plain on its first floor; the first dives still show the
-// tutorial box, so every window is seen with it.
-MazeSceneManager& EnterDive(ScreenDriver& d) {
+// tutorial box, so every window is seen with it. `hp` above 0 sets the maximum.
+MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0) {
     d.MakeVeteran();
     PlayerSaveData& save = Global::Instance().GetPlayerSD();
+    if (hp > 0) {
+        save.mStatusHpMax = hp;
+        save.mStatusHpNow = hp;
+    }
     save.mChallengeNum = 1;
     save.ChangeDungeonId(DungeonId::ID::PLAIN, 0);
     save.mDungeonSeed = DIVE_SEED;
@@ -127,14 +132,14 @@ ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
 ScreenState Hits(const char* name, std::vector<DirectionId::ID> sides, bool lethal) {
     return {name,
             [sides, lethal](ScreenDriver& d) {
-                MazeSceneManager& m = EnterDive(d);
+                // Enough HP to live through the blows, or one to die of them.
+                MazeSceneManager& m = EnterDive(d, lethal ? 0 : ENOUGH_HP);
                 RoomManager& room = *m.ROOM_MANAGER;
                 const GridPositionData& hero = room.GetPlayer()->GetGridPosition();
                 const auto& monsters = room.GetMonsterManager()->GetEnableMonsterList();
-                // Enough HP to live through the blows, or one to die of them.
-                PlayerSaveData& save = Global::Instance().GetPlayerSD();
-                save.mStatusHpMax = 9999;
-                save.mStatusHpNow = lethal ? 1 : 9999;
+                if (lethal) {
+                    Global::Instance().GetPlayerSD().mStatusHpNow = 1;
+                }
                 for (size_t i = 0; i < sides.size() && i < monsters.size(); ++i) {
                     Monster* monster = monsters[i];
                     monster->SetGridPosXZ(hero.GetNextPosX(sides[i], 1),

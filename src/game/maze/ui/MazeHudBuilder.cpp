@@ -28,7 +28,7 @@ constexpr float STATUS_HEIGHT = 214.0f;
 constexpr float STATUS_FONT = 26.0f;
 constexpr float TOTAL_FONT = 22.0f;
 constexpr float DAMAGE_TEXT_SCALE = 2.0f;
-constexpr float HIT_NOTICE_BOTTOM = 470.0f;
+constexpr float HIT_NOTICE_BOTTOM = 440.0f;
 constexpr float HIT_EDGE_WIDTH = 18.0f;
 constexpr Color HIT_COLOR{1.0f, 0.45f, 0.40f, 1.0f};
 constexpr Color HIT_EDGE_COLOR{0.95f, 0.15f, 0.10f, 0.55f};
