@@ -139,6 +139,7 @@ TEST_F(SdlGamepadTest, APluggedPadPressesKeysAndLetsGoWhenPulledOut) {
 }
 
 TEST_F(SdlGamepadTest, ATownVisitAndAWholeDiveByGamepadAlone) {
+    mEngine->GetResources().SetSearchFolders({Folder("GORVANE_ASSETS", GORVANE_ASSET_DIR)});
     engine::Random::InitState(4242);
     Global::DestroyInstance();
     GameScenes::RegisterAll(mEngine->GetScenes());

@@ -60,6 +60,9 @@ void MazeSceneManager::SubUpdate(float deltaTime) {
         CAMERA_STAND->UpdateCameraStand(deltaTime);
     }
     UpdateState(deltaTime);
+    if (ROOM_MANAGER != nullptr) {
+        ROOM_MANAGER->KeepHeroInView();
+    }
     UpdateShare();
     if (mShareNoticeCount > 0.0f) {
         mShareNoticeCount -= deltaTime;

@@ -178,6 +178,7 @@ FloorBlock* RoomManager::GetPoolBlock(size_t index) {
 
 void RoomManager::LayOutBlocks(int floorNum) {
     mWallMap.clear();
+    mSightCells.clear();  // the view is worked out again for the new walls
     size_t used = 0;
     for (int z = 0; z < RoomData::SIDE; ++z) {
         for (int x = 0; x < RoomData::SIDE; ++x) {
@@ -351,7 +352,8 @@ void RoomManager::UpdateWallsVisible() {
     for (const auto& [key, wall] : mWallMap) {
         const int x = key / kWallKeyScale;
         const int z = key % kWallKeyScale;
-        const bool through = x >= minX && x <= maxX && z >= minZ && z <= maxZ;
+        const bool through =
+            (x >= minX && x <= maxX && z >= minZ && z <= maxZ) || IsSightCell(x, z);
         wall->ChangeBlock(mRoomFloorTypeId,
                           through ? BlockId::ID::WALLTHROUGH : BlockId::ID::WALLFULL);
     }
@@ -364,4 +366,5 @@ void RoomManager::EraseAllWalls() {
         wall->ChangeBlock(mRoomFloorTypeId, BlockId::ID::BLOCK);
     }
     mWallMap.clear();
+    mSightCells.clear();  // the view is worked out again for the new walls
 }

@@ -17,6 +17,7 @@
 #include "game/ids/ItemId.h"
 #include "game/ids/MonsterId.h"
 #include "game/ids/TrapId.h"
+#include "game/maze/SightLine.h"
 #include "game/maze/ui/HitSource.h"
 #include "game/maze/ui/RoomCommands.h"
 #include "game/maze/ui/SimpleConfirmKind.h"
@@ -79,6 +80,10 @@ public:
     void InitRoom(int floorNum);
     void EraseAllWalls();
     void UpdateWallsVisible();
+    // Every frame, once the camera has moved: the walls, monsters and treasure
+    // between the camera and the hero turn see-through, so the hero always shows.
+    void KeepHeroInView();
+    const std::vector<SightLine::Cell>& GetSightCells() const { return mSightCells; }
     RoomData& GetRoomData() { return mRoomData; }
     const RoomData& GetRoomData() const override { return mRoomData; }
 
@@ -163,11 +168,14 @@ private:
     void TakeEquipment(Trap& trap);
     void OpenEquipList(EquipPartId::ID part);
     int FloorLevel() const;
+    bool IsSightCell(int x, int z) const;
+    void SetObjectsSeeThrough();
 
     static PlayerSaveData& PlayerSD();
 
     std::vector<FloorBlock*> mBlockList;
     std::map<int, FloorBlock*> mWallMap;
+    std::vector<SightLine::Cell> mSightCells;
     RoomData mRoomData;
     const DungeonParamData* mDungeonParam = nullptr;
     int mFloorNum = 1;
