@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -96,15 +98,23 @@ protected:
     // still so that nothing else moves between the two pictures.
     int HeroPixels(const std::string& shot) {
         mEngine->SendPause(true);
-        const Picture with = Capture("with");
+        // Tests run side by side: each its own picture files.
+        const std::string name = std::string("hero_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 "_" + std::to_string(getpid());
+        const Picture with = Capture(name + "_with");
         Hero().BODY_GROUP->SetActive(false);
-        const Picture without = Capture("without");
+        const Picture without = Capture(name + "_without");
         Hero().BODY_GROUP->SetActive(true);
         mEngine->SendPause(false);
         if (const char* dir = std::getenv("GORVANE_SHOTS_DIR"); dir != nullptr && !shot.empty()) {
-            std::filesystem::copy_file(::testing::TempDir() + "/gorvane_render_with.png",
-                                       std::string(dir) + "/" + shot + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                ::testing::TempDir() + "/gorvane_render_" + name + "_with.png",
+                std::string(dir) + "/" + shot + ".png",
+                std::filesystem::copy_options::overwrite_existing);
+        }
+        for (const char* part : {"_with.png", "_without.png"}) {
+            std::filesystem::remove(::testing::TempDir() + "/gorvane_render_" + name + part);
         }
         EXPECT_FALSE(with.mRgba.empty());
         return CountChanged(with, without);
