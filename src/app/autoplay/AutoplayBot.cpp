@@ -99,6 +99,12 @@ void AutoplayBot::OnFrame() {
     if (mFinishedFlg) {
         return;
     }
+    if (scene == MazeSceneManager::SCENE_NAME) {
+        if (const auto* maze = FindInScene<MazeSceneManager>(mEngine, MazeSceneManager::SCENE_NAME,
+                                                             "MazeSceneManager")) {
+            mHeroView.Observe(mEngine, *maze);
+        }
+    }
     mTouch.Pump(mEngine);
     if (mTouch.IsBusy()) {
         return;
@@ -276,6 +282,8 @@ void AutoplayBot::FillTotals() {
     mStats.mArmorLevel = CarryLevel(false);
     const engine::Time& time = mEngine.GetTime();
     mStats.mFrames = time.mFrameCount;
+    mStats.mDungeonFrames = mHeroView.GetFrames();
+    mStats.mHeroVisiblePercent = mHeroView.GetVisiblePercent();
     mStats.mGameSeconds = time.mTime;
     mStats.mWallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - mStartTime).count();

@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoplayConfig.h"
 #include "app/autoplay/AutoplayStats.h"
 #include "app/autoplay/FrameTimer.h"
+#include "app/autoplay/HeroViewMeter.h"
 #include "app/autoplay/MazePilot.h"
 #include "app/autoplay/TouchScript.h"
 #include "app/autoplay/TownPilot.h"
@@ -64,6 +65,7 @@ private:
     MazePilot mMaze;
     TownPilot mTown;
     FrameTimer mTimer;
+    HeroViewMeter mHeroView;
     std::function<void()> mPreviousAfterFrame;
     Watchdog mWatchdog{STILL_SECONDS};
     std::chrono::steady_clock::time_point mStartTime;

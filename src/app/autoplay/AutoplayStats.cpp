@@ -112,6 +112,8 @@ void AutoplayStats::WriteJson(std::ostream& out) const {
     field("weaponLevel", mWeaponLevel);
     field("armorLevel", mArmorLevel);
     field("frames", mFrames);
+    field("dungeonFrames", mDungeonFrames);
+    field("heroVisiblePercent", mHeroVisiblePercent);
     field("gameSeconds", mGameSeconds);
     field("wallSeconds", mWallSeconds);
     field("frameMeanUs", mFrameMeanUs);

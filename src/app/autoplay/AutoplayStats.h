@@ -62,6 +62,8 @@ struct AutoplayStats {
     int mArmorLevel = 0;
     int mMaxFloorReached = 0;
     int64_t mFrames = 0;
+    int mDungeonFrames = 0;          // frames of play on a floor
+    double mHeroVisiblePercent = 0;  // of those, the frames the hero showed in
     double mGameSeconds = 0.0;
     double mWallSeconds = 0.0;
     double mFrameMeanUs = 0.0;
