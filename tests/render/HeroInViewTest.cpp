@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestPaths.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -35,7 +34,7 @@ protected:
         if (mEngine == nullptr) {
             return;
         }
-        mEngine->GetResources().SetSearchFolders({Folder("GORVANE_ASSETS", GORVANE_ASSET_DIR)});
+        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         engine::Random::InitState(777);
         Global::DestroyInstance();
         GameScenes::RegisterAll(mEngine->GetScenes());
@@ -98,23 +97,15 @@ protected:
     // still so that nothing else moves between the two pictures.
     int HeroPixels(const std::string& shot) {
         mEngine->SendPause(true);
-        // Tests run side by side: each its own picture files.
-        const std::string name = std::string("hero_") +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                 "_" + std::to_string(getpid());
-        const Picture with = Capture(name + "_with");
+        const Picture with = Capture("hero_with");
         Hero().BODY_GROUP->SetActive(false);
-        const Picture without = Capture(name + "_without");
+        const Picture without = Capture("hero_without");
         Hero().BODY_GROUP->SetActive(true);
         mEngine->SendPause(false);
         if (const char* dir = std::getenv("GORVANE_SHOTS_DIR"); dir != nullptr && !shot.empty()) {
-            std::filesystem::copy_file(
-                ::testing::TempDir() + "/gorvane_render_" + name + "_with.png",
-                std::string(dir) + "/" + shot + ".png",
-                std::filesystem::copy_options::overwrite_existing);
-        }
-        for (const char* part : {"_with.png", "_without.png"}) {
-            std::filesystem::remove(::testing::TempDir() + "/gorvane_render_" + name + part);
+            std::filesystem::copy_file(mDataDir / "hero_with.png",
+                                       std::filesystem::path(dir) / (shot + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         EXPECT_FALSE(with.mRgba.empty());
         return CountChanged(with, without);

@@ -8,6 +8,7 @@
 
 #include "../game/KeyPlay.h"
 #include "RenderFixture.h"
+#include "TestPaths.h"
 #include "engine/Random.h"
 #include "game/GameScenes.h"
 #include "game/save/Global.h"
@@ -139,7 +140,7 @@ TEST_F(SdlGamepadTest, APluggedPadPressesKeysAndLetsGoWhenPulledOut) {
 }
 
 TEST_F(SdlGamepadTest, ATownVisitAndAWholeDiveByGamepadAlone) {
-    mEngine->GetResources().SetSearchFolders({Folder("GORVANE_ASSETS", GORVANE_ASSET_DIR)});
+    mEngine->GetResources().SetSearchFolders({TestAssetDir()});
     engine::Random::InitState(4242);
     Global::DestroyInstance();
     GameScenes::RegisterAll(mEngine->GetScenes());
