@@ -25,8 +25,8 @@ using W = CmdWindow::CMD_WINDOW;
 
 // By identifier, from CMD_WND_MENU on.
 constexpr const char* WINDOW_NAMES[] = {
-    "CmdMenu",      "CmdEquip",    "CmdEquipList", "CmdOption",        "CmdOptInput",
-    "CmdOptVolume", "CmdItemList", "CmdInfo",      "CmdSimpleConfirm", "CmdMessage"};
+    "CmdMenu",     "CmdEquip", "CmdEquipList",     "CmdOption",  "CmdOptInput", "CmdOptVolume",
+    "CmdItemList", "CmdInfo",  "CmdSimpleConfirm", "CmdMessage", "CmdMap"};
 
 bool IsReachable(const engine::UiSystem& ui, const engine::UiDrawItem& item) {
     const engine::Vec2 mid{(item.mRect.mMin.x + item.mRect.mMax.x) * 0.5f,

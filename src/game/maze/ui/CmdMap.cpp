@@ -21,7 +21,9 @@ constexpr Color WILDERNESS_COLOR{0.52f, 0.46f, 0.26f, 1.0f};
 constexpr Color WALL_COLOR{0.90f, 0.87f, 0.78f, 1.0f};
 constexpr Color LOW_WALL_COLOR{0.68f, 0.64f, 0.55f, 1.0f};
 constexpr Color STAIRS_COLOR{0.20f, 0.70f, 0.95f, 1.0f};
-constexpr Color HERO_MARK_COLOR{1.0f, 0.35f, 0.25f, 1.0f};
+// The hero's cell stands out whatever lies under it.
+constexpr Color HERO_CELL_COLOR{0.92f, 0.36f, 0.18f, 1.0f};
+constexpr Color HERO_MARK_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color STAIRS_MARK_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color TREASURE_MARK_COLOR{1.0f, 0.86f, 0.30f, 1.0f};
 
@@ -135,6 +137,9 @@ const char* CmdMap::GetCellMark(int x, int z) const {
 }
 
 Color CmdMap::CellColor(int x, int z) const {
+    if (IsHeroCell(x, z)) {
+        return HERO_CELL_COLOR;
+    }
     if (!mMapData.IsSeen(x, z) || ROOM_DATA == nullptr) {
         return UNSEEN_COLOR;
     }
