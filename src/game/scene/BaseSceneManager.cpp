@@ -24,7 +24,10 @@ void BaseSceneManager::Update(float deltaTime) {
         Global::Instance().PollSaves();
     }
     SubUpdate(deltaTime);
-    const bool escapeHeld = engine::Engine::Get().GetInput().GetKey(engine::KeyCode::ESCAPE);
+    // A phone's back button often goes down and up within one frame.
+    const engine::Input& input = engine::Engine::Get().GetInput();
+    const bool escapeHeld =
+        input.GetKey(engine::KeyCode::ESCAPE) || input.GetKeyDown(engine::KeyCode::ESCAPE);
     if (escapeHeld && !mEscapeKeyFlg) {
         SubBackKeyAction();
     }

@@ -69,6 +69,19 @@ TEST_F(BaseSceneManagerTest, HeldBackKeyActsOnceUntilReleased) {
     EXPECT_EQ(p->mBackActions, 2);
 }
 
+TEST_F(BaseSceneManagerTest, BackKeyTappedWithinOneFrameActsOnce) {
+    Probe* p = MakeProbe();
+    Frames(1);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, true);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, false);
+    Frames(3);
+    EXPECT_EQ(p->mBackActions, 1);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, true);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, false);
+    Frames(1);
+    EXPECT_EQ(p->mBackActions, 2);
+}
+
 TEST_F(BaseSceneManagerTest, PauseAndResumeReachTheHooks) {
     Probe* p = MakeProbe();
     Frames(1);
