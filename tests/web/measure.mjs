@@ -33,19 +33,28 @@ const spread = (values, unit) => {
   return low === high ? `${low.toFixed(0)} ${unit}` : `${low.toFixed(0)}–${high.toFixed(0)} ${unit}`;
 };
 
-// A first visit, each on a fresh profile: what came before the title's first frame, and when.
+// First visits, each on a fresh profile: what came before the title's first
+// frame, and when. The peer is the same site fetching everything before it
+// starts (as a chosen scene does), measured in the same run.
 async function firstLoads(server, label, network) {
-  const runs = [];
-  for (let i = 0; i < LOADS; ++i) {
-    const browser = await launch();
-    try {
-      runs.push(await loadFigures(browser.page, `${server.url}/`, network));
-    } finally {
-      await browser.close();
+  const figures = {};
+  for (const [kind, path] of [['title first', '/'], ['all first (peer)', '/?scene=TitleScene']]) {
+    const runs = [];
+    for (let i = 0; i < LOADS; ++i) {
+      const browser = await launch();
+      try {
+        runs.push(await loadFigures(browser.page, `${server.url}${path}`, network));
+      } finally {
+        await browser.close();
+      }
     }
+    figures[kind] = runs;
+    console.log(`first visit, ${label}, ${kind}: ${mb(runs[0].beforeTitle)} fetched before the title's first frame, ` +
+      `${mb(runs[0].total)} in all; the title after ${spread(runs.map((r) => r.titleMs), 'ms')} (${LOADS} loads)`);
   }
-  console.log(`first visit, ${label}: ${mb(runs[0].beforeTitle)} fetched before the title's first frame, ` +
-    `${mb(runs[0].total)} in all; the title after ${spread(runs.map((r) => r.titleMs), 'ms')} (${LOADS} loads)`);
+  const median = (runs) => runs.map((r) => r.titleMs).sort((a, b) => a - b)[Math.floor(runs.length / 2)];
+  console.log(`first visit, ${label}: the title comes in ${(median(figures['title first']) / median(figures['all first (peer)'])).toFixed(2)} ` +
+    'of the time the peer takes (medians)');
 }
 
 // Frames the engine ran and the time each took, over a few seconds.
