@@ -236,6 +236,12 @@ std::vector<ScreenState> Build() {
         EquipList("dive_ring_list", EquipPartId::ID::RING),
         Window("dive_item_list", W::CMD_WND_ITEM_LIST),
         Window("dive_option", W::CMD_WND_OPTION),
+        {"dive_paused",
+         [](ScreenDriver& d) {
+             EnterDive(d);
+             d.GetEngine().SendPause(true);
+             Settle(d);
+         }},
         {"dive_option_input",
          [](ScreenDriver& d) {
              CmdWindow& cmd = Cmd(EnterDive(d));
