@@ -21,14 +21,16 @@ std::string Num(int value) {
 std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID attack) {
     const AttackParamData& p = AttackParamMaster::GetParam(attack);
     const bool eng = UiLang::IsEnglish();
-    std::string line = eng ? p.mNameEng : p.mNameJpn;
+    std::string line = eng ? labelEng : labelJpn;
+    line += eng ? p.mNameEng : p.mNameJpn;
     if (p.mMagicFlg) {
         line += eng ? "(M)" : "(魔)";
     } else {
         line += eng ? "(P)" : "(物)";
     }
-    // Full-width like the label before it, so the name is not drawn smaller.
-    return (eng ? labelEng : labelJpn) + StringConverter::Ascii2FullwidthStr(line);
+    // Half-width on purpose: "ＡＴＫ２：ＷＡＴＥＲ　ＡＲＲＯＷ（Ｍ）" in full-width would run
+    // past the detail panels.
+    return line;
 }
 
 }  // namespace
