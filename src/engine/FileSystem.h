@@ -47,6 +47,9 @@ public:
     virtual bool SyncFolder(const std::string& folder) = 0;
     virtual bool CreateFolders(const std::string& folder) = 0;
     virtual std::vector<std::string> List(const std::string& folder) = 0;
+    // Writes that succeeded here but did not become durable later (a
+    // browser's storage written back after the fact); only ever grows.
+    virtual int CountLostWrites() { return 0; }
 };
 
 }  // namespace engine

@@ -309,11 +309,82 @@ async function slowModels(server) {
   }
 }
 
+// The stored saves as the page finds them after a load: name, size and bytes.
+const storedSaves = (page) => page.evaluate(() => FS.readdir('/data').filter((name) => name.endsWith('.bytes')).sort()
+  .map((name) => `${name}:${Array.from(FS.readFile('/data/' + name)).join(',')}`).join(' '));
+
+// IndexedDB failing under the game: opening it, then a full quota. The saves
+// stored before are never written over, and a failed write-back is told and
+// goes again at the next save.
+async function storage(server) {
+  const browser = await launch();
+  const { page } = browser;
+  const log = [];
+  page.on('console', (message) => log.push(message.text()));
+  await browser.context.addInitScript(() => {
+    if (location.search.includes('noidb')) {
+      indexedDB.open = () => { throw new DOMException('IndexedDB is off for the test', 'UnknownError'); };
+    }
+    window.gorvaneQuotaFull = location.search.includes('quota');
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.gorvaneQuotaFull) throw new DOMException('the quota is full for the test', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const started = (url) => open(page, url).then(() =>
+    page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 }));
+  const pauseSave = async () => {
+    await hideAndShow(page);
+    await page.waitForTimeout(1500);
+  };
+  try {
+    let stored = '';
+    await check('storage: saves are stored', async () => {
+      await started(`${server.url}/`);
+      await pauseSave();
+      await page.waitForFunction(() => Module.gorvanePersisted >= 1, null, { timeout: 10000 });
+      await page.reload();
+      await started(`${server.url}/`);
+      stored = await storedSaves(page);
+      expect(stored.length > 0, 'nothing was stored');
+    });
+    await check('storage: without IndexedDB the game plays on and the stored saves are kept', async () => {
+      await started(`${server.url}/?noidb`);
+      await pauseSave();
+      await pauseSave();
+      const failures = await page.evaluate(() => Module.gorvaneSaveFailures || 0);
+      expect(failures >= 1, 'the refused write-back was not told');
+      await started(`${server.url}/`);
+      expect(await storedSaves(page) === stored, 'the stored saves were written over');
+    });
+    await check('storage: a full quota is told, loses nothing, and the next save goes through', async () => {
+      await started(`${server.url}/?quota`);
+      await page.waitForTimeout(1200);  // a second of play time: the next save has new bytes
+      await pauseSave();
+      expect(await page.evaluate(() => Module.gorvaneSaveFailures || 0) >= 1, 'the full quota was not told');
+      const persisted = await page.evaluate(() => Module.gorvanePersisted || 0);
+      await page.evaluate(() => { window.gorvaneQuotaFull = false; });
+      await page.waitForTimeout(1200);
+      await pauseSave();
+      await page.waitForFunction((n) => (Module.gorvanePersisted || 0) > n, persisted, { timeout: 10000 });
+      await page.goto(`${server.url}/`);
+      await started(`${server.url}/`);
+      const now = await storedSaves(page);
+      expect(now.length > 0 && now !== stored, 'the save after the quota came back was not stored');
+    });
+  } finally {
+    if (failed > 0) console.log(log.join('\n'));
+    await browser.close();
+  }
+}
+
 const server = await serve(site);
 try {
   await probe(server);
   await game(server);
   await slowModels(server);
+  await storage(server);
 } finally {
   server.close();
 }

@@ -68,6 +68,10 @@ bool WebFileSystem::SyncFolder(const std::string& folder) {
     return PersistIf(PosixFileSystem::SyncFolder(folder), folder);
 }
 
+int WebFileSystem::CountLostWrites() {
+    return WebPage::CountPersistFailures();
+}
+
 std::unique_ptr<WritableFile> WebFileSystem::Create(const std::string& path) {
     auto file = PosixFileSystem::Create(path);
     if (file == nullptr || !IsPersistent(path)) {

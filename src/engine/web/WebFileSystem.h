@@ -24,6 +24,7 @@ public:
     std::optional<FileHead> ReadHead(const std::string& path, size_t maxBytes) override;
     std::unique_ptr<WritableFile> Create(const std::string& path) override;
     bool SyncFolder(const std::string& folder) override;
+    int CountLostWrites() override;
 
 private:
     // The ".ogg" (or ".head") standing in for a missing ".wav", or "".

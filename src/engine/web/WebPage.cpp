@@ -7,6 +7,7 @@ int gorvane_page_prefers_japanese();
 void gorvane_page_open_url(const char* url);
 void gorvane_page_share(const char* text, const char* url, const char* image);
 void gorvane_page_persist();
+int gorvane_page_persist_failures();
 int gorvane_page_take_back_presses();
 void gorvane_page_set_text_input(int enabled);
 int gorvane_page_take_text(int composition, char* buffer, int size);
@@ -50,6 +51,10 @@ void WebPage::Share(const std::string& text, const std::string& url, const std::
 
 void WebPage::Persist() {
     gorvane_page_persist();
+}
+
+int WebPage::CountPersistFailures() {
+    return gorvane_page_persist_failures();
 }
 
 int WebPage::TakeBackPresses() {

@@ -17,6 +17,8 @@ public:
     // Writes the data folder back to IndexedDB; writes asked for while one
     // runs are folded into one more.
     static void Persist();
+    // Write-backs that failed since the page opened (quota, no IndexedDB).
+    static int CountPersistFailures();
     // Presses of the browser's back button or gesture since the last call.
     static int TakeBackPresses();
     // A hidden text field takes the keyboard (and the phone's) while on.

@@ -58,6 +58,10 @@ std::string SaveStore::GetDataPath() const {
     return mDevice->GetDataPath();
 }
 
+int SaveStore::CountLostWrites() const {
+    return mFiles->CountLostWrites();
+}
+
 void SaveStore::Log(const std::string& line) const {
     if (mLogSink) {
         mLogSink(line);

@@ -35,6 +35,8 @@ public:
     static void LogToEngine(const std::string& line);
 
     std::string GetDataPath() const;
+    // Writes that did not stay (FileSystem::CountLostWrites).
+    int CountLostWrites() const;
     void Log(const std::string& line) const;
     // The same store with its debug-log lines going to `sink` instead (a
     // writer thread must not touch the device).

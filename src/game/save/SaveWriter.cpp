@@ -168,10 +168,19 @@ void SaveWriter::Wait() {
 }
 
 void SaveWriter::Poll() {
+    const std::optional<SaveStore> store = SaveStore::FromEngine();
+    const int lost = store ? store->CountLostWrites() : mSeenLostWrites;
     std::vector<std::string> lines;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         lines.swap(mLogLines);
+        if (lost > mSeenLostWrites) {
+            // Told like a failed save; what is on disk is no longer known, so
+            // the next save point writes every record again.
+            mFailureCount += lost - mSeenLostWrites;
+            mSeenLostWrites = lost;
+            mOnDisk.clear();
+        }
     }
     for (const std::string& line : lines) {
         SaveStore::LogToEngine(line);

@@ -36,7 +36,8 @@ public:
     void Save(std::vector<SaveFileWrite> writes);
     // Blocks until every save handed over is written or failed.
     void Wait();
-    // Hands the writer's log lines to the engine's debug log.
+    // Hands the writer's log lines to the engine's debug log, and counts the
+    // writes the file system lost afterwards as failed saves.
     void Poll();
 
     // Saves that failed since the process started.
@@ -66,5 +67,6 @@ private:
     bool mBusy = false;
     bool mStop = false;
     int mFailureCount = 0;
+    int mSeenLostWrites = 0;
     std::thread mThread;
 };

@@ -19,6 +19,9 @@ public:
         mSteps = 0;
     }
     int GetSteps() const { return mSteps; }
+    // As a browser's storage refusing the write-back after the files were written.
+    void LoseWrite() { ++mLostWrites; }
+    int CountLostWrites() override { return mLostWrites; }
 
     bool Exists(const std::string& path) override { return mReal.Exists(path); }
     bool IsPresent(const std::string& path) override { return mReal.IsPresent(path); }
@@ -86,4 +89,5 @@ private:
     Mode mMode = Mode::NONE;
     int mFailAt = 0;
     int mSteps = 0;
+    int mLostWrites = 0;
 };

@@ -119,4 +119,16 @@ TEST_F(SaveInterruptionTest, AFailedSaveIsLoggedAndKeepsTheRecordInMemory) {
     EXPECT_FALSE(FileExists(Global::PLAYER_SAVE_PATH));
 }
 
+TEST_F(SaveInterruptionTest, AWriteLostAfterTheFactCountsAsFailedAndIsWrittenAgain) {
+    Global& g = Global::Instance();
+    g.GetPlayerSD().mMoney = 10;
+    g.SavePlayerSD();
+    mFiles.LoseWrite();
+    g.PollSaves();
+    EXPECT_EQ(g.GetSaveWriter().GetFailureCount(), 1);
+    mFiles.Arm(FaultyFileSystem::Mode::NONE, 0);
+    g.SavePlayerSD();  // the same bytes, but no longer known to be kept
+    EXPECT_GT(mFiles.GetSteps(), 0);
+}
+
 }  // namespace

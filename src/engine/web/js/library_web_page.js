@@ -21,19 +21,32 @@ mergeInto(LibraryManager.library, {
       GorvanePage.guarded = true;
       history.pushState({ gorvane: true }, '');
     },
+    // Write-backs that did not reach IndexedDB; the game tells the player and
+    // the next save writes the whole folder back again.
+    failures: 0,
+    fail: function (why) {
+      err('saving to IndexedDB failed: ' + why);
+      GorvanePage.failures++;
+      Module['gorvaneSaveFailures'] = GorvanePage.failures;
+    },
     sync: function () {
+      if (Module['gorvaneDataUnloaded']) {
+        // Writing back would replace the stored saves by this session's.
+        GorvanePage.fail('the stored saves could not be loaded, so they are kept as they are');
+        return;
+      }
       if (GorvanePage.syncing) {
         GorvanePage.syncAgain = true;
         return;
       }
       GorvanePage.syncing = true;
       FS.syncfs(false, function (error) {
-        if (error) err('saving to IndexedDB failed: ' + error);
         GorvanePage.syncing = false;
+        if (error) GorvanePage.fail(error);
         if (GorvanePage.syncAgain) {
           GorvanePage.syncAgain = false;
           GorvanePage.sync();
-        } else {
+        } else if (!error) {
           // Tells the browser test every save so far is stored.
           Module['gorvanePersisted'] = (Module['gorvanePersisted'] || 0) + 1;
         }
@@ -114,6 +127,10 @@ mergeInto(LibraryManager.library, {
 
   // Runs once the save in progress has finished (a file written, synced and
   // renamed over the old one): the folder is scanned when the sync starts.
+  gorvane_page_persist_failures__deps: ['$GorvanePage'],
+  gorvane_page_persist_failures: function () {
+    return GorvanePage.failures;
+  },
   gorvane_page_persist__deps: ['$GorvanePage'],
   gorvane_page_persist: function () {
     if (GorvanePage.scheduled) return;

@@ -10,8 +10,12 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('gorvane-data');
   FS.syncfs(true, function (error) {
-    // Without IndexedDB (some private modes) the game runs on, unsaved.
-    if (error) err('saved data could not be loaded: ' + error);
+    // Without IndexedDB (some private modes) the game runs on, unsaved; the
+    // saves stored there must then never be written over by this session.
+    if (error) {
+      err('saved data could not be loaded: ' + error);
+      Module['gorvaneDataUnloaded'] = true;
+    }
     removeRunDependency('gorvane-data');
   });
   var loader = Module['gorvaneLoader'];
