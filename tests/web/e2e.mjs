@@ -322,18 +322,24 @@ async function storage(server) {
   const log = [];
   page.on('console', (message) => log.push(message.text()));
   await browser.context.addInitScript(() => {
-    if (location.search.includes('noidb')) {
+    if (location.hash.includes('noidb')) {
       indexedDB.open = () => { throw new DOMException('IndexedDB is off for the test', 'UnknownError'); };
     }
-    window.gorvaneQuotaFull = location.search.includes('quota');
+    window.gorvaneQuotaFull = location.hash.includes('quota');
     const put = IDBObjectStore.prototype.put;
     IDBObjectStore.prototype.put = function (...args) {
       if (window.gorvaneQuotaFull) throw new DOMException('the quota is full for the test', 'QuotaExceededError');
       return put.apply(this, args);
     };
   });
-  const started = (url) => open(page, url).then(() =>
-    page.waitForFunction(() => Module.gorvaneScene === 'TitleScene', null, { timeout: 20000 }));
+  // A fresh load each time (the flags ride on the fragment, which alone would
+  // not load the page again); any scene will do: without its saves the game
+  // starts the first dive at the cover's tap.
+  const started = async (url) => {
+    await page.goto('about:blank');
+    await open(page, url);
+    await page.waitForFunction(() => !!Module.gorvaneScene, null, { timeout: 20000 });
+  };
   const pauseSave = async () => {
     await hideAndShow(page);
     await page.waitForTimeout(1500);
@@ -344,13 +350,12 @@ async function storage(server) {
       await started(`${server.url}/`);
       await pauseSave();
       await page.waitForFunction(() => Module.gorvanePersisted >= 1, null, { timeout: 10000 });
-      await page.reload();
       await started(`${server.url}/`);
       stored = await storedSaves(page);
       expect(stored.length > 0, 'nothing was stored');
     });
     await check('storage: without IndexedDB the game plays on and the stored saves are kept', async () => {
-      await started(`${server.url}/?noidb`);
+      await started(`${server.url}/#noidb`);
       await pauseSave();
       await pauseSave();
       const failures = await page.evaluate(() => Module.gorvaneSaveFailures || 0);
@@ -359,7 +364,7 @@ async function storage(server) {
       expect(await storedSaves(page) === stored, 'the stored saves were written over');
     });
     await check('storage: a full quota is told, loses nothing, and the next save goes through', async () => {
-      await started(`${server.url}/?quota`);
+      await started(`${server.url}/#quota`);
       await page.waitForTimeout(1200);  // a second of play time: the next save has new bytes
       await pauseSave();
       expect(await page.evaluate(() => Module.gorvaneSaveFailures || 0) >= 1, 'the full quota was not told');
@@ -368,7 +373,6 @@ async function storage(server) {
       await page.waitForTimeout(1200);
       await pauseSave();
       await page.waitForFunction((n) => (Module.gorvanePersisted || 0) > n, persisted, { timeout: 10000 });
-      await page.goto(`${server.url}/`);
       await started(`${server.url}/`);
       const now = await storedSaves(page);
       expect(now.length > 0 && now !== stored, 'the save after the quota came back was not stored');
