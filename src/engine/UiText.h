@@ -30,6 +30,8 @@ public:
     TextAlign mAlignment = TextAlign::MIDDLE_CENTER;
     float mLineSpacing = 1.0f;
     bool mShadow = false;  // a dark drop shadow for text over the 3D view
+    // A dark rim all round, so the text reads over bright and busy ground too.
+    bool mOutline = false;
     // Breaks lines that would run past the rectangle's width: at spaces, and
     // between Japanese characters.
     bool mWrap = false;

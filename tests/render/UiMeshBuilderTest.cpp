@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,45 @@ TEST_F(UiMeshBuilderTest, TextMakesAQuadPerVisibleCharacterAndShadowDoublesThem)
         EXPECT_FLOAT_EQ(v.mPosition[0], std::round(v.mPosition[0]));
         EXPECT_FLOAT_EQ(v.mPosition[1], std::round(v.mPosition[1]));
     }
+}
+
+TEST_F(UiMeshBuilderTest, AnOutlineRimsTheTextEvenlyInDarkAndFadesWithIt) {
+    if (mGlyphs.GetFontCount() == 0) {
+        GTEST_SKIP() << "no font";
+    }
+    engine::UiText text;
+    text.mText = "ＧＯ";
+    text.mFontSize = 40;
+    text.mColor = {1.0f, 1.0f, 1.0f, 0.5f};  // half way through a blink
+    Build({Item(nullptr, &text)});
+    ASSERT_EQ(QuadCount(), 2u);
+    const auto bounds = [this](size_t firstQuad, size_t quads) {
+        float box[4] = {1e9f, 1e9f, -1e9f, -1e9f};
+        for (size_t v = firstQuad * 4; v < (firstQuad + quads) * 4; ++v) {
+            const auto& p = mBuilder.GetVertices()[v].mPosition;
+            box[0] = std::min(box[0], p[0]);
+            box[1] = std::min(box[1], p[1]);
+            box[2] = std::max(box[2], p[0]);
+            box[3] = std::max(box[3], p[1]);
+        }
+        return std::array<float, 4>{box[0], box[1], box[2], box[3]};
+    };
+    const std::array<float, 4> plain = bounds(0, 2);
+    text.mOutline = true;
+    Build({Item(nullptr, &text)});
+    ASSERT_EQ(QuadCount(), 18u);  // eight rims under the two letters
+    const std::array<float, 4> rimmed = bounds(0, 18);
+    const float rim = plain[0] - rimmed[0];
+    EXPECT_GE(rim, 2.0f);
+    EXPECT_FLOAT_EQ(plain[1] - rimmed[1], rim);
+    EXPECT_FLOAT_EQ(rimmed[2] - plain[2], rim);
+    EXPECT_FLOAT_EQ(rimmed[3] - plain[3], rim);
+    const auto& vertices = mBuilder.GetVertices();
+    for (size_t v = 0; v < 16 * 4; ++v) {
+        EXPECT_EQ(vertices[v].mColor[0], 0);
+        EXPECT_NEAR(vertices[v].mColor[3], 0.9f * 0.5f * 255.0f, 1.0f);
+    }
+    EXPECT_EQ(vertices[16 * 4].mColor[0], 255);  // the letters themselves on top
 }
 
 TEST_F(UiMeshBuilderTest, InvisibleItemsDrawNothing) {

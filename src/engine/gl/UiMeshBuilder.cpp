@@ -152,6 +152,16 @@ void UiMeshBuilder::AddText(const UiDrawItem& item) {
         shadow.mColor = {0.0f, 0.0f, 0.0f, 0.8f * item.mColor.a};
         AddGlyphs(item, glyphs, pixelHeight, shadow);
     }
+    if (text.mOutline) {
+        QuadStyle rim = style;
+        const float width = std::max(2.0f, std::round(static_cast<float>(pixelHeight) / 14.0f));
+        rim.mColor = {0.0f, 0.0f, 0.0f, 0.9f * item.mColor.a};
+        for (const Vec2 way : {Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0}, Vec2{1, 0},
+                               Vec2{-1, 1}, Vec2{0, 1}, Vec2{1, 1}}) {
+            rim.mScreenOffset = {way.x * width, way.y * width};
+            AddGlyphs(item, glyphs, pixelHeight, rim);
+        }
+    }
     style.mColor = item.mColor;
     AddGlyphs(item, glyphs, pixelHeight, style);
 }

@@ -100,6 +100,8 @@ void TitleSceneManager::BuildScene() {
                                                        {680, 70}, TownLayout::BIG_SIZE);
     manager->TEXT_TAPTOSTART->SetText("ＴＡＰ　ＴＯ　ＳＴＡＲＴ");
     manager->TEXT_TAPTOSTART->mShadow = true;
+    // It stands on the bright lava floor.
+    manager->TEXT_TAPTOSTART->mOutline = true;
     // The keys' and gamepads' way to start.
     manager->TEXT_TAPTOSTART->mRaycastTarget = true;
     manager->TEXT_TAPTOSTART->GetSceneObject()->AddComponent<engine::UiButton>()->mOnClick =
