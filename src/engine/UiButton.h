@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ public:
     bool mNavigable = true;
     // Pressed by Escape (a gamepad's B) while it can be pressed.
     bool mBackButton = false;
+    // Where the keys' focus starts in its window: the safe answer of a
+    // question, the main action of a screen.
+    bool mFirstFocus = false;
+    // A key that presses it while it can be pressed, before the arrows would
+    // move the focus (the field's ring turns on Left and Right).
+    KeyCode mShortcut = KeyCode::UNKNOWN;
 
     // Pressed state for drawing feedback.
     bool IsPressed() const { return mPressed; }

@@ -71,7 +71,13 @@ const UiFocusNavigator::Target* UiFocusNavigator::DefaultOf(const std::vector<Ta
     if (targets.empty()) {
         return nullptr;
     }
-    // The front-most button belongs to the window on top; start at its first.
+    // A button marked as the place to start wins, the front-most first.
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        if (it->mButton->mFirstFocus) {
+            return &*it;
+        }
+    }
+    // Else the front-most button belongs to the window on top; start at its first.
     const SceneObject* group = targets.back().mButton->GetSceneObject()->GetParent();
     for (const Target& t : targets) {
         if (t.mButton->GetSceneObject()->GetParent() == group) {
@@ -151,7 +157,21 @@ bool UiFocusNavigator::PressBack(const UiSystem& ui) {
     return false;
 }
 
+bool UiFocusNavigator::PressShortcut(const UiSystem& ui, KeyCode key) {
+    const std::vector<Target> targets = FindTargets(ui);
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        if (it->mButton->mShortcut == key) {
+            it->mButton->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool UiFocusNavigator::HandleKey(KeyCode key, const UiSystem& ui) {
+    if (key != KeyCode::UNKNOWN && PressShortcut(ui, key)) {
+        return true;
+    }
     switch (key) {
         case KeyCode::LEFT:
             return Move(ui, {-1.0f, 0.0f});

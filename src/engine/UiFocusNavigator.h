@@ -13,16 +13,17 @@ class UiButton;
 class UiSystem;
 
 // Steers a visible focus between the buttons a finger could press now, for
-// keys and gamepads: the arrows move it to the nearest such button that way,
-// Enter or Space press it, Escape presses the front-most back button. Keys it
-// has no use for are left to the game.
+// keys and gamepads: a button's own key presses it, the arrows move the focus
+// to the nearest button that way, Enter or Space press it, Escape presses the
+// front-most back button. Keys it has no use for are left to the game.
 class UiFocusNavigator {
 public:
     UiFocusNavigator();
 
     // True when the key was used up here.
     bool HandleKey(KeyCode key, const UiSystem& ui);
-    // Puts the focus on the first button of the front-most group, if any.
+    // Puts the focus on the front-most button marked first-focus, else on the
+    // first button of the front-most group, if any.
     bool FocusDefault(const UiSystem& ui);
     // Adds the frame around the focused button; drops a focus that can no
     // longer be pressed.
@@ -44,6 +45,7 @@ private:
     bool Move(const UiSystem& ui, Vec2 way);
     bool Press(const UiSystem& ui);
     static bool PressBack(const UiSystem& ui);
+    static bool PressShortcut(const UiSystem& ui, KeyCode key);
 
     UiButton* mFocused = nullptr;
     UiImage mFrameImage;

@@ -126,3 +126,44 @@ TEST_F(UiFocusNavigatorTest, TheFocusedButtonIsFramed) {
     EXPECT_EQ(Focused(), "");
     EXPECT_EQ(mEngine->GetUi().GetDrawList().size(), plain - 1);
 }
+
+TEST_F(UiFocusNavigatorTest, AQuestionStartsAtItsSafeAnswerWhateverKeyComesFirst) {
+    SceneObject* shade = SceneObject::Create("Shade", mCanvas);
+    shade->AddComponent<engine::UiRect>()->SetStretch();
+    shade->AddComponent<engine::UiImage>();
+    Add(shade, "Yes", {260, 500}, {160, 80});
+    Add(shade, "No", {460, 500}, {160, 80})->mFirstFocus = true;
+    Frames(1);
+    for (KeyCode first : {KeyCode::RETURN, KeyCode::SPACE, KeyCode::LEFT, KeyCode::RIGHT}) {
+        mEngine->GetUi().Reset();
+        Frames(1);
+        Key(first);
+        EXPECT_EQ(Focused(), "No") << static_cast<int>(first);
+    }
+    EXPECT_EQ(mPressed, "");  // a stray first key never answers
+    Key(KeyCode::RETURN);
+    EXPECT_EQ(mPressed, "No ");
+}
+
+TEST_F(UiFocusNavigatorTest, AButtonsOwnKeyPressesItUntilAWindowCoversIt) {
+    engine::UiButton* turn = mCanvas->FindInDescendants("B10")->GetComponent<engine::UiButton>();
+    turn->mShortcut = KeyCode::LEFT;
+    Frames(1);
+    Key(KeyCode::RIGHT);  // shows the focus on B00
+    Key(KeyCode::LEFT);
+    Key(KeyCode::LEFT);
+    EXPECT_EQ(mPressed, "B10 B10 ");
+    EXPECT_EQ(Focused(), "B00");  // the focus stays where it was
+    EXPECT_FALSE(mEngine->GetInput().GetKey(KeyCode::LEFT));
+
+    SceneObject* shade = SceneObject::Create("Shade", mCanvas);
+    shade->AddComponent<engine::UiRect>()->SetStretch();
+    shade->AddComponent<engine::UiImage>();
+    Add(shade, "Yes", {260, 500}, {160, 80});
+    Add(shade, "No", {460, 500}, {160, 80});
+    Frames(1);
+    Key(KeyCode::RIGHT);
+    Key(KeyCode::LEFT);
+    EXPECT_EQ(Focused(), "Yes");
+    EXPECT_EQ(mPressed, "B10 B10 ");
+}

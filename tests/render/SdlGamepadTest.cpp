@@ -181,14 +181,16 @@ TEST_F(SdlGamepadTest, ATownVisitAndAWholeDiveByGamepadAlone) {
     Frames(10);
     EXPECT_GT(save.mStatusHpMax, hpMax);
     backTo("FieldScene");
-    ASSERT_TRUE(play.PressButton("BtnRight"));  // the blacksmith is next
+    play.DismissAds();
+    play.Press(KeyCode::RIGHT);  // the blacksmith is next
     Frames(40);
     ASSERT_TRUE(play.PressButton("BtnCenter"));
     waitFor("BlacksmithScene");
     ASSERT_TRUE(play.PressButton("BtnWeapon"));
     backTo("FieldScene");
 
-    ASSERT_TRUE(play.PressButton("BtnRight"));  // and then the tutorial
+    play.DismissAds();
+    play.Press(KeyCode::RIGHT);  // and then the tutorial
     Frames(40);
     ASSERT_TRUE(play.PressButton("BtnCenter"));
     waitFor("MazeScene");

@@ -81,9 +81,13 @@ bool BuildingManager::SetCurrentBuildingId(BuildingId::ID id) {
     return false;
 }
 
+bool BuildingManager::IsShownIndex(int index) const {
+    return index >= 0 && index < static_cast<int>(mAllBuildingList.size()) &&
+           mAllBuildingList[index]->GetSceneObject()->IsActiveSelf();
+}
+
 bool BuildingManager::SetCurrentIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(mAllBuildingList.size()) ||
-        !mAllBuildingList[index]->GetSceneObject()->IsActiveSelf()) {
+    if (!IsShownIndex(index)) {
         return false;
     }
     mCurrentIndex = index;
@@ -102,18 +106,22 @@ bool BuildingManager::ChangeBuilding(int index, float rotationCount) {
     return true;
 }
 
-bool BuildingManager::ChangePrevBuilding() {
-    const int count = static_cast<int>(mAllBuildingList.size());
-    if (count == 0) {
-        return false;
+int BuildingManager::NeighbourIndex(bool next) const {
+    const int last = static_cast<int>(mAllBuildingList.size()) - 1;
+    if (next) {
+        return mCurrentIndex == last ? 0 : mCurrentIndex + 1;
     }
-    return ChangeBuilding(mCurrentIndex == 0 ? count - 1 : mCurrentIndex - 1, ROTATION_TIME);
+    return mCurrentIndex == 0 ? last : mCurrentIndex - 1;
+}
+
+bool BuildingManager::CanTurn(bool next) const {
+    return IsShownIndex(NeighbourIndex(next));
+}
+
+bool BuildingManager::ChangePrevBuilding() {
+    return ChangeBuilding(NeighbourIndex(false), ROTATION_TIME);
 }
 
 bool BuildingManager::ChangeNextBuilding() {
-    const int count = static_cast<int>(mAllBuildingList.size());
-    if (count == 0) {
-        return false;
-    }
-    return ChangeBuilding(mCurrentIndex == count - 1 ? 0 : mCurrentIndex + 1, -ROTATION_TIME);
+    return ChangeBuilding(NeighbourIndex(true), -ROTATION_TIME);
 }

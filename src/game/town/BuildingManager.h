@@ -29,6 +29,8 @@ public:
     bool SetCurrentIndex(int index);
     bool ChangePrevBuilding();
     bool ChangeNextBuilding();
+    // Whether the next (or previous) building of the ring can be faced now.
+    bool CanTurn(bool next) const;
     float GetTargetBuildingDegree(int index) const {
         return static_cast<float>(index) * mDegreeInterval;
     }
@@ -40,6 +42,8 @@ public:
 
 private:
     bool ChangeBuilding(int index, float rotationCount);
+    int NeighbourIndex(bool next) const;
+    bool IsShownIndex(int index) const;
 
     std::vector<Building*> mAllBuildingList;
     float mDegreeInterval = 1.0f;

@@ -100,18 +100,22 @@ void FieldSceneManager::BuildScene() {
         [manager] { manager->TapTitleButton(); }, UiStyle::SMALL_SIZE);
     manager->BTN_GO_TITLE = title.mObject;
     manager->TXT_GO_TITLE_LABEL = title.mLabel;
-    manager->BTN_LEFT = TownLayout::CreateButton(
-                            "BtnLeft", canvas, LEFT, {70, 20}, {110, 160}, "◀",
-                            [manager] { manager->TapLeftButton(); }, TownLayout::BIG_SIZE)
-                            .mObject;
-    manager->BTN_RIGHT = TownLayout::CreateButton(
-                             "BtnRight", canvas, RIGHT, {-70, 20}, {110, 160}, "▶",
-                             [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE)
-                             .mObject;
+    // The arrow keys turn the ring, as the buttons do.
+    UiStyle::Button left = TownLayout::CreateButton(
+        "BtnLeft", canvas, LEFT, {70, 20}, {110, 160}, "◀", [manager] { manager->TapLeftButton(); },
+        TownLayout::BIG_SIZE);
+    left.mButton->mShortcut = engine::KeyCode::LEFT;
+    manager->BTN_LEFT = left.mObject;
+    UiStyle::Button right = TownLayout::CreateButton(
+        "BtnRight", canvas, RIGHT, {-70, 20}, {110, 160}, "▶",
+        [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE);
+    right.mButton->mShortcut = engine::KeyCode::RIGHT;
+    manager->BTN_RIGHT = right.mObject;
     // Right of the hero, so it never stands over him.
     UiStyle::Button center = TownLayout::CreateButton(
         "BtnCenter", canvas, BOTTOM, {170, 150}, {320, 110}, "",
         [manager] { manager->TapCenterButton(); }, TownLayout::BIG_SIZE);
+    center.mButton->mFirstFocus = true;
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;
 }

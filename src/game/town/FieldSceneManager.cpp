@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/UiRect.h"
 #include "engine/UiText.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/SceneNames.h"
@@ -99,6 +101,20 @@ void FieldSceneManager::UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBu
     // Off and on again, so the board's appearance effect replays.
     UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, false);
     UiWidgetUtil::SetShown(INFO_DETAIL_BOARD, true);
+    UpdateTurnButtons();
+}
+
+// The ring ends at a building still locked: its button stays, tappable for
+// the refusal sound, but looks as spent as it is.
+void FieldSceneManager::UpdateTurnButtons() {
+    if (BUILDING_MANAGER == nullptr) {
+        return;
+    }
+    for (const auto& [button, next] : {std::pair{BTN_LEFT, false}, std::pair{BTN_RIGHT, true}}) {
+        if (auto* rect = button != nullptr ? button->GetComponent<engine::UiRect>() : nullptr) {
+            rect->mAlpha = BUILDING_MANAGER->CanTurn(next) ? 1.0f : REFUSED_TURN_OPACITY;
+        }
+    }
 }
 
 void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding) {

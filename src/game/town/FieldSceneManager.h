@@ -17,6 +17,8 @@ class FieldSceneManager : public BaseSceneManager {
 public:
     static constexpr const char* SCENE_NAME = SceneNames::FIELD;
     static constexpr int ADD_LEVEL_ALLOWANCE = 10;
+    // A turn button that would only be refused is drawn this faint.
+    static constexpr float REFUSED_TURN_OPACITY = 0.35f;
 
     BuildingManager* BUILDING_MANAGER = nullptr;
     engine::SceneObject* INFO_DETAIL_BOARD = nullptr;
@@ -56,6 +58,7 @@ private:
     void SetInfo(const std::string& name, const std::string& record, const std::string& level);
     void SetLevelButtons(bool down, bool up);
     void TurnBuilding(bool next);
+    void UpdateTurnButtons();
 
     int mAddLevel = 0;
     int mMaxAddLevel = 1;

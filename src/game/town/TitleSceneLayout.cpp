@@ -45,10 +45,11 @@ void BuildQuitConfirm(TitleSceneManager* manager, SceneObject* canvas) {
         TownLayout::CreateButton("BtnQuitYes", panel, CENTER, {-130, -60}, {220, 80}, "",
                                  [manager] { manager->TapQuitYes(); })
             .mLabel;
-    manager->TXT_QUIT_NO =
-        TownLayout::CreateButton("BtnCancel", panel, CENTER, {130, -60}, {220, 80}, "", [manager] {
-            manager->CloseQuitConfirm();
-        }).mLabel;
+    UiStyle::Button no = TownLayout::CreateButton("BtnCancel", panel, CENTER, {130, -60}, {220, 80},
+                                                  "", [manager] { manager->CloseQuitConfirm(); });
+    // A stray Enter must not close the game.
+    no.mButton->mFirstFocus = true;
+    manager->TXT_QUIT_NO = no.mLabel;
     manager->QUIT_CONFIRM = shade;
     shade->SetActive(false);
 }

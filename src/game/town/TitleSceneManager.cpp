@@ -90,6 +90,8 @@ void TitleSceneManager::OpenQuitConfirm() {
     UiLang::SetText(TXT_QUIT_YES, StringId::GetStr(StringId::ID::YES, eng));
     UiLang::SetText(TXT_QUIT_NO, StringId::GetStr(StringId::ID::NO, eng));
     UiWidgetUtil::SetShown(QUIT_CONFIRM, true);
+    // A key opened it, so the keys' focus waits on the safe answer at once.
+    engine::Engine::Get().GetUi().FocusDefault();
 }
 
 void TitleSceneManager::CloseQuitConfirm() {

@@ -57,6 +57,37 @@ TEST_F(MazeSceneFixture, BackKeyIsAnsweredInEveryState) {
     EXPECT_EQ(Cmd().GetSimpleConfirmType(), CmdSimpleConfirm::TYPE::GO_TITLE);
 }
 
+TEST_F(MazeSceneFixture, AQuestionThatEndsTheDiveWaitsOnNo) {
+    using T = CmdSimpleConfirm::TYPE;
+    struct Case {
+        T mType;
+        const char* mFirstFocus;
+    };
+    EnterMaze();
+    ClearMonsters();
+    for (const Case& c : {Case{T::GO_TITLE, "BtnCancel"}, Case{T::GIVEUP, "BtnCancel"},
+                          Case{T::STAIRS, "BtnOk"}, Case{T::TAKE_ITEM, "BtnOk"}}) {
+        mEngine->GetUi().Reset();
+        Cmd().OpenSimpleConfirm(c.mType);
+        Seconds(0.5f);
+        Key(engine::KeyCode::RETURN);  // a stray key only shows the focus
+        const engine::UiButton* focused = mEngine->GetUi().GetFocusedButton();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->GetSceneObject()->GetName(), c.mFirstFocus) << static_cast<int>(c.mType);
+        Cmd().CloseCmdWindow(W::CMD_WND_SIMPLE_CONFIRM);
+        Seconds(0.5f);
+    }
+    // Escape asks; two stray Enters answer NO and the dive goes on.
+    Key(engine::KeyCode::ESCAPE);
+    ASSERT_EQ(Cmd().GetSimpleConfirmType(), T::GO_TITLE);
+    Seconds(0.5f);
+    Key(engine::KeyCode::RETURN);
+    Key(engine::KeyCode::RETURN);
+    Seconds(0.5f);
+    EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_SIMPLE_CONFIRM));
+    EXPECT_EQ(mEngine->GetScenes().GetActiveSceneName(), "MazeScene");
+}
+
 // The shipped configuration never sets the debug flag.
 TEST_F(MazeSceneFixture, DeveloperFunctionsNeedTheDebugFlag) {
     EnterMaze();

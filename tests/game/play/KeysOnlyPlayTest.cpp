@@ -56,7 +56,8 @@ protected:
     // Turns the ring of buildings with the keys until the named one faces us.
     void TurnFieldTo(const std::string& name) {
         for (int i = 0; i < 12 && FieldBuilding() != name; ++i) {
-            ASSERT_TRUE(mPlay->PressButton("BtnRight"));
+            mPlay->DismissAds();
+            mPlay->Press(engine::KeyCode::RIGHT);  // the arrow turns the ring
             Frames(40);
         }
         ASSERT_EQ(FieldBuilding(), name);

@@ -1,6 +1,7 @@
 #include "game/town/FieldSceneManager.h"
 
 #include "TownFixture.h"
+#include "engine/UiRect.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingManager.h"
 
@@ -53,6 +54,46 @@ TEST_F(FieldSceneTest, NewGameShowsCastleBlacksmithAndTutorialOnly) {
     EXPECT_FALSE(IsShown("BtnLevelUp"));
     Click("BtnRight");
     EXPECT_EQ(Plays(SoundId::ID::SE_NG), 2);
+}
+
+TEST_F(FieldSceneTest, ArrowKeysTurnTheRingAndEnterGoesIn) {
+    Enter("FieldScene");
+    const auto key = [this](engine::KeyCode k) {
+        mPlatform->PushKey(k, true);
+        mPlatform->PushKey(k, false);
+        Frame(0.25f);
+    };
+    const auto opacity = [this](const char* name) {
+        return Find(name)->GetComponent<engine::UiRect>()->mAlpha;
+    };
+    struct Step {
+        engine::KeyCode mKey;
+        BuildingId::ID mFaced;
+        bool mLeftSpent;
+        bool mRightSpent;
+    };
+    using K = engine::KeyCode;
+    using B = BuildingId::ID;
+    // Only the castle, the blacksmith and the tutorial are open; a turn past
+    // either end is refused and its button looks spent.
+    EXPECT_LT(opacity("BtnLeft"), 1.0f);
+    EXPECT_EQ(opacity("BtnRight"), 1.0f);
+    for (const Step& s :
+         {Step{K::RIGHT, B::BLACKSMITH, false, false}, Step{K::RIGHT, B::TUTORIAL, false, true},
+          Step{K::RIGHT, B::TUTORIAL, false, true}, Step{K::LEFT, B::BLACKSMITH, false, false},
+          Step{K::LEFT, B::CASTLE, true, false}, Step{K::LEFT, B::CASTLE, true, false}}) {
+        key(s.mKey);
+        EXPECT_EQ(Faced(), s.mFaced);
+        EXPECT_EQ(opacity("BtnLeft") < 1.0f, s.mLeftSpent);
+        EXPECT_EQ(opacity("BtnRight") < 1.0f, s.mRightSpent);
+    }
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 2);
+    EXPECT_EQ(mEngine->GetUi().GetFocusedButton(), nullptr);  // the keys never went to TITLE
+    key(K::RIGHT);
+    key(K::RETURN);  // shows the focus on ENTER
+    EXPECT_EQ(mEngine->GetUi().GetFocusedButton()->GetSceneObject()->GetName(), "BtnCenter");
+    key(K::RETURN);
+    EXPECT_EQ(ActiveScene(), "BlacksmithScene");
 }
 
 TEST_F(FieldSceneTest, RealTapsOnTheScreenTurnAndEnter) {

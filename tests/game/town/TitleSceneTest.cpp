@@ -119,6 +119,32 @@ TEST_F(TitleSceneTest, CreditsOpenAndCloseAndBackAsksBeforeQuitting) {
     EXPECT_TRUE(mPlatform->GetHeadlessDevice().IsQuitRequested());
 }
 
+TEST_F(TitleSceneTest, TheQuitQuestionWaitsOnNoSoAStrayEnterKeepsTheGame) {
+    Enter("TitleScene");
+    const auto key = [this](engine::KeyCode k) {
+        mPlatform->PushKey(k, true);
+        mPlatform->PushKey(k, false);
+        Frames(1);
+    };
+    const auto focused = [this] {
+        const engine::UiButton* b = mEngine->GetUi().GetFocusedButton();
+        return b == nullptr ? std::string() : b->GetSceneObject()->GetName();
+    };
+    for (engine::KeyCode stray : {engine::KeyCode::RETURN, engine::KeyCode::SPACE}) {
+        key(engine::KeyCode::ESCAPE);
+        ASSERT_TRUE(IsShown("QuitConfirm"));
+        EXPECT_EQ(focused(), "BtnCancel");
+        key(stray);
+        EXPECT_FALSE(IsShown("QuitConfirm"));
+        EXPECT_FALSE(mPlatform->GetHeadlessDevice().IsQuitRequested());
+    }
+    key(engine::KeyCode::ESCAPE);
+    key(engine::KeyCode::LEFT);
+    EXPECT_EQ(focused(), "BtnQuitYes");
+    key(engine::KeyCode::RETURN);
+    EXPECT_TRUE(mPlatform->GetHeadlessDevice().IsQuitRequested());
+}
+
 TEST_F(TitleSceneTest, MaintenanceControlsFlipLanguageAndResetInMemory) {
     Enter("TitleScene");
     TitleSceneManager* title = Title();

@@ -113,6 +113,12 @@ void CmdSimpleConfirm::SubOpenProcess() {
     UiLang::SetText(TEXT_MESSAGE, message);
     UiLang::SetText(TEXT_BTN_OK_LABEL, UiLang::Pick(t.mOkEng, t.mOkJpn));
     UiLang::SetText(TEXT_BTN_CANCEL_LABEL, UiLang::Pick(t.mCancelEng, t.mCancelJpn));
+    // The keys' focus starts on the answer that is safe to give by mistake.
+    const bool destructive = IsDestructive(CONFIRM_TYPE);
+    if (BTN_OK != nullptr && BTN_CANCEL != nullptr) {
+        BTN_OK->mFirstFocus = !destructive;
+        BTN_CANCEL->mFirstFocus = destructive;
+    }
     if (t.mDownState != DownState::NO_CHANGE && CONTROL_PANEL != nullptr) {
         CONTROL_PANEL->ChangeDownButtonLabel(t.mDownState, true);
     }
@@ -157,6 +163,10 @@ void CmdSimpleConfirm::TapOkButton() {
 void CmdSimpleConfirm::TapCancelButton() {
     AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
     CloseCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_SIMPLE_CONFIRM);
+}
+
+bool CmdSimpleConfirm::IsDestructive(TYPE type) {
+    return type == T::GIVEUP || type == T::GO_TITLE;
 }
 
 bool CmdSimpleConfirm::TapDownKey() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/UiButton.h"
 #include "engine/UiText.h"
 #include "game/maze/ui/CmdBase.h"
 #include "game/maze/ui/SimpleConfirmKind.h"
@@ -23,11 +24,15 @@ public:
     engine::UiText* TEXT_MESSAGE = nullptr;
     engine::UiText* TEXT_BTN_OK_LABEL = nullptr;
     engine::UiText* TEXT_BTN_CANCEL_LABEL = nullptr;
+    engine::UiButton* BTN_OK = nullptr;
+    engine::UiButton* BTN_CANCEL = nullptr;
 
     void TapOkButton();
     void TapCancelButton();
     // The down input answers OK to a pick-up or the stairs; true when used up.
     bool TapDownKey();
+    // Questions whose YES cannot be taken back.
+    static bool IsDestructive(TYPE type);
 
 protected:
     void SubOpenProcess() override;

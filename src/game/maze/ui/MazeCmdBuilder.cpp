@@ -243,14 +243,16 @@ void MazeCmdBuilder::BuildSimpleConfirm(CmdWindow* window, SceneObject* layer,
     confirm->TEXT_LABEL = Title(panel, 580.0f);
     confirm->TEXT_MESSAGE =
         UiStyle::CreateLabel("TextMessage", panel, {0.0f, 16.0f}, {580.0f, 60.0f}, 24.0f);
-    confirm->TEXT_BTN_OK_LABEL =
-        UiStyle::CreateButton("BtnOk", panel, {-140.0f, -72.0f}, {240.0f, 72.0f}, "", [confirm] {
-            confirm->TapOkButton();
-        }).mLabel;
-    confirm->TEXT_BTN_CANCEL_LABEL =
-        UiStyle::CreateButton("BtnCancel", panel, {140.0f, -72.0f}, {240.0f, 72.0f}, "", [confirm] {
-            confirm->TapCancelButton();
-        }).mLabel;
+    const UiStyle::Button ok =
+        UiStyle::CreateButton("BtnOk", panel, {-140.0f, -72.0f}, {240.0f, 72.0f}, "",
+                              [confirm] { confirm->TapOkButton(); });
+    confirm->TEXT_BTN_OK_LABEL = ok.mLabel;
+    confirm->BTN_OK = ok.mButton;
+    const UiStyle::Button cancel =
+        UiStyle::CreateButton("BtnCancel", panel, {140.0f, -72.0f}, {240.0f, 72.0f}, "",
+                              [confirm] { confirm->TapCancelButton(); });
+    confirm->TEXT_BTN_CANCEL_LABEL = cancel.mLabel;
+    confirm->BTN_CANCEL = cancel.mButton;
     panel->SetActive(false);
 }
 
