@@ -198,6 +198,18 @@ std::vector<ScreenState> Build() {
                  Global::Instance().GetPlayerSD().mMoney = 0;
                  d.FindComponent<CastleSceneManager>()->TapUpgradeHp();
              }),
+        {"castle_retry_no_gold",
+         [](ScreenDriver& d) {
+             d.MakeVeteran();
+             ShareData& share = Global::Instance().GetShareData();
+             share.mGoCastleReason = ShareData::GO_CASTLE_REASON::DEATH;
+             share.mContinueDungeon = DungeonId::ID::PLAIN;
+             Global::Instance().GetPlayerSD().mMoney = 0;
+             d.Start("CastleScene");
+             d.Seconds(1.0f);
+             d.FindComponent<CastleSceneManager>()->TapUpgradeStamina();
+             Settle(d);
+         }},
         Town("blacksmith", "BlacksmithScene", nullptr),
         Town(
             "blacksmith_weapons", "BlacksmithScene",

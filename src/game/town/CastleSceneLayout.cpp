@@ -1,4 +1,5 @@
 #include "engine/SceneObject.h"
+#include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "engine/UiTextEntry.h"
 #include "game/actors/Mob.h"
@@ -19,6 +20,8 @@ constexpr Vec2 CENTER{0.5f, 0.5f};
 constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr engine::Color CASTLE_BACKGROUND{0.10f, 0.07f, 0.12f, 1.0f};
+// Dark enough for the warning colour to read on the red carpet.
+constexpr engine::Color NOTICE_BACKING{0.04f, 0.03f, 0.08f, 0.8f};
 
 void BuildSpeech(CastleSceneManager* manager, SceneObject* canvas) {
     UiStyle::Button panel =
@@ -73,12 +76,28 @@ void BuildButtons(CastleSceneManager* manager, SceneObject* canvas) {
     center.mButton->mBackButton = true;
     manager->BTN_CENTER = center.mObject;
     manager->TXT_CENTER_LABEL = center.mLabel;
+    // Right of the hero, so it never stands over him.
     UiStyle::Button retry =
-        TownLayout::CreateButton("BtnContinue", canvas, BOTTOM, {0, 480}, {420, 90}, "",
+        TownLayout::CreateButton("BtnContinue", canvas, BOTTOM, {100, 480}, {420, 90}, "",
                                  [manager] { manager->TapContinue(); });
     retry.mLabel->mColor = TownLayout::GOLD_TEXT;
     manager->BTN_CONTINUE = retry.mObject;
     manager->TXT_CONTINUE_LABEL = retry.mLabel;
+}
+
+// Above the upgrade buttons and the retry, clear of the hero and the king.
+void BuildNoGoldNotice(CastleSceneManager* manager, SceneObject* canvas) {
+    SceneObject* notice =
+        UiStyle::CreateRect("NoGoldNotice", canvas, {150, 575}, {400, 64}, BOTTOM, CENTER);
+    auto* shade = notice->AddComponent<engine::UiImage>();
+    shade->mColor = NOTICE_BACKING;
+    shade->mRaycastTarget = false;
+    manager->TXT_NO_GOLD_NOTICE =
+        UiStyle::CreateLabel("TxtNoGoldNotice", notice, {0, 0}, {380, 56}, UiStyle::LABEL_SIZE);
+    manager->TXT_NO_GOLD_NOTICE->mColor = UiStyle::WARNING_COLOR;
+    manager->TXT_NO_GOLD_NOTICE->mShadow = true;
+    manager->NO_GOLD_NOTICE = notice;
+    notice->SetActive(false);
 }
 
 }  // namespace
@@ -103,4 +122,5 @@ void CastleSceneManager::BuildScene() {
     BuildSpeech(manager, canvas);
     BuildStatus(manager, canvas);
     BuildButtons(manager, canvas);
+    BuildNoGoldNotice(manager, canvas);
 }

@@ -156,6 +156,30 @@ void CastleSceneManager::SubUpdate(float deltaTime) {
         KING->UpdateMob(deltaTime);
         KING->UpdateIdle(talking, RandomManager::Instance().GetRand());
     }
+    UpdateNoGoldNotice(deltaTime);
+}
+
+// Words beside the refusal's shake and sound, which a player without sound
+// would otherwise miss; the king's speech goes on untouched.
+void CastleSceneManager::ShowNoGoldNotice() {
+    UiLang::SetText(TXT_NO_GOLD_NOTICE,
+                    UiLang::Pick("ＮＯＴ　ＥＮＯＵＧＨ　ＧＯＬＤ", "お金が足りません"));
+    UiWidgetUtil::SetShown(NO_GOLD_NOTICE, true);
+    mNoGoldNoticeCount = NO_GOLD_NOTICE_SECONDS;
+}
+
+void CastleSceneManager::UpdateNoGoldNotice(float deltaTime) {
+    if (mNoGoldNoticeCount <= 0.0f) {
+        return;
+    }
+    mNoGoldNoticeCount -= deltaTime;
+    if (mNoGoldNoticeCount <= 0.0f) {
+        UiWidgetUtil::SetShown(NO_GOLD_NOTICE, false);
+    }
+}
+
+bool CastleSceneManager::IsNoGoldNoticeShown() const {
+    return NO_GOLD_NOTICE != nullptr && NO_GOLD_NOTICE->IsActiveSelf();
 }
 
 void CastleSceneManager::UpdateKingsSerif() {
@@ -283,6 +307,7 @@ bool CastleSceneManager::BuyUpgrade(int& maxValue, engine::SceneObject* button) 
         if (auto* shake = button != nullptr ? button->GetComponent<RefusalShake>() : nullptr) {
             shake->Play();
         }
+        ShowNoGoldNotice();
         return false;
     }
     psd.mMoney -= cost;

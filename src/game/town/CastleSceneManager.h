@@ -37,6 +37,10 @@ public:
     engine::UiText* TXT_UPGRADE_HP_LABEL = nullptr;
     engine::UiText* TXT_UPGRADE_ST_LABEL = nullptr;
     engine::UiText* TXT_CENTER_LABEL = nullptr;
+    // Says why HP UP or ST UP was refused; hidden again after a while.
+    engine::SceneObject* NO_GOLD_NOTICE = nullptr;
+    engine::UiText* TXT_NO_GOLD_NOTICE = nullptr;
+    static constexpr float NO_GOLD_NOTICE_SECONDS = 2.5f;
 
     static void BuildScene();
     void TapPanel() { mKingsSerif.Tap(); }
@@ -57,6 +61,7 @@ public:
     void AddFirstClearSerif(DungeonId::ID id, bool eng);
 
     const SerifTyper& GetKingsSerif() const { return mKingsSerif; }
+    bool IsNoGoldNoticeShown() const;
 
 protected:
     void SubStart() override;
@@ -66,8 +71,11 @@ private:
     void AddTips();
     // A refusal shakes the button that asked.
     bool BuyUpgrade(int& maxValue, engine::SceneObject* button);
+    void ShowNoGoldNotice();
+    void UpdateNoGoldNotice(float deltaTime);
 
     DungeonId::ID mContinueDungeon = DungeonId::ID::ZERO;
     int mContinueDungeonAddLevel = 0;
     SerifTyper mKingsSerif;
+    float mNoGoldNoticeCount = 0.0f;
 };

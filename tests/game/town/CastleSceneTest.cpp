@@ -43,6 +43,36 @@ TEST_F(CastleSceneTest, BuyingHpUntilTheMoneyRunsOut) {
     EXPECT_EQ(TextOf("TxtStatus"), "ＨＰ　　　８０\nＳＴ　　　５０\nＧＯＬＤ　２Ｇ\n");
 }
 
+TEST_F(CastleSceneTest, ARefusedUpgradeSaysWhyForAWhileAndLeavesTheKingsSpeech) {
+    struct Case {
+        bool mEnglish;
+        const char* mButton;
+        const char* mWords;
+    };
+    for (const Case& c : {Case{true, "BtnUpgradeHp", "ＮＯＴ　ＥＮＯＵＧＨ　ＧＯＬＤ"},
+                          Case{false, "BtnUpgradeSt", "お金が足りません"}}) {
+        Global::Instance().SetEnglishFlg(c.mEnglish);
+        Psd().mMoney = 0;
+        EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+        Frame(3.0f);
+        const std::string speech = TextOf("TxtKingsSerif");
+        const size_t pages = Pages().size();
+        EXPECT_FALSE(IsShown("NoGoldNotice"));
+        Click(c.mButton);
+        EXPECT_TRUE(IsShown("NoGoldNotice"));
+        EXPECT_EQ(TextOf("TxtNoGoldNotice"), c.mWords);
+        Frame(CastleSceneManager::NO_GOLD_NOTICE_SECONDS - 0.5f);
+        EXPECT_TRUE(IsShown("NoGoldNotice"));
+        Frame(1.0f);
+        EXPECT_FALSE(IsShown("NoGoldNotice"));
+        EXPECT_EQ(Pages().size(), pages);
+        EXPECT_EQ(TextOf("TxtKingsSerif").rfind(speech, 0), 0u);  // typed on, never replaced
+    }
+    Psd().mMoney = 500;
+    Click("BtnUpgradeHp");  // a purchase says nothing of the kind
+    EXPECT_FALSE(IsShown("NoGoldNotice"));
+}
+
 TEST_F(CastleSceneTest, StaminaWithExactlyThePriceLeavesNoCoins) {
     Psd().mStatusStaminaMax = 95;
     Psd().mMoney = 5;
