@@ -29,6 +29,8 @@ const char* Options::Usage() {
            "  --strong-hero       autoplay: start from a new save with level 400 gear and\n"
            "                      50,000 HP (every dungeon quickly)\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
+           "  --measure-exit      print the first title frame's time, then when the\n"
+           "                      window's close arrives\n"
            "  --record FILE       write a replay of this run (seed, saves, every input)\n"
            "  --replay FILE       play a replay back (its saves go to a fresh folder\n"
            "                      or to an empty --data-dir)\n"
@@ -65,6 +67,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.mStrongHero = true;
         } else if (a == "--measure-startup") {
             o.mMeasureStartup = true;
+        } else if (a == "--measure-exit") {
+            o.mMeasureExit = true;
         } else if (a == "--help" || a == "-h") {
             o.mHelp = true;
         } else if (a == "--version") {

@@ -21,6 +21,7 @@ struct Options {
     std::string mGoal;         // autoplay: "plain" (also "") or "all"
     bool mStrongHero = false;  // autoplay: begin from a strong hero's new save
     bool mMeasureStartup = false;
+    bool mMeasureExit = false;
     std::string mRecord;  // write a replay of the run to this file
     std::string mReplay;  // play this replay instead of the player's inputs
     bool mFrameTimes = false;

@@ -168,9 +168,6 @@ int main(int argc, char** argv) {
             }
         };
     }
-    if (options->mMeasureStartup) {
-        startup.Attach(engine);
-    }
     std::unique_ptr<autoplay::AutoplayBot> bot;
     if (options->mAutoplay) {
         autoplay::AutoplayConfig config;
@@ -193,6 +190,10 @@ int main(int argc, char** argv) {
         bot->Attach();
     }
     replay.Attach(engine);
+    if (options->mMeasureStartup || options->mMeasureExit) {
+        startup.Attach(engine, options->mMeasureExit ? autoplay::StartupMeter::Mode::WAIT_FOR_CLOSE
+                                                     : autoplay::StartupMeter::Mode::QUIT_AT_TITLE);
+    }
     FrameTimesMeter frameTimes;
     if (options->mFrameTimes) {
         frameTimes.Attach(engine);
