@@ -7,6 +7,9 @@
 #include "game/save/SaveSlots.h"
 
 void BoxManager::LoadBoxData() {
+    // A box saved a moment ago (the blacksmith left and entered again) may
+    // still be on its way to the disk.
+    Global::Instance().WaitForSaves();
     BoxSaveData record;
     if (SaveRecordFile::LoadFromDataFolder(BoxSaveData::Codec(), BOX_SAVE_PATH, BOX_SAVE_BK_PATH,
                                            SaveSlots::BOX_WHAT, record)) {

@@ -1,6 +1,7 @@
 #include "game/save/SaveWriter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/save/SaveSlots.h"
 
@@ -57,6 +58,11 @@ void SaveWriter::Recover() {
 }
 
 bool SaveWriter::IsOnDisk(const SaveFileWrite& write) const {
+    const auto inFlight = std::find_if(mInFlight.begin(), mInFlight.end(),
+                                       [&](const auto& other) { return SamePath(other, write); });
+    if (inFlight != mInFlight.end()) {
+        return inFlight->mBytes == write.mBytes;
+    }
     const auto found = mOnDisk.find(write.mSlot.mMainPath);
     return found != mOnDisk.end() && found->second == write.mBytes;
 }
@@ -101,10 +107,9 @@ void SaveWriter::Save(std::vector<SaveFileWrite> writes) {
         mWake.notify_one();
         return;
     }
-    std::vector<SaveFileWrite> batch = std::move(mPending);
-    mPending.clear();
+    mInFlight = std::exchange(mPending, {});
     lock.unlock();
-    Write(*store, std::move(batch));
+    WriteInFlight(*store);
     Poll();
 }
 
@@ -116,18 +121,18 @@ void SaveWriter::Run() {
             return;  // stopped, with nothing left to write
         }
         const SaveStore store = *mPendingStore;
-        std::vector<SaveFileWrite> batch = std::move(mPending);
-        mPending.clear();
+        mInFlight = std::exchange(mPending, {});
         mBusy = true;
         lock.unlock();
-        Write(store, std::move(batch));
+        WriteInFlight(store);
         lock.lock();
         mBusy = false;
         mIdle.notify_all();
     }
 }
 
-void SaveWriter::Write(const SaveStore& store, std::vector<SaveFileWrite> writes) {
+void SaveWriter::WriteInFlight(const SaveStore& store) {
+    const std::vector<SaveFileWrite>& writes = mInFlight;
     std::vector<std::string> lines;
     const SaveStore logged =
         store.WithLog([&lines](const std::string& line) { lines.push_back(line); });
@@ -138,18 +143,24 @@ void SaveWriter::Write(const SaveStore& store, std::vector<SaveFileWrite> writes
     const bool saved = logged.Recover(journalPath, SaveSlots::All(folder), error) &&
                        logged.Commit(writes, journalPath, error);
     std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<SaveFileWrite> landed = std::exchange(mInFlight, {});
     if (saved) {
-        for (SaveFileWrite& write : writes) {
+        for (SaveFileWrite& write : landed) {
             lines.push_back(std::string("ketl save success : ") + write.mSlot.mWhat);
             mOnDisk[write.mSlot.mMainPath] = std::move(write.mBytes);
         }
     } else {
-        lines.push_back("ketl save error : " + WhatOf(writes) + " : " + error);
+        lines.push_back("ketl save error : " + WhatOf(landed) + " : " + error);
         ++mFailureCount;
+        // A broken commit may still be finished by the next one: what these
+        // files will hold is no longer known.
+        for (const SaveFileWrite& write : landed) {
+            mOnDisk.erase(write.mSlot.mMainPath);
+        }
         // A save already waiting is the next save point: the failed files go
         // with it; otherwise they wait for the next one.
         std::vector<SaveFileWrite>& target = mPending.empty() ? mUnsaved : mPending;
-        for (SaveFileWrite& write : writes) {
+        for (SaveFileWrite& write : landed) {
             if (std::none_of(target.begin(), target.end(),
                              [&](const auto& other) { return SamePath(other, write); })) {
                 target.push_back(std::move(write));

@@ -51,9 +51,12 @@ private:
     };
 
     void Run();
-    void Write(const SaveStore& store, std::vector<SaveFileWrite> writes);
+    // Writes the batch in flight; called without the lock, which guards only
+    // the changes to it.
+    void WriteInFlight(const SaveStore& store);
     // Puts `writes` into the pending batch, newer bytes of a path winning.
     void MergeIntoPending(std::vector<SaveFileWrite> writes);
+    // The disk holds these bytes once the write in flight has landed.
     bool IsOnDisk(const SaveFileWrite& write) const;
 
     mutable std::mutex mMutex;
@@ -61,6 +64,7 @@ private:
     std::condition_variable mIdle;
     std::optional<SaveStore> mPendingStore;
     std::vector<SaveFileWrite> mPending;
+    std::vector<SaveFileWrite> mInFlight;
     std::vector<SaveFileWrite> mUnsaved;
     std::map<std::string, std::vector<uint8_t>> mOnDisk;
     std::vector<std::string> mLogLines;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "SaveFixture.h"
+#include "game/save/BoxManager.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ class GatedFileSystem : public engine::PosixFileSystem {
 public:
     void Shut() { SetOpen(false); }
     void Open() { SetOpen(true); }
+    // Returns once a write waits at the shut gate.
+    void WaitUntilHeld() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait(lock, [this] { return mHeld > 0; });
+    }
     std::vector<std::string> TakeSteps() {
         std::lock_guard<std::mutex> lock(mMutex);
         return std::exchange(mSteps, {});
@@ -65,7 +71,10 @@ private:
     }
     void WaitOpen() {
         std::unique_lock<std::mutex> lock(mMutex);
+        ++mHeld;
+        mChanged.notify_all();
         mChanged.wait(lock, [this] { return mOpen; });
+        --mHeld;
     }
     void Note(const std::string& step) {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -75,6 +84,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     bool mOpen = true;
+    int mHeld = 0;
     std::vector<std::string> mSteps;
 };
 
@@ -141,6 +151,43 @@ TEST_F(SaveWriterTest, UnchangedBytesAreNotWrittenAgain) {
     g.SavePlayerSD();
     g.WaitForSaves();
     EXPECT_FALSE(mGated.TakeSteps().empty());
+}
+
+TEST_F(SaveWriterTest, GoingBackToTheStateOnDiskWhileANewerOneIsWrittenEndsInTheOlder) {
+    Global& g = Global::Instance();
+    g.GetPlayerSD().mMoney = 1;
+    g.SavePlayerSD();
+    g.WaitForSaves();
+    g.GetPlayerSD().mMoney = 2;
+    mGated.Shut();
+    g.SavePlayerSD();
+    mGated.WaitUntilHeld();  // being written: the disk still holds 1
+    g.GetPlayerSD().mMoney = 1;
+    g.SavePlayerSD();  // the same bytes as the disk now, but not once 2 has landed
+    mGated.Open();
+    g.WaitForSaves();
+    EXPECT_EQ(Restart().GetPlayerSD().mMoney, 1);
+}
+
+// The opener lets the write finish a little later, from another thread, as a
+// slow disk would; the load must see the box whenever that happens.
+TEST_F(SaveWriterTest, ABoxLoadedWhileItsSaveIsStillBeingWrittenHoldsWhatWasSaved) {
+    {
+        BoxManager box;
+        box.LoadBoxData();
+        box.AddWeaponData(WeaponId::ID::AXE, 7, 0);
+        mGated.Shut();
+        box.SaveBoxData();
+    }
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        mGated.Open();
+    });
+    BoxManager again;  // the blacksmith entered once more
+    again.LoadBoxData();
+    opener.join();
+    ASSERT_EQ(again.CountDataNum(true), 1);
+    EXPECT_EQ(again.GetData(true, 0)->mLevel, 7);
 }
 
 TEST_F(SaveWriterTest, QuittingWaitsForTheLastWrite) {
