@@ -1,5 +1,6 @@
 #include "app/screens/ScreenCatalogue.h"
 
+#include "app/screens/LongestAttackWeapon.h"
 #include "app/screens/ScreenDriver.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
@@ -24,11 +25,17 @@ using Confirm = CmdSimpleConfirm::TYPE;
 
 constexpr int DIVE_SEED = 1234567;
 constexpr int ENOUGH_HP = 999;
+constexpr int HIGH_LEVEL = 9999;
 
 // A dive of the plain on its first floor; the first dives still show the
-// tutorial box, so every window is seen with it. `hp` above 0 sets the maximum.
-MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0) {
+// tutorial box, so every window is seen with it. `hp` above 0 sets the maximum;
+// `outfit` changes the gear before the dive starts.
+MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0,
+                            const std::function<void()>& outfit = nullptr) {
     d.MakeVeteran();
+    if (outfit) {
+        outfit();
+    }
     PlayerSaveData& save = Global::Instance().GetPlayerSD();
     if (hp > 0) {
         save.mStatusHpMax = hp;
@@ -61,10 +68,18 @@ ScreenState Window(const char* name, W window) {
             true};
 }
 
-ScreenState EquipList(const char* name, EquipPartId::ID part) {
+// The equipped weapon is the one whose attacks have the longest names in the
+// language shown.
+void CarryLongestAttackWeapon() {
+    const LongestAttackWeapon weapon = LongestAttackWeapon::Find(Global::Instance().IsEnglish());
+    Global::Instance().GetPlayerSD().SetCarryWeapon(0, weapon.mId, HIGH_LEVEL, weapon.mEigenvalue);
+}
+
+ScreenState EquipList(const char* name, EquipPartId::ID part,
+                      const std::function<void()>& outfit = nullptr) {
     return {name,
-            [part](ScreenDriver& d) {
-                CmdWindow& cmd = Cmd(EnterDive(d));
+            [part, outfit](ScreenDriver& d) {
+                CmdWindow& cmd = Cmd(EnterDive(d, 0, outfit));
                 cmd.OpenCmdWindow(W::CMD_WND_EQUIP);
                 cmd.OpenCmdEquipList(part);
                 Settle(d);
@@ -224,6 +239,13 @@ std::vector<ScreenState> Build() {
             },
             true),
         Town(
+            "blacksmith_longest_attacks", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                CarryLongestAttackWeapon();
+                d.FindComponent<BlacksmithMenu>()->BtnWeapon();
+            },
+            true),
+        Town(
             "blacksmith_limit", "BlacksmithScene",
             [](ScreenDriver& d) {
                 Global::Instance().GetPlayerSD().mMoney = 999999;
@@ -244,6 +266,7 @@ std::vector<ScreenState> Build() {
          }},
         Window("dive_equip", W::CMD_WND_EQUIP),
         EquipList("dive_weapon_list", EquipPartId::ID::WEAPON),
+        EquipList("dive_longest_attacks", EquipPartId::ID::WEAPON, CarryLongestAttackWeapon),
         EquipList("dive_armor_list", EquipPartId::ID::ARMOR),
         EquipList("dive_ring_list", EquipPartId::ID::RING),
         Window("dive_item_list", W::CMD_WND_ITEM_LIST),

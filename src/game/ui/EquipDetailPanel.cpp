@@ -21,16 +21,14 @@ std::string Num(int value) {
 std::string AttackLine(const char* labelEng, const char* labelJpn, AttackId::ID attack) {
     const AttackParamData& p = AttackParamMaster::GetParam(attack);
     const bool eng = UiLang::IsEnglish();
-    std::string line = eng ? labelEng : labelJpn;
-    line += eng ? p.mNameEng : p.mNameJpn;
+    std::string name = eng ? p.mNameEng : p.mNameJpn;
     if (p.mMagicFlg) {
-        line += eng ? "(M)" : "(魔)";
+        name += eng ? "(M)" : "(魔)";
     } else {
-        line += eng ? "(P)" : "(物)";
+        name += eng ? "(P)" : "(物)";
     }
-    // Half-width on purpose: "ＡＴＫ２：ＷＡＴＥＲ　ＡＲＲＯＷ（Ｍ）" in full-width would run
-    // past the detail panels.
-    return line;
+    // Full-width like the label, so the name is drawn at the size of the rest.
+    return std::string(eng ? labelEng : labelJpn) + StringConverter::Ascii2FullwidthStr(name);
 }
 
 }  // namespace

@@ -195,3 +195,24 @@ TEST_F(EquipWindowTest, MonsterInformationCountsDownOverFiveSteps) {
 }
 
 }  // namespace
+
+// Attack names are written full-width like their labels, so no line of the
+// details is drawn in the small half-width letters.
+TEST_F(EquipWindowTest, AttackNamesAreFullWidthLikeTheirLabels) {
+    struct Case {
+        bool mEnglish;
+        const char* mNormal;
+        const char* mCharge;
+    };
+    // The bow's second attack sets, the last slot of each: the longest English name.
+    constexpr int EIGENVALUE = 6980000;
+    for (const Case& c :
+         {Case{true, "ＡＴＫ１：ＦＬＡＳＨ（Ｍ）", "ＡＴＫ２：ＬＩＧＨＴ　ＡＲＲＯＷ（Ｐ）"},
+          Case{false, "通常攻撃：フラッシュ（魔）", "タメ攻撃：光の矢（物）"}}) {
+        SCOPED_TRACE(c.mEnglish ? "English" : "Japanese");
+        SetEnglish(c.mEnglish);
+        Detail().InitWeaponDetail(WeaponId::ID::ANGELBOW, 3, EIGENVALUE);
+        EXPECT_EQ(Detail().TXT_LINE3_A->GetText(), c.mNormal);
+        EXPECT_EQ(Detail().TXT_LINE3_B->GetText(), c.mCharge);
+    }
+}
