@@ -41,7 +41,8 @@ const char* Options::Usage() {
            "                      draw every model of a resource folder and exit\n"
            "  --version           print the version and the commit and exit\n"
            "  --screens OUT.png   draw every screen state, both languages, phone and\n"
-           "                      tablet shapes, on one sheet and exit\n";
+           "                      tablet shapes, on one sheet and exit\n"
+           "  --screens-only TEXT --screens: only the states whose name holds TEXT\n";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -147,6 +148,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             }
         } else if (a == "--screens") {
             if (!value(o.mScreensOut)) {
+                return std::nullopt;
+            }
+        } else if (a == "--screens-only") {
+            if (!value(o.mScreensOnly)) {
                 return std::nullopt;
             }
         } else if (a == "--assets") {

@@ -30,6 +30,7 @@ struct Options {
     std::string mContactSheetFolder;
     std::string mContactSheetOut;
     std::string mScreensOut;
+    std::string mScreensOnly;  // only the screen states whose name holds this
     bool mHelp = false;
     bool mVersion = false;
 

@@ -70,7 +70,7 @@ voxgen::Image LoadHalf(const std::string& png) {
 
 // Every state of one shape, English then Japanese, as tiles in reading order.
 bool DrawShape(const Shape& shape, const std::vector<std::string>& searchFolders,
-               const fs::path& work, std::vector<voxgen::Image>& tiles,
+               const std::string& only, const fs::path& work, std::vector<voxgen::Image>& tiles,
                std::vector<std::string>& labels) {
     const fs::path data = work / "data";
     fs::create_directories(data);
@@ -85,6 +85,9 @@ bool DrawShape(const Shape& shape, const std::vector<std::string>& searchFolders
     screens::ScreenDriver driver(engine);
     const fs::path capture = work / "capture.png";
     for (const screens::ScreenState& state : screens::ScreenCatalogue::All()) {
+        if (state.mName.find(only) == std::string::npos) {
+            continue;
+        }
         for (bool english : {true, false}) {
             driver.Reset(english);
             state.mEnter(driver);
@@ -125,7 +128,8 @@ voxgen::Image Compose(const std::vector<voxgen::Image>& tiles,
 }  // namespace
 
 int ScreenSheetCommand::Run(const std::string& outPng,
-                            const std::vector<std::string>& searchFolders) {
+                            const std::vector<std::string>& searchFolders,
+                            const std::string& only) {
 #ifdef GORVANE_HAVE_SDL
     const fs::path work =
         fs::temp_directory_path() / ("gorvane-screens-" + std::to_string(::getpid()));
@@ -133,7 +137,7 @@ int ScreenSheetCommand::Run(const std::string& outPng,
     std::vector<std::string> labels;
     bool drawn = true;
     for (const Shape& shape : SHAPES) {
-        drawn = drawn && DrawShape(shape, searchFolders, work, tiles, labels);
+        drawn = drawn && DrawShape(shape, searchFolders, only, work, tiles, labels);
     }
     std::error_code ec;
     fs::remove_all(work, ec);
@@ -149,6 +153,7 @@ int ScreenSheetCommand::Run(const std::string& outPng,
 #else
     (void)outPng;
     (void)searchFolders;
+    (void)only;
     std::cerr << "gorvane: --screens needs the desktop build\n";
     return 1;
 #endif

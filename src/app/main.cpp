@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
                                         *assetFolders);
     }
     if (!options->mScreensOut.empty()) {
-        return ScreenSheetCommand::Run(options->mScreensOut, *assetFolders);
+        return ScreenSheetCommand::Run(options->mScreensOut, *assetFolders, options->mScreensOnly);
     }
     Options run = *options;
     ReplaySession replay;
