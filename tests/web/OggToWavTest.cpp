@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(mWavPath));
         // Tests run side by side: each compresses into a file of its own.
         const auto ogg =
-            std::filesystem::temp_directory_path() /
+            std::filesystem::path(::testing::TempDir()) /
             ("gorvane_ogg_" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ogg");
         const std::string command =

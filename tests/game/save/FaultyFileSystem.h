@@ -8,7 +8,9 @@
 // The real file system with a fault at the n-th changing step (create,
 // write, sync, close, rename, remove). A crash stops every later change too,
 // as a power cut would; a plain failure only fails that one step. A failing
-// write still puts the first half of its bytes on disk.
+// write still puts the first half of its bytes on disk. Syncs are steps like
+// the others but do not reach the disk: the faults come from here, not from a
+// power cut, and each fsync of a busy disk made these tests take many seconds.
 class FaultyFileSystem : public engine::FileSystem {
 public:
     enum class Mode { NONE, FAIL_ONE, CRASH };
@@ -42,9 +44,7 @@ public:
         auto file = mReal.Create(path);
         return file ? std::make_unique<File>(*this, std::move(file)) : nullptr;
     }
-    bool SyncFolder(const std::string& folder) override {
-        return Step() && mReal.SyncFolder(folder);
-    }
+    bool SyncFolder(const std::string&) override { return Step(); }
     bool CreateFolders(const std::string& folder) override { return mReal.CreateFolders(folder); }
     std::vector<std::string> List(const std::string& folder) override { return mReal.List(folder); }
 
@@ -60,7 +60,7 @@ private:
             }
             return mReal->Write(data, size);
         }
-        bool Sync() override { return mOwner.Step() && mReal->Sync(); }
+        bool Sync() override { return mOwner.Step(); }
         bool Close() override {
             const bool allowed = mOwner.Step();
             return mReal->Close() && allowed;
