@@ -190,6 +190,9 @@ void Engine::HandleEvent(const PlatformEvent& e) {
             mUi.PointerUp(e.mPosition);
             break;
         case Type::KEY_DOWN:
+            if (mUi.GetFocusedEntry() == nullptr) {
+                mInput.NoteKeyPressed(e.mKey);  // typing a name is no sign of a keyboard
+            }
             if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::BACKSPACE) {
                 mUi.Backspace();
             } else if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::RETURN) {

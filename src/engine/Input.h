@@ -35,11 +35,15 @@ public:
     bool GetKeyUp(KeyCode key) const { return mUp[Index(key)]; }
     bool IsPointerHeld() const { return mPointerHeld; }
     Vec2 GetPointerPosition() const { return mPointer; }
+    // A key or a gamepad button went down since the start, so the screens may
+    // name keys. The back key does not count: phones have one.
+    bool HasUsedKeys() const { return mKeysUsed; }
 
     // Engine use.
     void BeginFrame();
     void SetKey(KeyCode key, bool held);
     void SetPointer(Vec2 position, bool held);
+    void NoteKeyPressed(KeyCode key) { mKeysUsed = mKeysUsed || key != KeyCode::ESCAPE; }
 
 private:
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
@@ -49,6 +53,7 @@ private:
     std::array<bool, kCount> mUp{};
     Vec2 mPointer;
     bool mPointerHeld = false;
+    bool mKeysUsed = false;
 };
 
 }  // namespace engine

@@ -151,6 +151,32 @@ TEST_F(UiSystemTest, TextEntryTakesTypedTextWithinItsLimit) {
     EXPECT_FALSE(entry->IsFocused());
 }
 
+TEST_F(UiSystemTest, OnlyAKeyOutsideTypingTellsThatKeysAreInUse) {
+    SceneObject* field = SceneObject::Create("Field", mCanvas);
+    field->AddComponent<engine::UiRect>()->SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80});
+    field->AddComponent<engine::UiImage>();
+    field->AddComponent<engine::UiTextEntry>();
+    const engine::Input& input = mEngine->GetInput();
+    // Taps, the phone's back key and a name typed on the phone's keyboard are no sign.
+    Tap({360, 640});
+    mPlatform->PushText("AB");
+    mPlatform->PushKey(engine::KeyCode::BACKSPACE, true);
+    mPlatform->PushKey(engine::KeyCode::BACKSPACE, false);
+    mPlatform->PushKey(engine::KeyCode::RETURN, true);
+    mPlatform->PushKey(engine::KeyCode::RETURN, false);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, true);
+    mPlatform->PushKey(engine::KeyCode::ESCAPE, false);
+    Frames(1);
+    EXPECT_FALSE(input.HasUsedKeys());
+    // Any other key is, even one the focus navigation uses up.
+    mPlatform->PushKey(engine::KeyCode::LEFT, true);
+    Frames(1);
+    EXPECT_TRUE(input.HasUsedKeys());
+    mPlatform->PushKey(engine::KeyCode::LEFT, false);
+    Tap({360, 640});
+    EXPECT_TRUE(input.HasUsedKeys());
+}
+
 TEST_F(UiSystemTest, DestroyingTheFocusedOrPressedWidgetDropsItsReferences) {
     SceneObject* field = SceneObject::Create("Field", mCanvas);
     field->AddComponent<engine::UiRect>()->SetFixed({0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80});

@@ -259,6 +259,11 @@ std::vector<ScreenState> Build() {
             },
             true),
         {"dive_tutorial", [](ScreenDriver& d) { EnterDive(d); }},
+        {"dive_tutorial_keys",
+         [](ScreenDriver& d) {
+             d.GetEngine().GetInput().NoteKeyPressed(engine::KeyCode::UP);
+             EnterDive(d);
+         }},
         {"dive_menu",
          [](ScreenDriver& d) {
              Cmd(EnterDive(d)).OpenCmdMenu();

@@ -21,6 +21,7 @@ void ScreenDriver::Reset(bool english) {
     }
     Global::DestroyInstance();
     Global::Instance().SetEnglishFlg(english);
+    mEngine.GetInput() = engine::Input{};
 }
 
 void ScreenDriver::MakeVeteran() {

@@ -19,7 +19,8 @@ public:
     explicit ScreenDriver(engine::Engine& engine) : mEngine(engine) {}
 
     engine::Engine& GetEngine() { return mEngine; }
-    // Empties the data folder and starts new records in the language.
+    // Empties the data folder and starts new records in the language, for a
+    // player who has pressed no key yet.
     void Reset(bool english);
     // A player past the tutorial, with a little gear, gold and a name.
     void MakeVeteran();

@@ -1,5 +1,5 @@
 #include "MazeSceneFixture.h"
-
+#include "engine/UiRect.h"
 #include "game/maze/ui/CmdSimpleConfirm.h"
 
 namespace {
@@ -86,6 +86,33 @@ TEST_F(MazeSceneFixture, AQuestionThatEndsTheDiveWaitsOnNo) {
     Seconds(0.5f);
     EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_SIMPLE_CONFIRM));
     EXPECT_EQ(mEngine->GetScenes().GetActiveSceneName(), "MazeScene");
+}
+
+TEST_F(MazeSceneFixture, TheTutorialBoxNamesTheKeysOnceAKeyWasUsed) {
+    struct Case {
+        bool mEnglish;
+        const char* mTouches;
+        const char* mKeys;
+    };
+    for (const Case& c : {Case{true, "ＯＰＥＲＡＴＩＮＧ\r\n", "\r\nＫＥＹＳ\r\n↑："},
+                          Case{false, "操作方法\r\n", "\r\nキー操作\r\n↑で"}}) {
+        mEngine->GetInput() = engine::Input{};
+        SetEnglish(c.mEnglish);
+        Save().mChallengeNum = 1;
+        EnterMaze();
+        engine::SceneObject* panel = Ui("StatusLayer/HudPanel/TutorialInfoPanel");
+        const std::string touches = Text("StatusLayer/HudPanel/TutorialInfoPanel");
+        ASSERT_TRUE(panel->IsActiveInHierarchy());
+        EXPECT_EQ(touches.rfind(c.mTouches, 0), 0u);
+        EXPECT_EQ(touches.find(c.mKeys), std::string::npos);  // taps only so far
+        const float height = panel->GetComponent<engine::UiRect>()->GetSize().y;
+        Key(engine::KeyCode::DOWN);  // a step back, which ticks nothing
+        const std::string both = Text("StatusLayer/HudPanel/TutorialInfoPanel");
+        // The touches' lines stay as they were; the keys follow them.
+        EXPECT_EQ(both.rfind(touches, 0), 0u);
+        EXPECT_EQ(both.find(c.mKeys), touches.size());
+        EXPECT_GT(panel->GetComponent<engine::UiRect>()->GetSize().y, height);
+    }
 }
 
 // The shipped configuration never sets the debug flag.

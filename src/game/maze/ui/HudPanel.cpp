@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Engine.h"
+#include "engine/UiRect.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/data/MonsterParamMaster.h"
 #include "game/maze/ui/CmdWindow.h"
@@ -48,6 +50,10 @@ int HudPanel::CalcFloorInfoFontSize(float count) {
 
 void HudPanel::Update(float deltaTime) {
     UpdateHitNotice(deltaTime);
+    if (mTutorialInfoFlg && TUTORIAL_INFO_PANEL != nullptr &&
+        engine::Engine::Get().GetInput().HasUsedKeys() != mKeyHintsFlg) {
+        ShowTutorialText();
+    }
     StepAsideForWindows();
     if (mFloorInfoPrintCount >= FLOOR_INFO_PRINT_TIME) {
         return;
@@ -173,6 +179,11 @@ void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
         mTutorialItemFlgs[index] = true;
         AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_GOOD);
     }
+    ShowTutorialText();
+}
+
+void HudPanel::ShowTutorialText() {
+    mKeyHintsFlg = engine::Engine::Get().GetInput().HasUsedKeys();
     std::array<std::string, 4> marks;
     for (size_t i = 0; i < COUNTED_ITEMS.size(); ++i) {
         marks[i] = mTutorialItemFlgs[static_cast<size_t>(COUNTED_ITEMS[i])] ? MARK_DONE : MARK_OPEN;
@@ -183,6 +194,22 @@ void HudPanel::UpdateTutorialInfo(TUTORIAL_ITEM item) {
         "→ＳＰＷＩＰＥ：ＲＯＴＡＴＥ（Ｒ）\r\n{3} ＬＯＮＧ　ＴＡＰ：ＡＴＴＡＣＫ２",
         "操作方法\r\n{0} 画面タップで前進・攻撃\r\n{1} ←スワイプで左回転\r\n{2} "
         "→スワイプで右回転\r\n{3} 長押しでタメ攻撃");
-    UiLang::SetText(TXT_TUTORIAL_INFO,
-                    UiLang::Format(format, {marks[0], marks[1], marks[2], marks[3]}));
+    std::string text = UiLang::Format(format, {marks[0], marks[1], marks[2], marks[3]});
+    // A player on keys or a gamepad is told the keys too, under the touches.
+    if (mKeyHintsFlg) {
+        text += UiLang::Pick(
+            "\r\nＫＥＹＳ"
+            "\r\n↑：ＭＯＶＥ＆ＡＴＴＡＣＫ１　←　→：ＲＯＴＡＴＥ"
+            "\r\nＳＰＡＣＥ／Ａ　ＨＯＬＤ：ＡＴＴＡＣＫ２"
+            "\r\nＰ／ＳＴＡＲＴ：ＰＡＵＳＥ　Ｍ／Ｘ：ＭＡＰ",
+            "\r\nキー操作"
+            "\r\n↑で前進・攻撃　←　→で左右回転"
+            "\r\nＳＰＡＣＥ／Ａ長押しでタメ攻撃"
+            "\r\nＰ／ＳＴＡＲＴでポーズ　Ｍ／Ｘでマップ");
+    }
+    UiLang::SetText(TXT_TUTORIAL_INFO, text);
+    if (auto* rect = TUTORIAL_INFO_PANEL->GetComponent<engine::UiRect>()) {
+        rect->SetSize(TUTORIAL_INFO_SIZE.x,
+                      mKeyHintsFlg ? TUTORIAL_INFO_KEYS_HEIGHT : TUTORIAL_INFO_SIZE.y);
+    }
 }

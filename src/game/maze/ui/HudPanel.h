@@ -26,6 +26,9 @@ public:
     // Hits this close together share the notice, one line each.
     static constexpr float HIT_GATHER_TIME = 0.3f;
     static constexpr int HIT_NOTICE_LINES = 3;
+    // The tutorial box, and its height once it also names the keys.
+    static constexpr engine::Vec2 TUTORIAL_INFO_SIZE{384.0f, 176.0f};
+    static constexpr float TUTORIAL_INFO_KEYS_HEIGHT = 200.0f;
 
     engine::UiText* TXT_FLOOR_INRO = nullptr;
     engine::SceneObject* TUTORIAL_INFO_PANEL = nullptr;
@@ -56,8 +59,10 @@ private:
     void StepAsideForWindows();
 
     void UpdateHitNotice(float deltaTime);
+    void ShowTutorialText();
 
     bool mTutorialInfoFlg = false;
+    bool mKeyHintsFlg = false;
     float mHitNoticeCount = 0.0f;
     int mHitNoticeLines = 0;
     std::array<bool, 4> mHitSideFlgs{};

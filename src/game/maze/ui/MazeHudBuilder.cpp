@@ -188,10 +188,10 @@ void MazeHudBuilder::BuildStatusLayer(SceneObject* canvas, Parts& parts) {
     banner->mColor = UiStyle::TITLE_COLOR;
     hud->TXT_FLOOR_INRO = banner;
 
-    engine::UiImage* tutorial =
-        UiStyle::CreatePanel("TutorialInfoPanel", hudObject, {10.0f, -344.0f}, {384.0f, 176.0f});
-    tutorial->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP_LEFT, TOP_LEFT,
-                                                                         {384.0f, 176.0f});
+    engine::UiImage* tutorial = UiStyle::CreatePanel(
+        "TutorialInfoPanel", hudObject, {10.0f, -344.0f}, HudPanel::TUTORIAL_INFO_SIZE);
+    tutorial->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(
+        TOP_LEFT, TOP_LEFT, HudPanel::TUTORIAL_INFO_SIZE);
     tutorial->mRaycastTarget = false;
     hud->TUTORIAL_INFO_PANEL = tutorial->GetSceneObject();
     UiText* tutorialText = UiStyle::CreateStretch("TxtTutorialInfo", tutorial->GetSceneObject())
