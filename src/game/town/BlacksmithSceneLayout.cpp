@@ -186,9 +186,11 @@ void BuildSellConfirm(BlacksmithMenu* menu, SceneObject* canvas) {
     TownLayout::CreateButton("BtnSellYes", frame->GetSceneObject(), CENTER, {-140, -70}, {230, 86},
                              StringId::GetStr(StringId::ID::YES, UiLang::IsEnglish()),
                              [menu] { menu->BtnSellYes(); });
+    // A sale cannot be taken back: the keys' focus starts on NO.
     TownLayout::CreateButton("BtnSellNo", frame->GetSceneObject(), CENTER, {140, -70}, {230, 86},
                              StringId::GetStr(StringId::ID::NO, UiLang::IsEnglish()),
-                             [menu] { menu->BtnSellNo(); });
+                             [menu] { menu->BtnSellNo(); })
+        .mButton->mFirstFocus = true;
 }
 
 void BuildMoneyPanel(BlacksmithMenu* menu, SceneObject* canvas) {

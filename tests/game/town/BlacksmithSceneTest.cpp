@@ -152,6 +152,26 @@ TEST_F(BlacksmithSceneTest, SellingACarriedArmourGivesItsLevelInCoins) {
     EXPECT_FALSE(IsShown("BsDetailPanel"));
 }
 
+TEST_F(BlacksmithSceneTest, TheSaleQuestionWaitsOnNoSoStrayKeysKeepThePiece) {
+    Psd().SetCarryArmor(0, ROBE, 3, 0);
+    Psd().SetCarryArmor(1, ROBE, 12, 0);
+    Psd().mCurrentArmorIndex = 0;
+    Psd().mMoney = 10;
+    Enter("BlacksmithScene");
+    Click("BtnArmor");
+    Select(1);
+    Click("BtnSell");
+    Frame(0.5f);  // the question has grown in
+    for (int i = 0; i < 2; ++i) {
+        mPlatform->PushKey(engine::KeyCode::RETURN, true);
+        mPlatform->PushKey(engine::KeyCode::RETURN, false);
+        Frames(1);
+    }
+    EXPECT_FALSE(IsShown("BsSellConfirmPanel"));
+    EXPECT_TRUE(Psd().IsExistCarryArmor(1));
+    EXPECT_EQ(Psd().mMoney, 10);
+}
+
 TEST_F(BlacksmithSceneTest, TappingTheEquippedSlotTwiceIsRefusedButAnotherSlotEquips) {
     EquippedWeapon(2);
     Psd().SetCarryWeapon(1, AXE, 4, 0);

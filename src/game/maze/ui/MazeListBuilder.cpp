@@ -223,6 +223,7 @@ void MazeListBuilder::BuildEquipList(CmdWindow* window, SceneObject* layer) {
         UiStyle::CreateButton("BtnCancel", sellFrame->GetSceneObject(), {130.0f, -32.0f},
                               {220.0f, 60.0f}, "", [list] { list->TapSellConfirmCancelBtn(); });
     cancel.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::NO;
+    cancel.mButton->mFirstFocus = true;  // a sale cannot be taken back
     sell->BTN_OK = ok.mButton;
     sell->BTN_CANCEL = cancel.mButton;
 
@@ -290,6 +291,7 @@ void MazeListBuilder::BuildItemList(CmdWindow* window, SceneObject* layer) {
         UiStyle::CreateButton("BtnCancel", confirm->GetSceneObject(), {130.0f, -32.0f},
                               {220.0f, 60.0f}, "", [list] { list->TapDiscardConfirmCancelBtn(); });
     cancel.mLabel->GetSceneObject()->AddComponent<FixedString>()->STR_ID = StringId::ID::NO;
+    cancel.mButton->mFirstFocus = true;  // nor can a discard
     w.mRoot->SetActive(false);
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "../MazeSceneFixture.h"
 #include "engine/headless/RecordingAudioDevice.h"
 #include "game/ids/SoundId.h"
@@ -155,6 +157,47 @@ TEST_F(EquipWindowTest, ItemListUsesAndDiscards) {
     EXPECT_FALSE(Shown(items + "ItemActionPanel"));
     Click(items + "BtnList4");  // the close row
     EXPECT_FALSE(Cmd().IsOpen(W::CMD_WND_ITEM_LIST));
+}
+
+TEST_F(EquipWindowTest, SaleAndDiscardQuestionsWaitOnNoSoAStrayEnterKeepsThePiece) {
+    Save().SetCarryWeapon(1, WeaponId::ID::FLAMBERGE, 2, 0);
+    Save().SetCarryItem(0, ItemId::ID::HERB);
+    const std::string weapons = LIST;
+    const std::string items = "CmdWindow/CmdItemList/Panel/";
+    struct Case {
+        std::function<void()> mAsk;
+        std::string mQuestion;
+        std::function<bool()> mKept;
+    };
+    const Case cases[] = {
+        {[&] {
+             OpenWeapons();
+             Click(weapons + "BtnList1");
+             Click(weapons + "EquipActionPanel/BtnSell");
+         },
+         weapons + "EquipSellConfirmPanel", [this] { return Save().IsExistCarryWeapon(1); }},
+        {[&] {
+             Click("CmdWindow/CmdMenu/BtnItem");
+             Click(items + "BtnList0");
+             Click(items + "ItemActionPanel/BtnDiscard");
+         },
+         items + "ItemDiscardConfirmPanel", [this] { return Save().IsExistCarryItem(0); }},
+    };
+    for (const Case& c : cases) {
+        mEngine->GetUi().Reset();
+        c.mAsk();
+        Seconds(0.5f);
+        ASSERT_TRUE(Shown(c.mQuestion));
+        Key(engine::KeyCode::RETURN);  // shows the focus
+        ASSERT_NE(mEngine->GetUi().GetFocusedButton(), nullptr);
+        EXPECT_EQ(mEngine->GetUi().GetFocusedButton()->GetSceneObject(),
+                  Ui(c.mQuestion + "/BtnCancel"));
+        Key(engine::KeyCode::RETURN);
+        EXPECT_FALSE(Shown(c.mQuestion)) << c.mQuestion;
+        EXPECT_TRUE(c.mKept()) << c.mQuestion;
+        Cmd().CloseAllCmdWindow(true);
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(EquipWindowTest, ItemReachingTheOverflowSlotWhileTheListIsOpenCanBeChosen) {
