@@ -7,11 +7,19 @@
 
 namespace {
 
+// The writer learns the main file's bytes, so saving them unchanged (as the
+// pause of a quit does) costs no write.
 template <class Record>
-void LoadWithBackup(const char* mainName, const char* backupName, const char* what, Record& out) {
+void LoadWithBackup(SaveWriter& writer, const char* mainName, const char* backupName,
+                    const char* what, Record& out) {
     Record loaded;
-    if (SaveRecordFile::LoadFromDataFolder(Record::Codec(), mainName, backupName, what, loaded)) {
+    std::vector<uint8_t> mainRead;
+    if (SaveRecordFile::LoadFromDataFolder(Record::Codec(), mainName, backupName, what, loaded,
+                                           &mainRead)) {
         out = std::move(loaded);
+    }
+    if (!mainRead.empty()) {
+        writer.KnowOnDisk(Global::GetDataFolder() + mainName, std::move(mainRead));
     }
 }
 
@@ -41,9 +49,11 @@ Global::Global() {
     }
     mSaveWriter.Recover();
     // A record that loads from neither file keeps its initial values.
-    LoadWithBackup(SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SaveSlots::SYSTEM_WHAT, mSystemSaveData);
+    LoadWithBackup(mSaveWriter, SYSTEM_SAVE_PATH, SYSTEM_SAVE_BK_PATH, SaveSlots::SYSTEM_WHAT,
+                   mSystemSaveData);
     mSystemSaveData.KeepNameToRule();
-    LoadWithBackup(PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, SaveSlots::PLAYER_WHAT, mPlayerSaveData);
+    LoadWithBackup(mSaveWriter, PLAYER_SAVE_PATH, PLAYER_SAVE_BK_PATH, SaveSlots::PLAYER_WHAT,
+                   mPlayerSaveData);
 }
 
 void Global::SetDebugFlg(bool) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/save/SaveCodec.h"
 #include "game/save/SaveStore.h"
@@ -11,9 +13,10 @@
 class SaveRecordFile {
 public:
     // False when the file is missing (silently) or is not a good record (logged).
+    // `read`, when given, gets the file's bytes.
     template <class Record>
     static bool Load(const SaveStore& store, const SaveCodec<Record>& codec,
-                     const std::string& path, Record& out) {
+                     const std::string& path, Record& out, std::vector<uint8_t>* read = nullptr) {
         std::string error;
         const auto bytes = store.Read(path, error);
         if (!bytes) {
@@ -26,15 +29,20 @@ public:
             store.Log("ketl load failure : " + path + " : " + error);
             return false;
         }
+        if (read != nullptr) {
+            *read = std::move(*bytes);
+        }
         return true;
     }
 
     // Main file, then backup; logs which one served or that neither did.
+    // `mainRead` gets the main file's bytes when the main file served.
     template <class Record>
     static bool LoadWithBackup(const SaveStore& store, const SaveCodec<Record>& codec,
                                const std::string& mainPath, const std::string& backupPath,
-                               const char* what, Record& out) {
-        if (Load(store, codec, mainPath, out)) {
+                               const char* what, Record& out,
+                               std::vector<uint8_t>* mainRead = nullptr) {
+        if (Load(store, codec, mainPath, out, mainRead)) {
             store.Log(std::string("ketl load success : ") + what);
             return true;
         }
@@ -76,12 +84,14 @@ public:
     // false without an engine.
     template <class Record>
     static bool LoadFromDataFolder(const SaveCodec<Record>& codec, const char* mainName,
-                                   const char* backupName, const char* what, Record& out) {
+                                   const char* backupName, const char* what, Record& out,
+                                   std::vector<uint8_t>* mainRead = nullptr) {
         const std::optional<SaveStore> store = SaveStore::FromEngine();
         if (!store) {
             return false;
         }
         const std::string folder = store->GetDataPath();
-        return LoadWithBackup(*store, codec, folder + mainName, folder + backupName, what, out);
+        return LoadWithBackup(*store, codec, folder + mainName, folder + backupName, what, out,
+                              mainRead);
     }
 };

@@ -57,6 +57,11 @@ void SaveWriter::Recover() {
     }
 }
 
+void SaveWriter::KnowOnDisk(const std::string& path, std::vector<uint8_t> bytes) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mOnDisk[path] = std::move(bytes);
+}
+
 bool SaveWriter::IsOnDisk(const SaveFileWrite& write) const {
     const auto inFlight = std::find_if(mInFlight.begin(), mInFlight.end(),
                                        [&](const auto& other) { return SamePath(other, write); });

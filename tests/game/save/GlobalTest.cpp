@@ -97,6 +97,48 @@ TEST_F(GlobalTest, EachSaveMovesThePreviousOneToTheBackup) {
     EXPECT_TRUE(Logged("ketl load success : player save data(bk)"));
 }
 
+// A pause saves the settings every time; after a start that changed nothing
+// the files stay as they are, and a quit waits for no disk.
+TEST_F(GlobalTest, SavingTheRecordsJustLoadedWritesNothing) {
+    Global& g = Global::Instance();
+    g.GetPlayerSD().mMoney = 5;
+    g.GetSystemSD().mSeVolume = 6;
+    g.SavePlayerSD();
+    g.SaveSystemSD();
+
+    Global& again = Restart();
+    again.SaveSystemSD();
+    again.SavePlayerSD();
+    again.WaitForSaves();
+    EXPECT_FALSE(LoggedStarting("ketl save success"));
+    EXPECT_FALSE(FileExists(Global::SYSTEM_SAVE_BK_PATH));
+    EXPECT_FALSE(FileExists(Global::PLAYER_SAVE_BK_PATH));
+
+    again.GetSystemSD().mSeVolume = 2;
+    again.SaveSystemSD();
+    again.WaitForSaves();
+    EXPECT_TRUE(Logged("ketl save success : system save data"));
+    EXPECT_EQ(Restart().GetSystemSD().mSeVolume, 2);
+}
+
+// A record that came from the backup is not what the main file holds.
+TEST_F(GlobalTest, ARecordLoadedFromTheBackupIsWrittenToTheMainFile) {
+    Global& g = Global::Instance();
+    g.GetPlayerSD().mMoney = 5;
+    g.SavePlayerSD();
+    g.GetPlayerSD().mMoney = 6;
+    g.SavePlayerSD();
+    WriteBytes(Global::PLAYER_SAVE_PATH, {0});
+
+    Global& fromBackup = Restart();
+    ASSERT_TRUE(Logged("ketl load success : player save data(bk)"));
+    fromBackup.SavePlayerSD();
+    fromBackup.WaitForSaves();
+    EXPECT_TRUE(Logged("ketl save success : player save data"));
+    EXPECT_EQ(Restart().GetPlayerSD().mMoney, 5);
+    EXPECT_TRUE(Logged("ketl load success : player save data"));
+}
+
 std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes) {
     bytes.resize(bytes.size() / 2);
     return bytes;
