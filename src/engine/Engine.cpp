@@ -122,7 +122,10 @@ void Engine::Step(float deltaTime) {
     ++mTime.mFrameCount;
     UpdateBehaviours(deltaTime);
     EndOfFrame();
-    Render();
+    // A closing window shows nothing more; drawing a last frame only delays the exit.
+    if (!mQuitRequested) {
+        Render();
+    }
     if (mAfterFrame) {
         mAfterFrame();
     }
