@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -91,6 +92,17 @@ std::unique_ptr<engine::Platform> MakePlatform(
 int ClockSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<int>(static_cast<uint64_t>(ticks) ^ (static_cast<uint64_t>(ticks) >> 32));
+}
+
+// Taking a window's GL driver and audio device apart frees memory piece by
+// piece and waits for the sound device to drain, tens of milliseconds that
+// the system does at once when the process ends. Every file is written and
+// synced by now; only the output streams still hold bytes.
+[[noreturn]] void EndWithoutTeardown(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace
@@ -209,5 +221,9 @@ int main(int argc, char** argv) {
     }
     // The last save reaches the disk before the engine and its files go.
     Global::DestroyInstance();
-    return replay.Finish(std::cerr) ? 0 : 1;
+    const int status = replay.Finish(std::cerr) ? 0 : 1;
+    if (platform->DrawsFrames()) {
+        EndWithoutTeardown(status);
+    }
+    return status;
 }
