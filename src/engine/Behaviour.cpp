@@ -1,6 +1,7 @@
 #include "engine/Behaviour.h"
 
 #include "engine/SceneObject.h"
+#include "engine/SceneWorld.h"
 
 namespace engine {
 
@@ -9,6 +10,9 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     mEnabled = enabled;
+    if (SceneWorld* world = SceneWorld::Current()) {
+        world->MarkLivenessChanged();
+    }
     if (GetSceneObject() != nullptr) {
         GetSceneObject()->RefreshBehaviourState(*this);
     }

@@ -22,6 +22,7 @@ public:
     virtual bool RunsWhileTimeStopped() const { return false; }
 
     bool IsEnabled() const { return mEnabled; }
+    bool HasStarted() const { return mStarted; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;

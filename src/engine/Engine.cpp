@@ -16,28 +16,14 @@ namespace engine {
 namespace {
 Engine* gEngine = nullptr;
 
-void CollectModels(const SceneObject& object, std::vector<ModelInstance>& opaque,
+void CollectModels(const std::vector<ModelRenderer*>& renderers, std::vector<ModelInstance>& opaque,
                    std::vector<std::pair<float, ModelInstance>>& blended, const Mat4& view) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) {
-        return;
-    }
-    bool hasModel = false;
-    for (const auto& c : object.GetComponents()) {
-        hasModel = hasModel || ComponentCast<ModelRenderer>(c.get()) != nullptr;
-    }
-    if (!hasModel) {
-        for (size_t i = 0; i < object.GetChildCount(); ++i) {
-            CollectModels(*object.GetChild(i), opaque, blended, view);
-        }
-        return;
-    }
-    const Mat4& world = object.GetWorldMatrix();
-    for (const auto& c : object.GetComponents()) {
-        const auto* renderer = ComponentCast<ModelRenderer>(c.get());
-        if (renderer == nullptr || !renderer->mEnabled || !renderer->mModel ||
-            renderer->mModel->Empty()) {
+    for (const ModelRenderer* renderer : renderers) {
+        if (!renderer->mEnabled || !renderer->mModel || renderer->mModel->Empty() ||
+            !renderer->GetSceneObject()->TakesPartInFrame()) {
             continue;
         }
+        const Mat4& world = renderer->GetSceneObject()->GetWorldMatrix();
         ModelInstance instance{renderer->mModel.get(), world, renderer->mTint};
         if (renderer->mTint.a < 1.0f) {
             blended.emplace_back(view.TransformPoint(world.TransformPoint({})).z, instance);
@@ -45,24 +31,6 @@ void CollectModels(const SceneObject& object, std::vector<ModelInstance>& opaque
             opaque.push_back(instance);
         }
     }
-    for (size_t i = 0; i < object.GetChildCount(); ++i) {
-        CollectModels(*object.GetChild(i), opaque, blended, view);
-    }
-}
-
-Camera* FindCamera(const SceneObject& object, Camera* best) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) {
-        return best;
-    }
-    if (auto* camera = object.GetComponent<Camera>()) {
-        if (best == nullptr || camera->mDepth > best->mDepth) {
-            best = camera;
-        }
-    }
-    for (size_t i = 0; i < object.GetChildCount(); ++i) {
-        best = FindCamera(*object.GetChild(i), best);
-    }
-    return best;
 }
 }  // namespace
 
@@ -254,7 +222,7 @@ void Engine::ApplyTimeStopped(bool wasStopped) {
 }
 
 void Engine::UpdateBehaviours(float deltaTime) {
-    mWorld.ForEachLiveBehaviour([](Behaviour& b) {
+    mWorld.ForEachBehaviourToStart([](Behaviour& b) {
         if (!b.mStarted) {
             b.mStarted = true;
             b.Start();
@@ -281,8 +249,11 @@ void Engine::EndOfFrame() {
 
 Camera* Engine::FindMainCamera() {
     Camera* best = nullptr;
-    for (const auto& root : mWorld.GetRoots()) {
-        best = FindCamera(*root, best);
+    for (Camera* camera : mWorld.GetLists().GetCameras()) {
+        if (camera->GetSceneObject()->TakesPartInFrame() &&
+            (best == nullptr || camera->mDepth > best->mDepth)) {
+            best = camera;
+        }
     }
     return best;
 }
@@ -302,9 +273,7 @@ void Engine::Render() {
     frame.mLighting = mLighting;
     if (frame.mCamera != nullptr) {
         const Mat4 view = frame.mCamera->GetViewMatrix();
-        for (const auto& root : mWorld.GetRoots()) {
-            CollectModels(*root, frame.mModels, mBlended, view);
-        }
+        CollectModels(mWorld.GetLists().GetModels(), frame.mModels, mBlended, view);
         std::stable_sort(mBlended.begin(), mBlended.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (auto& [depth, instance] : mBlended) {

@@ -82,6 +82,7 @@ void SceneObject::Destroy(SceneObject* object) {
 
 void SceneObject::MarkDestroyed() {
     mDestroyed = true;
+    mTakesPartInFrame = false;
     for (auto& child : mChildren) {
         child->MarkDestroyed();
     }
@@ -149,6 +150,12 @@ SceneObject* SceneObject::FindInDescendants(std::string_view name) const {
     return nullptr;
 }
 
+void SceneObject::MarkShapeChanged() {
+    if (SceneWorld* world = SceneWorld::Current()) {
+        world->MarkShapeChanged();
+    }
+}
+
 Mat4 SceneObject::GetLocalMatrix() const {
     return Mat4::TRS(mLocalPosition, mLocalEuler, mLocalScale);
 }
@@ -201,22 +208,15 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     mActiveSelf = active;
-    RefreshHierarchyState();
-}
-
-bool SceneObject::IsActiveInHierarchy() const {
-    const SceneObject* root = this;
-    for (const SceneObject* p = this; p != nullptr; p = p->mParent) {
-        if (!p->mActiveSelf) {
-            return false;
-        }
-        root = p;
+    if (SceneWorld* world = SceneWorld::Current()) {
+        world->MarkLivenessChanged();
     }
-    return root->mInWorld;
+    RefreshHierarchyState();
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->mOwner = this;
+    MarkShapeChanged();
     Component* raw = component.get();
     mComponents.push_back(std::move(component));
     if (auto* b = ComponentCast<Behaviour>(raw)) {
@@ -245,18 +245,33 @@ void SceneObject::RefreshBehaviourState(Behaviour& b) {
 }
 
 void SceneObject::RefreshHierarchyState() {
+    RefreshHierarchyFlags();
+    RefreshBehaviourStates();
+}
+
+void SceneObject::RefreshHierarchyFlags() {
+    const bool aboveActive = mParent != nullptr ? mParent->mActiveInHierarchy : mInWorld;
+    const bool aboveTakesPart = mParent == nullptr || mParent->mTakesPartInFrame;
+    mActiveInHierarchy = aboveActive && mActiveSelf;
+    mTakesPartInFrame = mActiveInHierarchy && aboveTakesPart && !mDestroyed;
+    for (auto& child : mChildren) {
+        child->RefreshHierarchyFlags();
+    }
+}
+
+void SceneObject::RefreshBehaviourStates() {
     for (size_t i = 0; i < mComponents.size(); ++i) {
         if (auto* b = ComponentCast<Behaviour>(mComponents[i].get())) {
             RefreshBehaviourState(*b);
         }
     }
     for (size_t i = 0; i < mChildren.size(); ++i) {
-        mChildren[i]->RefreshHierarchyState();
+        mChildren[i]->RefreshBehaviourStates();
     }
 }
 
 void SceneObject::DeliverPendingAwake() {
-    RefreshHierarchyState();
+    RefreshBehaviourStates();
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
@@ -267,8 +282,10 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     }
     auto owned = std::move(*it);
     mChildren.erase(it);
+    MarkShapeChanged();
     owned->mParent = nullptr;
     owned->MarkWorldDirty();
+    owned->RefreshHierarchyFlags();
     return owned;
 }
 
@@ -277,6 +294,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     child->MarkWorldDirty();
     SceneObject* raw = child.get();
     mChildren.push_back(std::move(child));
+    MarkShapeChanged();
     raw->RefreshHierarchyState();
 }
 

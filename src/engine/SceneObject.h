@@ -58,8 +58,12 @@ public:
 
     void SetActive(bool active);
     bool IsActiveSelf() const { return mActiveSelf; }
-    bool IsActiveInHierarchy() const;
+    // Active itself, under active parents, in the running scene.
+    bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
     bool IsDestroyed() const { return mDestroyed; }
+    // Active in the hierarchy with nothing destroyed from here up: what the
+    // frame updates, lays out and draws.
+    bool TakesPartInFrame() const { return mTakesPartInFrame; }
 
     // Roots marked keep-alive survive scene loads.
     void SetKeepAlive(bool keep) { mKeepAlive = keep; }
@@ -129,10 +133,16 @@ public:
 
 private:
     void AttachComponent(std::unique_ptr<Component> component);
+    // Hierarchy flags first, then the behaviours' callbacks, so a callback
+    // asking about any object of the subtree already gets the new answer.
     void RefreshHierarchyState();
+    void RefreshHierarchyFlags();
+    void RefreshBehaviourStates();
     // A dirty object's descendants are all dirty: a world matrix is only
     // built after its parent's.
     void MarkWorldDirty();
+    // The world's component lists no longer match the tree.
+    static void MarkShapeChanged();
     static void CopyInto(const SceneObject& source, SceneObject& target, CloneMap& map);
 
     std::string mName;
@@ -145,6 +155,8 @@ private:
     mutable Mat4 mWorld;
     mutable bool mWorldDirty = true;
     bool mActiveSelf = true;
+    bool mActiveInHierarchy = false;
+    bool mTakesPartInFrame = false;
     bool mKeepAlive = false;
     bool mDestroyed = false;
     bool mInWorld = false;  // set on roots the running scene owns

@@ -8,20 +8,6 @@ namespace engine {
 
 namespace {
 SceneWorld* gCurrentWorld = nullptr;
-
-void CollectLive(SceneObject& object, std::vector<Behaviour*>& out) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) {
-        return;
-    }
-    for (const auto& c : object.GetComponents()) {
-        if (auto* b = ComponentCast<Behaviour>(c.get()); b != nullptr && b->IsEnabled()) {
-            out.push_back(b);
-        }
-    }
-    for (size_t i = 0; i < object.GetChildCount(); ++i) {
-        CollectLive(*object.GetChild(i), out);
-    }
-}
 }  // namespace
 
 SceneWorld::SceneWorld() : mPrevious(gCurrentWorld) {
@@ -41,6 +27,7 @@ SceneObject* SceneWorld::AddRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();
     raw->mInWorld = true;
     mRoots.push_back(std::move(root));
+    MarkShapeChanged();
     raw->RefreshHierarchyState();
     return raw;
 }
@@ -53,7 +40,9 @@ std::unique_ptr<SceneObject> SceneWorld::DetachRoot(SceneObject* root) {
     }
     auto owned = std::move(*it);
     mRoots.erase(it);
+    MarkShapeChanged();
     owned->mInWorld = false;
+    owned->RefreshHierarchyFlags();
     return owned;
 }
 
@@ -108,6 +97,7 @@ void SceneWorld::ClearScene() {
         (r->IsKeepAlive() && !r->IsDestroyed() ? kept : dropped).push_back(std::move(r));
     }
     mRoots = std::move(kept);
+    MarkShapeChanged();
     mDestroyQueue.clear();
     for (auto& r : dropped) {
         r->MarkDestroyed();
@@ -116,24 +106,56 @@ void SceneWorld::ClearScene() {
 }
 
 void SceneWorld::ForEachLiveBehaviour(const std::function<void(Behaviour&)>& fn) {
-    // The lists keep their room; a walk started from inside another (a pause
-    // sent by an update) has a list of its own.
+    RefreshLive();
+    CallEachStillLive(mLive, fn);
+}
+
+void SceneWorld::ForEachBehaviourToStart(const std::function<void(Behaviour&)>& fn) {
+    RefreshLive();
+    std::erase_if(mToStart, [](const Behaviour* b) { return b->HasStarted(); });
+    CallEachStillLive(mToStart, fn);
+}
+
+void SceneWorld::RefreshLive() {
+    if (!mLiveStale) {
+        return;
+    }
+    mLive.clear();
+    mToStart.clear();
+    for (Behaviour* b : GetLists().GetBehaviours()) {
+        if (b->IsEnabled() && b->GetSceneObject()->TakesPartInFrame()) {
+            mLive.push_back(b);
+            if (!b->HasStarted()) {
+                mToStart.push_back(b);
+            }
+        }
+    }
+    mLiveStale = false;
+}
+
+void SceneWorld::CallEachStillLive(const std::vector<Behaviour*>& behaviours,
+                                   const std::function<void(Behaviour&)>& fn) {
+    // The captures keep their room; a walk started from inside another (a
+    // pause sent by an update) has one of its own.
     if (mLiveDepth == mLiveLists.size()) {
         mLiveLists.emplace_back();
     }
-    std::vector<Behaviour*>& live = mLiveLists[mLiveDepth];
-    live.clear();
-    for (size_t i = 0; i < mRoots.size(); ++i) {
-        CollectLive(*mRoots[i], live);
-    }
+    std::vector<Behaviour*>& captured = mLiveLists[mLiveDepth];
+    captured.assign(behaviours.begin(), behaviours.end());
     ++mLiveDepth;
-    for (Behaviour* b : live) {
+    for (Behaviour* b : captured) {
         // Earlier calls this frame may have disabled or destroyed it.
-        if (b->IsActiveAndEnabled() && !b->GetSceneObject()->IsDestroyed()) {
+        const SceneObject& object = *b->GetSceneObject();
+        if (b->IsEnabled() && object.IsActiveInHierarchy() && !object.IsDestroyed()) {
             fn(*b);
         }
     }
     --mLiveDepth;
+}
+
+const SceneComponentLists& SceneWorld::GetLists() {
+    mLists.Refresh(mRoots);
+    return mLists;
 }
 
 }  // namespace engine

@@ -14,33 +14,20 @@
 
 namespace engine {
 
-namespace {
-void CollectCanvases(SceneObject& object, std::vector<UiCanvas*>& out) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) {
-        return;
-    }
-    if (auto* canvas = object.GetComponent<UiCanvas>()) {
-        out.push_back(canvas);
-        return;
-    }
-    for (size_t i = 0; i < object.GetChildCount(); ++i) {
-        CollectCanvases(*object.GetChild(i), out);
-    }
-}
-}  // namespace
-
 void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
     mWorld = &world;
     mScreenSize = screenSize;
     mDrawList.clear();
-    std::vector<UiCanvas*> canvases;
-    for (const auto& root : world.GetRoots()) {
-        CollectCanvases(*root, canvases);
+    mCanvases.clear();
+    for (UiCanvas* canvas : world.GetLists().GetCanvases()) {
+        if (canvas->GetSceneObject()->TakesPartInFrame()) {
+            mCanvases.push_back(canvas);
+        }
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const UiCanvas* a, const UiCanvas* b) {
+    std::stable_sort(mCanvases.begin(), mCanvases.end(), [](const UiCanvas* a, const UiCanvas* b) {
         return a->mSortOrder < b->mSortOrder;
     });
-    for (UiCanvas* canvas : canvases) {
+    for (UiCanvas* canvas : mCanvases) {
         canvas->UpdateForScreen(screenSize.x, screenSize.y);
         const float s = canvas->GetScale();
         const Affine2 canvasToScreen{s, 0.0f, 0.0f, -s, 0.0f, screenSize.y};

@@ -17,6 +17,7 @@ class UiImage;
 class UiText;
 class UiTextEntry;
 class UiButton;
+class UiCanvas;
 class UiPointerArea;
 
 // One thing to draw, back to front: a local rectangle and its map to screen
@@ -83,6 +84,7 @@ private:
     bool IsAlive(const SceneObject* object) const;
 
     std::vector<UiDrawItem> mDrawList;
+    std::vector<UiCanvas*> mCanvases;  // this layout's, in drawing order
     SceneWorld* mWorld = nullptr;
     Vec2 mScreenSize;
     Handler mPressed;
