@@ -222,3 +222,26 @@ TEST_F(FieldSceneTest, ClearingThePalaceRevealsTheEndlessDungeon) {
 }
 
 }  // namespace
+
+// Left and Right turn the ring, so the level buttons are reached up and down.
+TEST_F(FieldSceneTest, TheLevelButtonsAreReachedByUpAndDownWhileTheArrowsTurn) {
+    Clear(DungeonId::ID::TUTORIAL, 0);
+    Clear(DungeonId::ID::PLAIN, 0);
+    Psd().mMaxClearFloorLevel = 15;
+    Share().mFieldStartPosition = BuildingId::ID::PLAIN;
+    Enter("FieldScene");
+    const auto keys = [this](std::initializer_list<engine::KeyCode> presses) {
+        for (engine::KeyCode k : presses) {
+            mPlatform->PushKey(k, true);
+            mPlatform->PushKey(k, false);
+            Frame(0.25f);
+        }
+    };
+    using K = engine::KeyCode;
+    ASSERT_EQ(Field()->GetAddLevel(), 1);
+    keys({K::RETURN, K::UP, K::UP, K::RETURN});  // ENTER, then up to the board's ▶
+    EXPECT_EQ(Field()->GetAddLevel(), 2);
+    keys({K::DOWN, K::DOWN, K::DOWN, K::UP, K::UP, K::RETURN, K::RETURN});  // by TITLE to ◀
+    EXPECT_EQ(Field()->GetAddLevel(), 0);
+    EXPECT_EQ(Faced(), BuildingId::ID::PLAIN);
+}
