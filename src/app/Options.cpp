@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/autoplay/DungeonOrder.h"
+
 namespace {
 bool ParseLong(const std::string& text, long& out) {
     const char* end = text.data() + text.size();
@@ -24,10 +26,15 @@ const char* Options::Usage() {
            "                      or every dungeon and the endless dungeon's first boss\n"
            "  --dives N           autoplay: stop after N dives\n"
            "  --floors N          autoplay: stop after N floors walked down\n"
+           "  --dive-floors N     autoplay: give each dive up after walking down N of\n"
+           "                      its floors\n"
            "  --minutes M         autoplay: stop after M game minutes\n"
            "  --report FILE       autoplay: write the JSON report to FILE\n"
            "  --strong-hero       autoplay: start from a new save with level 400 gear and\n"
            "                      50,000 HP (every dungeon quickly)\n"
+           "  --dungeon NAME      with --strong-hero: the dungeons before NAME (tutorial,\n"
+           "                      plain, forest, cave, waterway, temple, volcano,\n"
+           "                      lucifer_palace) count as cleared, so the bot dives NAME\n"
            "  --measure-startup   print the time to the first title frame and exit\n"
            "  --measure-exit      print the first title frame's time, then when the\n"
            "                      window's close arrives\n"
@@ -87,6 +94,16 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (a == "--floors") {
             if (!value(v) || !ParseLong(v, o.mFloors) || o.mFloors < 0) {
                 error = "--floors needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--dive-floors") {
+            if (!value(v) || !ParseLong(v, o.mDiveFloors) || o.mDiveFloors < 0) {
+                error = "--dive-floors needs a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--dungeon") {
+            if (!value(o.mDungeon) || !autoplay::DungeonOrder::Find(o.mDungeon)) {
+                error = "--dungeon takes a dungeon's name, from tutorial to lucifer_palace";
                 return std::nullopt;
             }
         } else if (a == "--minutes") {

@@ -16,10 +16,12 @@ struct Options {
     bool mAutoplay = false;
     long mDives = 0;           // autoplay: stop after this many dives
     long mFloors = 0;          // autoplay: stop after this many floors
+    long mDiveFloors = 0;      // autoplay: give each dive up after this many of its floors
     double mMinutes = 0.0;     // autoplay: stop after this many game minutes
     std::string mReport;       // autoplay: JSON report file ("" = standard output)
     std::string mGoal;         // autoplay: "plain" (also "") or "all"
     bool mStrongHero = false;  // autoplay: begin from a strong hero's new save
+    std::string mDungeon;      // strong hero: the dungeons before this one count as cleared
     bool mMeasureStartup = false;
     bool mMeasureExit = false;
     std::string mRecord;  // write a replay of the run to this file

@@ -16,6 +16,7 @@
 #include "app/ReplaySession.h"
 #include "app/ScreenSheetCommand.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/autoplay/DungeonOrder.h"
 #include "app/autoplay/StartupMeter.h"
 #include "app/autoplay/StrongHero.h"
 #include "app/autoplay/VirtualClock.h"
@@ -161,7 +162,8 @@ int main(int argc, char** argv) {
     engine.GetDevice().Log("assets from " + assetFolders->back());
     engine::Random::InitState(*run.mSeed);
     if (options->mAutoplay && options->mStrongHero) {
-        autoplay::StrongHero::WriteSave();
+        autoplay::StrongHero::WriteSave(
+            autoplay::DungeonOrder::Find(options->mDungeon).value_or(DungeonId::ID::TUTORIAL));
     }
     GameScenes::RegisterAll(engine.GetScenes());
     const std::string& scene = run.mScene;
@@ -187,6 +189,7 @@ int main(int argc, char** argv) {
         config.mMinutes = options->mMinutes;
         config.mSeed = static_cast<uint32_t>(options->mSeed.value_or(1));
         config.mFloors = static_cast<int>(options->mFloors);
+        config.mFloorsPerDive = static_cast<int>(options->mDiveFloors);
         config.mReportPath = options->mReport;
         if (options->mGoal == "all") {
             config.mGoal = autoplay::AutoplayConfig::Goal::ALL;

@@ -63,6 +63,7 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, AutoplayConfig config)
       mMaze(mProbe, mTouch, mStats, mConfig.mSeed),
       mTown(mProbe, mTouch, mStats, mConfig.mSeed + 1U) {
     mStats.mSeed = mConfig.mSeed;
+    mMaze.SetFloorsPerDive(mConfig.mFloorsPerDive);
     mStartTime = std::chrono::steady_clock::now();
 }
 
@@ -83,6 +84,10 @@ void AutoplayBot::OnFrame() {
         return;
     }
     const std::string& scene = mEngine.GetScenes().GetActiveSceneName();
+    if (scene != mShownScene) {
+        mShownScene = scene;
+        mShownSince = mEngine.GetTime().mTime;
+    }
     if (IsGoalReached()) {
         Finish("goal");
         return;
@@ -180,6 +185,14 @@ void AutoplayBot::RecordStall(const char* cause, double now) {
 }
 
 void AutoplayBot::ActInScene(const std::string& scene) {
+    if (mDiveOpenFlg && scene != MazeSceneManager::SCENE_NAME) {
+        // Left the dive another way (given up, back to the title).
+        EndDive();
+    }
+    // After the last dive the run only waits in the town for its end.
+    if (AreDivesDone()) {
+        return;
+    }
     const auto begin = [this, &scene](const void* manager) {
         if (manager == nullptr) {
             return false;
@@ -206,10 +219,6 @@ void AutoplayBot::ActInScene(const std::string& scene) {
             }
         }
         return;
-    }
-    if (mDiveOpenFlg) {
-        // Left the dive another way (given up, back to the title).
-        EndDive();
     }
     if (scene == TitleSceneManager::SCENE_NAME) {
         if (begin(FindInScene<TitleSceneManager>(mEngine, "TitleSceneManager"))) {
@@ -254,9 +263,15 @@ void AutoplayBot::EndDive() {
     }
 }
 
+bool AutoplayBot::AreDivesDone() const {
+    return mConfig.mDives > 0 && mDivesEnded >= mConfig.mDives;
+}
+
 bool AutoplayBot::IsGoalReached() const {
-    if (mConfig.mDives > 0 && mDivesEnded >= mConfig.mDives) {
-        return true;
+    // The last dive ends in the town, once it is on screen.
+    if (AreDivesDone()) {
+        return mShownScene != MazeSceneManager::SCENE_NAME &&
+               mEngine.GetTime().mTime - mShownSince >= SETTLE_SECONDS;
     }
     if (mConfig.mFloors > 0 && mStats.mFloors >= mConfig.mFloors) {
         return true;

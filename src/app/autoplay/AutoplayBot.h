@@ -44,6 +44,8 @@ private:
     static constexpr double STILL_SECONDS = 180.0;
     // Game seconds in the town without a dive that make a stall.
     static constexpr double TOWN_SECONDS = 900.0;
+    // Game seconds a scene is shown before the run may end in it.
+    static constexpr double SETTLE_SECONDS = 1.0;
     // The screen is looked at every so many frames.
     static constexpr int LOOK_FRAMES = 30;
     // Stalls without any progress between them before the run is ended.
@@ -54,6 +56,7 @@ private:
     void RecordStall(const char* cause, double now);
     void EndDive();
     void ActInScene(const std::string& scene);
+    bool AreDivesDone() const;
     bool IsGoalReached() const;
     void FillTotals();
 
@@ -75,6 +78,8 @@ private:
     int mStallsSinceProgress = 0;
     int mProgressMark = -1;
     std::string mSceneName;
+    std::string mShownScene;  // the active scene, and since when (game seconds)
+    double mShownSince = 0.0;
     const void* mSceneManager = nullptr;
     int mDivesEnded = 0;
     bool mDiveOpenFlg = false;

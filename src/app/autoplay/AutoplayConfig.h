@@ -15,8 +15,9 @@ struct AutoplayConfig {
     };
     Goal mGoal = Goal::PLAIN;
     int mDives = 0;
-    int mFloors = 0;        // stop after walking down this many floors
-    double mMinutes = 0.0;  // game minutes
+    int mFloors = 0;         // stop after walking down this many floors
+    int mFloorsPerDive = 0;  // give each dive up after walking down this many of its floors
+    double mMinutes = 0.0;   // game minutes
     uint32_t mSeed = 1;
     std::string mReportPath;      // "" = standard output
     double mSafetyMinutes = 0.0;  // game minutes; 0 = a bound fitting the goal

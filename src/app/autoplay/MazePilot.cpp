@@ -4,6 +4,7 @@
 #include <queue>
 
 #include "app/autoplay/AutoplayStats.h"
+#include "app/autoplay/DungeonOrder.h"
 #include "app/autoplay/TouchScript.h"
 #include "app/autoplay/UiProbe.h"
 #include "game/actors/Monster.h"
@@ -119,14 +120,6 @@ int EquippedIndex(const PlayerSaveData& psd, EquipPartId::ID part) {
     }
 }
 
-std::string DungeonName(DungeonId::ID id) {
-    static constexpr const char* NAMES[] = {"ZERO",   "ENDLESS", "RANDOM",        "TUTORIAL",
-                                            "PLAIN",  "FOREST",  "CAVE",          "WATERWAY",
-                                            "TEMPLE", "VOLCANO", "LUCIFER_PALACE"};
-    const auto index = static_cast<size_t>(id);
-    return index < std::size(NAMES) ? NAMES[index] : "UNKNOWN";
-}
-
 std::string ListButton(int index) {
     return "BtnList" + std::to_string(index);
 }
@@ -144,6 +137,7 @@ void MazePilot::BeginDive() {
     mDiveOverFlg = false;
     mPopupSeenFlg = false;
     mLastFloor = PlayerSD().mDungeonFloorNum;
+    mDiveFirstFloor = 0;
     mLastKills = PlayerSD().mDungeonKill;
     mFloorSeconds = 0.0f;
     mStillDecisions = 0;
@@ -154,7 +148,7 @@ void MazePilot::BeginDive() {
     mGivingUpFlg = false;
     mBossSeenFlg = false;
     ++mStats.mDives;
-    mDiveDungeon = DungeonName(PlayerSD().GetDungeonId());
+    mDiveDungeon = DungeonOrder::Name(PlayerSD().GetDungeonId());
     ++mStats.Dungeon(mDiveDungeon).mDives;
 }
 
@@ -165,6 +159,20 @@ bool MazePilot::TapWidget(const char* name, const char* within) {
     }
     mTouch.Tap(*spot);
     return true;
+}
+
+// A window grows open over a few frames and moves its buttons meanwhile: a
+// button is only touched once it stands where the last look saw it.
+bool MazePilot::TapSettledWidget(const char* name, const char* within) {
+    const auto spot = mProbe.FindTappable(name, within);
+    const bool settled = spot && mSettleName == name && mSettleSpot == spot;
+    mSettleName = name;
+    mSettleSpot = spot;
+    if (settled) {
+        mTouch.Tap(*spot);
+        mSettleSpot.reset();
+    }
+    return settled;
 }
 
 void MazePilot::TapForward() {
@@ -215,6 +223,9 @@ void MazePilot::Observe(MazeSceneManager& maze, float deltaTime) {
         mBossSeenFlg = false;
     }
     mLastFloor = psd.mDungeonFloorNum;
+    if (mDiveFirstFloor == 0) {
+        mDiveFirstFloor = psd.mDungeonFloorNum;
+    }
     mStats.mMaxFloorReached = std::max(mStats.mMaxFloorReached, psd.mDungeonFloorNum);
     figures.mMaxFloor = std::max(figures.mMaxFloor, psd.mDungeonFloorNum);
     if (maze.ROOM_MANAGER != nullptr) {
@@ -290,6 +301,11 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
         room->GetPlayersAtkReserveDelayCount() > 0.0f) {
         return;
     }
+    // Given up with the hero standing still, so no stairs question comes in between.
+    if (mFloorsPerDive > 0 && PlayerSD().mDungeonFloorNum - mDiveFirstFloor >= mFloorsPerDive) {
+        mGivingUpFlg = true;
+        return;
+    }
     if (UseItemIfNeeded(*room)) {
         return;
     }
@@ -299,14 +315,14 @@ void MazePilot::Act(MazeSceneManager& maze, float deltaTime) {
 // Menu, option window, give up, yes.
 void MazePilot::GiveUp(CmdWindow& cmd) {
     if (cmd.GetSimpleConfirmType() == CmdSimpleConfirm::TYPE::GIVEUP) {
-        if (TapWidget("BtnOk", "CmdSimpleConfirm")) {
+        if (TapSettledWidget("BtnOk", "CmdSimpleConfirm")) {
             ++mStats.mGiveUps;
             mGivingUpFlg = false;
         }
         return;
     }
     if (cmd.IsOpen(W::CMD_WND_OPTION)) {
-        TapWidget("BtnGiveup", "CmdOption");
+        TapSettledWidget("BtnGiveup", "CmdOption");
         return;
     }
     if (cmd.IsCmdWindowOpen() && CloseWindows(cmd)) {
@@ -327,7 +343,7 @@ bool MazePilot::AnswerPopup(PopupWindow& popup) {
         if (death->WINDOW_TYPE == PopupDeathMenu::TYPE::CLEAR) {
             ++mStats.mClears;
             mStats.Dungeon(mDiveDungeon).mBossBeaten = true;
-            const std::string name = DungeonName(dungeon);
+            const std::string name = DungeonOrder::Name(dungeon);
             if (!mStats.HasCleared(name)) {
                 mStats.mClearedDungeons.push_back(name);
             }

@@ -41,6 +41,8 @@ public:
     bool IsDiveOver() const { return mDiveOverFlg; }
     // The dungeon of the dive in hand, by name.
     const std::string& GetDiveDungeon() const { return mDiveDungeon; }
+    // Give every dive up after walking down this many of its floors (0 = never).
+    void SetFloorsPerDive(int floors) { mFloorsPerDive = floors; }
     // After a stall: leave the dive the way a player would, by giving it up.
     void Recover() { mGivingUpFlg = true; }
     // True once after the hero was lost on a floor far too long (the dive is being given up).
@@ -80,6 +82,7 @@ private:
                                    Grid& parent) const;
 
     bool TapWidget(const char* name, const char* within = nullptr);
+    bool TapSettledWidget(const char* name, const char* within);
     void TapForward();
     void TurnLeft();
     void TurnRight();
@@ -97,6 +100,8 @@ private:
     bool mDiveOverFlg = false;
     bool mPopupSeenFlg = false;
     int mLastFloor = 0;
+    int mFloorsPerDive = 0;
+    int mDiveFirstFloor = 0;  // the floor the dive began on, once known
     int mLastKills = 0;
     float mFloorSeconds = 0.0f;
     int mStillDecisions = 0;
@@ -113,6 +118,8 @@ private:
     std::string mDiveDungeon;
     bool mBossSeenFlg = false;
     bool mLostFlg = false;
+    std::string mSettleName;
+    std::optional<engine::Vec2> mSettleSpot;
 };
 
 }  // namespace autoplay

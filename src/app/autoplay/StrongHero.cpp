@@ -1,10 +1,11 @@
 #include "app/autoplay/StrongHero.h"
 
+#include "app/autoplay/DungeonOrder.h"
 #include "game/save/Global.h"
 
 namespace autoplay {
 
-void StrongHero::WriteSave() {
+void StrongHero::WriteSave(DungeonId::ID first) {
     Global& global = Global::Instance();
     PlayerSaveData& psd = global.GetPlayerSD();
     psd.InitPlayerSaveData();
@@ -17,6 +18,13 @@ void StrongHero::WriteSave() {
     psd.mStatusHpNow = HP;
     psd.mStatusStaminaMax = STAMINA;
     psd.mStatusStaminaNow = STAMINA;
+    for (DungeonId::ID id : DungeonOrder::ORDER) {
+        if (id == first) {
+            break;
+        }
+        psd.SetClearDungeonFlg(id, true);
+        ++psd.mChallengeNum;  // one dive each at least; a save with none starts the tutorial
+    }
     global.SavePlayerSD();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ids/DungeonId.h"
+
 namespace autoplay {
 
 // A hero strong enough to walk through every dungeon: the progress record a
@@ -11,7 +13,9 @@ struct StrongHero {
     // Every swing costs the weapon's level in stamina: the most the record holds.
     static constexpr int STAMINA = 99999;
 
-    static void WriteSave();
+    // The dungeons before `first` in the order a player takes them on count
+    // as cleared, so the bot dives `first` next.
+    static void WriteSave(DungeonId::ID first = DungeonId::ID::TUTORIAL);
 };
 
 }  // namespace autoplay

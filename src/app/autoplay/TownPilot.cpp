@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/autoplay/AutoplayStats.h"
+#include "app/autoplay/DungeonOrder.h"
 #include "app/autoplay/TouchScript.h"
 #include "app/autoplay/UiProbe.h"
 #include "engine/SceneObject.h"
@@ -20,12 +21,6 @@ namespace {
 
 using Menu = BlacksmithMenu;
 
-// The dungeons in the order a player takes them on.
-constexpr DungeonId::ID DUNGEON_ORDER[] = {
-    DungeonId::ID::TUTORIAL, DungeonId::ID::PLAIN,          DungeonId::ID::FOREST,
-    DungeonId::ID::CAVE,     DungeonId::ID::WATERWAY,       DungeonId::ID::TEMPLE,
-    DungeonId::ID::VOLCANO,  DungeonId::ID::LUCIFER_PALACE,
-};
 // Upgrades of each piece the castle leaves coins for.
 constexpr int SMITH_RESERVE_UPGRADES = 3;
 
@@ -116,7 +111,7 @@ void TownPilot::ActCastle(CastleSceneManager& castle) {
 
 DungeonId::ID TownPilot::NextDungeon() {
     const PlayerSaveData& psd = PlayerSD();
-    for (DungeonId::ID id : DUNGEON_ORDER) {
+    for (DungeonId::ID id : DungeonOrder::ORDER) {
         if (!psd.CheckClearDungeonFlg(id)) {
             return id;
         }
