@@ -5,6 +5,8 @@ namespace engine {
 void Input::BeginFrame() {
     mDown.fill(false);
     mUp.fill(false);
+    mPointerDown = false;
+    mPointerUp = false;
 }
 
 void Input::SetKey(KeyCode key, bool held) {
@@ -18,6 +20,9 @@ void Input::SetKey(KeyCode key, bool held) {
 
 void Input::SetPointer(Vec2 position, bool held) {
     mPointer = position;
+    if (mPointerHeld != held) {
+        (held ? mPointerDown : mPointerUp) = true;
+    }
     mPointerHeld = held;
 }
 

@@ -27,13 +27,16 @@ enum class KeyCode {
     COUNT,
 };
 
-// Keys held now, and which changed this frame; the single pointer.
+// Keys held now, and which changed this frame; the single pointer, and
+// whether it went down or up this frame (both for a tap within one frame).
 class Input {
 public:
     bool GetKey(KeyCode key) const { return mHeld[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return mDown[Index(key)]; }
     bool GetKeyUp(KeyCode key) const { return mUp[Index(key)]; }
     bool IsPointerHeld() const { return mPointerHeld; }
+    bool GetPointerDown() const { return mPointerDown; }
+    bool GetPointerUp() const { return mPointerUp; }
     Vec2 GetPointerPosition() const { return mPointer; }
     // A key or a gamepad button went down since the start, so the screens may
     // name keys. The back key does not count: phones have one.
@@ -53,6 +56,8 @@ private:
     std::array<bool, kCount> mUp{};
     Vec2 mPointer;
     bool mPointerHeld = false;
+    bool mPointerDown = false;
+    bool mPointerUp = false;
     bool mKeysUsed = false;
 };
 
