@@ -14,6 +14,7 @@
 #include "engine/UiSystem.h"
 #include "engine/UiText.h"
 #include "engine/UiTextEntry.h"
+#include "engine/Utf8.h"
 #include "engine/VoxModel.h"
 #include "game/actors/Player.h"
 
@@ -57,6 +58,34 @@ float OverlapArea(const Rect2& a, const Rect2& b) {
 
 float Area(const Rect2& r) {
     return std::max(r.Width(), 0.0f) * std::max(r.Height(), 0.0f);
+}
+
+// Half-width letters after full-width or Japanese text on a line are drawn
+// visibly smaller than the words before them: a line that begins wide and
+// later holds a half-width word of two or more letters.
+bool MixesHalfWidthWords(const std::string& text) {
+    constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;  // from here on: Japanese and full-width forms
+    bool lineIsWide = false;
+    bool lineStarted = false;
+    int letters = 0;
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U'\n') {
+            lineStarted = false;
+            letters = 0;
+            continue;
+        }
+        const bool half = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+        const bool wide = c > IDEOGRAPHIC_SPACE;
+        if (!lineStarted && (half || wide)) {
+            lineStarted = true;
+            lineIsWide = wide;
+        }
+        letters = half ? letters + 1 : 0;
+        if (lineIsWide && letters >= 2) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsAncestor(const SceneObject* ancestor, const SceneObject* object) {
@@ -243,6 +272,9 @@ void LayoutInspector::CheckTexts(const std::vector<Piece>& pieces,
             ink->mMax.y > box.mMax.y + v) {
             out.push_back("text overflows its box: " + p.Name() + " ink " + Describe(*p.mInk) +
                           " box " + Describe(p.mScreen));
+        }
+        if (MixesHalfWidthWords(text.mText)) {
+            out.push_back("half-width letters drawn small among full-width text: " + p.Name());
         }
         const Rect2 screen{{-EDGE_TOLERANCE, -EDGE_TOLERANCE},
                            {mScreen.x + EDGE_TOLERANCE, mScreen.y + EDGE_TOLERANCE}};

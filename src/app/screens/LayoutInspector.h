@@ -16,7 +16,8 @@ class UiText;
 namespace screens {
 
 // What a player would see as broken on the current screen: text that runs
-// out of its box or off the screen, tappable widgets on top of each other,
+// out of its box or off the screen, half-width words drawn small after
+// full-width text on a line, tappable widgets on top of each other,
 // a widget drawn over an open window it does not belong to, text showing
 // through a see-through window, and a window or button over the hero.
 class LayoutInspector {
