@@ -79,8 +79,8 @@ protected:
         GameScenes::RegisterAll(mEngine->GetScenes());
     }
     void TearDown() override {
+        Global::DestroyInstance();  // its last save lands before the files go
         mEngine.reset();
-        Global::DestroyInstance();
         mPlatform.reset();
         std::filesystem::remove_all(mDataDir);
     }

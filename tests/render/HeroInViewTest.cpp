@@ -54,10 +54,6 @@ protected:
         }
         ASSERT_NE(mMaze, nullptr);
     }
-    void TearDown() override {
-        Global::DestroyInstance();
-        RenderFixture::TearDown();
-    }
     RoomManager& Room() const { return *mMaze->ROOM_MANAGER; }
     Player& Hero() const { return *Room().GetPlayer(); }
 

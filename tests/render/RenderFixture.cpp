@@ -9,13 +9,13 @@
 #include <set>
 
 #include "engine/Device.h"
+#include "game/save/Global.h"
 
 void RenderFixture::Open(int width, int height) {
     // Off-screen unless whoever runs the tests asks for a visible window.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    mEngine.reset();
-    mPlatform.reset();
+    Close();
     // Saves and captures go to a folder of this test's own, so no earlier run
     // or other checkout testing at once leaves a save behind for it.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -31,9 +31,16 @@ void RenderFixture::Open(int width, int height) {
     mEngine = std::make_unique<engine::Engine>(*mPlatform);
 }
 
-void RenderFixture::TearDown() {
+void RenderFixture::Close() {
+    // The save writer's thread writes through the platform's files: its last
+    // save lands before they go, and before the folder is removed.
+    Global::DestroyInstance();
     mEngine.reset();
     mPlatform.reset();
+}
+
+void RenderFixture::TearDown() {
+    Close();
     // A failed test keeps its captures to look at.
     if (!mDataDir.empty() && !HasFailure()) {
         std::filesystem::remove_all(mDataDir);

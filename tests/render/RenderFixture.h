@@ -30,6 +30,7 @@ protected:
         Open(engine::SdlPlatform::DEFAULT_WIDTH, engine::SdlPlatform::DEFAULT_HEIGHT);
     }
     void Open(int width, int height);
+    void Close();
     void TearDown() override;
     void Frames(int n);
     // Runs one frame with a capture and reads the PNG it wrote.

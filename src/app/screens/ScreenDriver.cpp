@@ -12,6 +12,9 @@ namespace screens {
 
 void ScreenDriver::Reset(bool english) {
     mKept.clear();
+    // The last state's saves land first; one landing after the removal would
+    // be loaded by the next state.
+    Global::DestroyInstance();
     std::error_code ec;
     for (const auto& entry :
          std::filesystem::directory_iterator(mEngine.GetDevice().GetDataPath(), ec)) {
@@ -19,7 +22,6 @@ void ScreenDriver::Reset(bool english) {
             std::filesystem::remove(entry.path(), ec);
         }
     }
-    Global::DestroyInstance();
     Global::Instance().SetEnglishFlg(english);
     mEngine.GetInput() = engine::Input{};
 }
