@@ -89,11 +89,11 @@ void Engine::Step(float deltaTime) {
     mTime.mTime += deltaTime;
     ++mTime.mFrameCount;
     UpdateBehaviours(deltaTime);
-    EndOfFrame();
-    // A closing window shows nothing more; drawing a last frame only delays the exit.
-    if (!mQuitRequested) {
-        Render();
-    }
+    const bool loaded = EndOfFrame();
+    // A scene loaded just now has not started (its texts unset, its hidden
+    // parts still showing): its first frame to show is the next one. A
+    // closing window shows nothing more; a last frame only delays the exit.
+    Render(!loaded && !mQuitRequested);
     if (mAfterFrame) {
         mAfterFrame();
     }
@@ -237,14 +237,15 @@ void Engine::UpdateBehaviours(float deltaTime) {
     });
 }
 
-void Engine::EndOfFrame() {
+bool Engine::EndOfFrame() {
     mUi.ForgetDestroyed();
     mWorld.FlushDestroyed();
     if (!mScenes.IsLoadPending() || !mPlatform.IsSceneReady(mScenes.GetPendingSceneName())) {
-        return;
+        return false;
     }
     mUi.Reset();
     mScenes.ApplyLoad(mScenes.TakePending(), mWorld);
+    return true;
 }
 
 Camera* Engine::FindMainCamera() {
@@ -258,11 +259,11 @@ Camera* Engine::FindMainCamera() {
     return best;
 }
 
-void Engine::Render() {
+void Engine::Render(bool show) {
     // The layout is part of the frame's state (the key focus follows it);
-    // the models are only gathered for a backend that draws them.
+    // the models are only gathered for a frame a backend draws.
     mUi.Rebuild(mWorld, GetScreenSize());
-    if (!mPlatform.DrawsFrames()) {
+    if (!show || !mPlatform.DrawsFrames()) {
         return;
     }
     // The frame's lists keep their room from frame to frame.

@@ -83,8 +83,9 @@ private:
     // Tells the platform where the focused text field is when it moved.
     void PlaceTextInput();
     void UpdateBehaviours(float deltaTime);
-    void EndOfFrame();
-    void Render();
+    // True when it loaded a scene.
+    bool EndOfFrame();
+    void Render(bool show);
 
     Platform& mPlatform;
     SceneWorld mWorld;
