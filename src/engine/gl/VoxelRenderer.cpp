@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/RenderFrame.h"
+#include "engine/VoxMeshJobs.h"
 #include "engine/VoxMesher.h"
 #include "engine/VoxModel.h"
 #include "engine/gl/ViewFrustum.h"
@@ -120,19 +121,47 @@ bool VoxelRenderer::Init(GlProfile profile, std::string& error) {
     return true;
 }
 
+bool VoxelRenderer::IsBuiltFrom(const Mesh& mesh, const VoxModel& model) {
+    return mesh.mVoxelData == model.mVoxels.data() && mesh.mSize[0] == model.mSizeX &&
+           mesh.mSize[1] == model.mSizeY && mesh.mSize[2] == model.mSizeZ;
+}
+
+void VoxelRenderer::MeshNewModels(const RenderFrame& frame) {
+    std::vector<const VoxModel*> models;
+    for (const ModelInstance& instance : frame.mModels) {
+        const VoxModel* model = instance.mModel;
+        if (model == nullptr || instance.mTint.a <= 0.0f) {
+            continue;
+        }
+        const auto cached = mMeshes.find(model);
+        if ((cached == mMeshes.end() || !IsBuiltFrom(cached->second, *model)) &&
+            std::find(models.begin(), models.end(), model) == models.end()) {
+            models.push_back(model);
+        }
+    }
+    if (models.size() < 2) {
+        return;  // one model is meshed where it is drawn
+    }
+    std::vector<VoxMesh> meshes = VoxMeshJobs::BuildAll(models);
+    for (size_t i = 0; i < models.size(); ++i) {
+        mNewMeshes[models[i]] = std::move(meshes[i]);
+    }
+}
+
 const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
     auto it = mMeshes.find(&model);
     if (it != mMeshes.end()) {
         Mesh& cached = it->second;
-        if (cached.mVoxelData == model.mVoxels.data() && cached.mSize[0] == model.mSizeX &&
-            cached.mSize[1] == model.mSizeY && cached.mSize[2] == model.mSizeZ) {
+        if (IsBuiltFrom(cached, model)) {
             cached.mLastUsedFrame = mFrame;
             return cached.mIndexCount > 0 ? &cached : nullptr;
         }
         ReleaseMesh(cached);
         mMeshes.erase(it);
     }
-    const VoxMesh built = VoxMesher::Build(model);
+    const auto ready = mNewMeshes.find(&model);
+    const VoxMesh built =
+        ready != mNewMeshes.end() ? std::move(ready->second) : VoxMesher::Build(model);
     Mesh mesh;
     mesh.mVoxelData = model.mVoxels.data();
     mesh.mSize[0] = model.mSizeX;
@@ -299,7 +328,9 @@ int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     }
     const Mat4 view = frame.mCamera->GetViewMatrix();
     const Mat4 viewProjection = frame.mCamera->GetProjectionMatrix(aspect) * view;
+    MeshNewModels(frame);
     BuildBatches(frame, view, viewProjection);
+    mNewMeshes.clear();
     if (mFrame % 64 == 0) {
         EvictUnused();
     }

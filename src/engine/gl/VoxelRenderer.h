@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/VoxMesher.h"
 #include "engine/gl/GlProgram.h"
 
 namespace engine {
@@ -57,6 +58,9 @@ private:
         bool mBlended = false;
     };
 
+    static bool IsBuiltFrom(const Mesh& mesh, const VoxModel& model);
+    // Meshes the frame's models that have no current mesh, side by side.
+    void MeshNewModels(const RenderFrame& frame);
     const Mesh* GetMesh(const VoxModel& model);
     void ReleaseMesh(Mesh& mesh);
     void EvictUnused();
@@ -82,6 +86,8 @@ private:
     GLuint mInstanceBuffer = 0;
     size_t mInstanceCapacity = 0;
     std::unordered_map<const VoxModel*, Mesh> mMeshes;
+    // Built by MeshNewModels, uploaded by GetMesh.
+    std::unordered_map<const VoxModel*, VoxMesh> mNewMeshes;
     std::vector<Instance> mInstances;
     std::vector<Batch> mBatches;
     uint64_t mFrame = 0;

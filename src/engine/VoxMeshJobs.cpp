@@ -1,0 +1,45 @@
+#include "engine/VoxMeshJobs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // no threads in this build
+#else
+constexpr bool kThreads = true;
+#endif
+// A few helpers are enough: the models are small and the machine has other work.
+constexpr unsigned kMaxHelpers = 7;
+
+}  // namespace
+
+std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& models) {
+    std::vector<VoxMesh> meshes(models.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < models.size(); i = next++) {
+            meshes[i] = VoxMesher::Build(*models[i]);
+        }
+    };
+    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const size_t helperCount = kThreads && !models.empty()
+                                   ? std::min({models.size() - 1, cores - 1, size_t{kMaxHelpers}})
+                                   : 0;
+    std::vector<std::thread> helpers;
+    helpers.reserve(helperCount);
+    for (size_t i = 0; i < helperCount; ++i) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    return meshes;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/VoxMeshJobs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/VoxModel.h"
+
+namespace {
+
+using engine::VoxMesh;
+using engine::VoxModel;
+
+// Models of different sizes and shapes, so a mesh in the wrong place shows.
+VoxModel MakeModel(int size, int seed) {
+    VoxModel model;
+    model.mSizeX = size;
+    model.mSizeY = size + 1;
+    model.mSizeZ = size + 2;
+    model.mPalette = VoxModel::DefaultPalette();
+    model.mVoxels.resize(static_cast<size_t>(model.mSizeX * model.mSizeY * model.mSizeZ));
+    for (size_t i = 0; i < model.mVoxels.size(); ++i) {
+        model.mVoxels[i] = static_cast<uint8_t>((i * 7 + static_cast<size_t>(seed)) % 5 == 0
+                                                    ? 0
+                                                    : 1 + (i + static_cast<size_t>(seed)) % 200);
+    }
+    return model;
+}
+
+bool Same(const VoxMesh& a, const VoxMesh& b) {
+    return a.mIndices == b.mIndices && a.mAtlas == b.mAtlas && a.mAtlasWidth == b.mAtlasWidth &&
+           a.mVertices.size() == b.mVertices.size() &&
+           std::memcmp(a.mVertices.data(), b.mVertices.data(),
+                       a.mVertices.size() * sizeof(a.mVertices[0])) == 0;
+}
+
+TEST(VoxMeshJobsTest, EveryModelGetsItsOwnMeshInTheModelsOrder) {
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{40}}) {
+        SCOPED_TRACE(count);
+        std::vector<VoxModel> models;
+        for (size_t i = 0; i < count; ++i) {
+            models.push_back(MakeModel(2 + static_cast<int>(i % 9), static_cast<int>(i)));
+        }
+        std::vector<const VoxModel*> pointers;
+        for (const VoxModel& model : models) {
+            pointers.push_back(&model);
+        }
+        const std::vector<VoxMesh> meshes = engine::VoxMeshJobs::BuildAll(pointers);
+        ASSERT_EQ(meshes.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_TRUE(Same(meshes[i], engine::VoxMesher::Build(models[i]))) << "model " << i;
+        }
+    }
+}
+
+}  // namespace
