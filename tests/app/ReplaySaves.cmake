@@ -8,6 +8,11 @@ execute_process(COMMAND ${GAME} --headless --autoplay --dives 2 --seed 3
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "recording failed: ${status}")
 endif()
+# The two dives end in the town, not at the safety limit.
+file(READ ${WORK}/report.json report)
+if(NOT report MATCHES "\"endReason\": \"goal\"")
+    message(FATAL_ERROR "the recorded run did not end after its dives: ${report}")
+endif()
 file(GLOB saves RELATIVE ${WORK}/recorded ${WORK}/recorded/*.bytes)
 # A backup holds whichever earlier state the disk last rotated out; saves that
 # wait for a slow disk coalesce, so that state depends on the disk's speed.

@@ -189,8 +189,10 @@ void AutoplayBot::ActInScene(const std::string& scene) {
         // Left the dive another way (given up, back to the title).
         EndDive();
     }
-    // After the last dive the run only waits in the town for its end.
-    if (AreDivesDone()) {
+    // After the last dive the run only waits in the town for its end. In the
+    // dungeon the bot still answers: its tap on the end-of-dive window may have
+    // missed while the window grew open.
+    if (AreDivesDone() && scene != MazeSceneManager::SCENE_NAME) {
         return;
     }
     const auto begin = [this, &scene](const void* manager) {
