@@ -174,6 +174,7 @@ void SdlPlatform::Render(const RenderFrame& frame) {
     const uint64_t before = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(mWindow);
     WatchSwap(SDL_GetPerformanceCounter() - before);
+    mShownSinceLastFrame = true;
 }
 
 void SdlPlatform::WatchSwap(uint64_t ticks) {
@@ -210,9 +211,12 @@ float SdlPlatform::NextFrameDelta() {
     const auto periodTicks = static_cast<uint64_t>(period * static_cast<double>(frequency));
     mNextDeadline += periodTicks;
     uint64_t now = SDL_GetPerformanceCounter();
-    if (now > mNextDeadline + periodTicks) {
-        mNextDeadline = now;  // fell behind: do not rush to catch up
+    // Fell behind: do not rush to catch up. A frame that showed nothing (a
+    // scene's load) left the screen as it was: the next one need not wait.
+    if (now > mNextDeadline + periodTicks || !mShownSinceLastFrame) {
+        mNextDeadline = now;
     }
+    mShownSinceLastFrame = false;
     while (now < mNextDeadline) {
         const uint64_t remainingMs = (mNextDeadline - now) * 1000 / frequency;
         if (remainingMs > 1) {

@@ -68,6 +68,7 @@ private:
     bool mVideoInitialised = false;
     uint64_t mLastFrame = 0;
     uint64_t mNextDeadline = 0;
+    bool mShownSinceLastFrame = false;
 };
 
 }  // namespace engine
