@@ -62,8 +62,12 @@ TEST_F(SdlAudioDeviceTest, LoopPlaysUntilStoppedAtItsLiveVolume) {
     EXPECT_FALSE(mAudio->IsPlaying(voice));
 }
 
+// The sounds counted below play in real time on the audio thread: long enough
+// that no stall of a loaded machine ends them before they are counted.
+constexpr float kLongSeconds = 30.0f;
+
 TEST_F(SdlAudioDeviceTest, ManyOneShotsAllGetAChannel) {
-    const AudioClip clip = Tone(44100, 2, 2.0f);
+    const AudioClip clip = Tone(44100, 2, kLongSeconds);
     const auto voice = mAudio->CreateVoice();
     for (int i = 0; i < 48; ++i) {
         mAudio->PlayOneShot(voice, &clip, 0.5f);
@@ -74,7 +78,7 @@ TEST_F(SdlAudioDeviceTest, ManyOneShotsAllGetAChannel) {
 }
 
 TEST_F(SdlAudioDeviceTest, PlayRestartsTheVoiceInsteadOfStackingIt) {
-    const AudioClip clip = Tone(48000, 2, 1.0f);
+    const AudioClip clip = Tone(48000, 2, kLongSeconds);
     const auto voice = mAudio->CreateVoice();
     mAudio->Play(voice, &clip, 1.0f, false);
     mAudio->Play(voice, &clip, 1.0f, false);
