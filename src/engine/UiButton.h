@@ -22,7 +22,8 @@ public:
     // question, the main action of a screen.
     bool mFirstFocus = false;
     // A key that presses it while it can be pressed, before the arrows would
-    // move the focus (the field's ring turns on Left and Right).
+    // move the focus (the field's ring turns on Left and Right); also for a
+    // button the focus never reaches (the dungeon's down button on Down).
     KeyCode mShortcut = KeyCode::UNKNOWN;
 
     // Pressed state for drawing feedback.

@@ -37,15 +37,16 @@ UiFocusNavigator::UiFocusNavigator() {
     mFrameImage.mColor = FRAME_COLOR;
 }
 
-std::vector<UiFocusNavigator::Target> UiFocusNavigator::FindTargets(const UiSystem& ui) {
+std::vector<UiFocusNavigator::Target> UiFocusNavigator::FindTargets(const UiSystem& ui,
+                                                                    bool withTouchOnly) {
     std::vector<Target> targets;
     for (const UiDrawItem& item : ui.GetDrawList()) {
         if (!item.mRaycastTarget || item.mObject == nullptr) {
             continue;
         }
         auto* button = const_cast<SceneObject*>(item.mObject)->GetComponent<UiButton>();
-        if (button == nullptr || !button->mInteractable || !button->mNavigable ||
-            Find(targets, button) != nullptr) {
+        if (button == nullptr || !button->mInteractable ||
+            (!button->mNavigable && !withTouchOnly) || Find(targets, button) != nullptr) {
             continue;
         }
         // Only what a finger could press: its middle is not covered.
@@ -158,7 +159,8 @@ bool UiFocusNavigator::PressBack(const UiSystem& ui) {
 }
 
 bool UiFocusNavigator::PressShortcut(const UiSystem& ui, KeyCode key) {
-    const std::vector<Target> targets = FindTargets(ui);
+    // A touch-only area never takes the focus, but its own key still presses it.
+    const std::vector<Target> targets = FindTargets(ui, true);
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
         if (it->mButton->mShortcut == key) {
             it->mButton->Click();

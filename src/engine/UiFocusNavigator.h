@@ -38,7 +38,7 @@ private:
         UiButton* mButton = nullptr;
         Rect2 mScreen;
     };
-    static std::vector<Target> FindTargets(const UiSystem& ui);
+    static std::vector<Target> FindTargets(const UiSystem& ui, bool withTouchOnly = false);
     static const Target* Find(const std::vector<Target>& targets, const UiButton* button);
     static const Target* DefaultOf(const std::vector<Target>& targets);
     static const Target* Nearest(const std::vector<Target>& targets, const Target& from, Vec2 way);

@@ -167,3 +167,31 @@ TEST_F(UiFocusNavigatorTest, AButtonsOwnKeyPressesItUntilAWindowCoversIt) {
     EXPECT_EQ(Focused(), "Yes");
     EXPECT_EQ(mPressed, "B10 B10 ");
 }
+
+TEST_F(UiFocusNavigatorTest, ATouchOnlyButtonsOwnKeyPressesItThoughTheFocusNeverGoesThere) {
+    // A question over a touch area the focus may not reach (the dungeon's down button).
+    engine::UiButton* down = Add(mCanvas, "Down", {360, 200}, {200, 120});
+    down->mNavigable = false;
+    down->mShortcut = KeyCode::DOWN;
+    SceneObject* box = SceneObject::Create("Box", mCanvas);
+    box->AddComponent<engine::UiRect>()->SetFixed({0, 0}, {0.5f, 0.5f}, {500, 200});
+    box->SetLocalPosition({360, 500, 0});
+    box->AddComponent<engine::UiImage>();
+    Add(box, "Yes", {-100, 0}, {160, 80});
+    Add(box, "No", {100, 0}, {160, 80});
+    Frames(1);
+    Key(KeyCode::RIGHT);
+    EXPECT_EQ(Focused(), "Yes");
+    Key(KeyCode::DOWN);
+    EXPECT_EQ(mPressed, "Down ");
+    EXPECT_EQ(Focused(), "Yes");
+    EXPECT_FALSE(mEngine->GetInput().GetKey(KeyCode::DOWN));  // used up, not also a game key
+    // Covered by a window, it is out of reach of its key as of a finger.
+    SceneObject* cover = SceneObject::Create("Cover", mCanvas);
+    cover->AddComponent<engine::UiRect>()->SetStretch();
+    cover->AddComponent<engine::UiImage>();
+    Add(cover, "Close", {360, 800}, {160, 80});
+    Frames(1);
+    Key(KeyCode::DOWN);
+    EXPECT_EQ(mPressed, "Down ");
+}

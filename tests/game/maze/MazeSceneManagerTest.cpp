@@ -88,6 +88,29 @@ TEST_F(MazeSceneFixture, AQuestionThatEndsTheDiveWaitsOnNo) {
     EXPECT_EQ(mEngine->GetScenes().GetActiveSceneName(), "MazeScene");
 }
 
+// Down is the down button's key, also while a question's buttons hold the focus.
+TEST_F(MazeSceneFixture, TheDownKeyAnswersAQuestionAsTheDownButtonWould) {
+    using T = CmdSimpleConfirm::TYPE;
+    struct Case {
+        T mType;
+        bool mAnswered;
+    };
+    EnterMaze();
+    ClearMonsters();
+    for (const Case& c : {Case{T::GIVEUP, false}, Case{T::STAIRS, true}}) {
+        Cmd().OpenSimpleConfirm(c.mType);
+        Seconds(0.5f);
+        Key(engine::KeyCode::RETURN);  // the focus now sits on the question
+        Key(engine::KeyCode::DOWN);
+        // As a tap on the button: the stairs go down, giving up stays unanswered.
+        EXPECT_EQ(mManager->GetState() == MazeSceneManager::STATE::GO_NEXT_FLOOR, c.mAnswered)
+            << static_cast<int>(c.mType);
+        EXPECT_EQ(ActiveScene(), "MazeScene");
+        Cmd().CloseCmdWindow(W::CMD_WND_SIMPLE_CONFIRM);
+        Seconds(0.5f);
+    }
+}
+
 TEST_F(MazeSceneFixture, TheTutorialBoxNamesTheKeysOnceAKeyWasUsed) {
     struct Case {
         bool mEnglish;

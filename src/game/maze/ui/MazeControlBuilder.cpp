@@ -47,6 +47,9 @@ void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, i
             break;
         default:
             button->mOnClick = [panel] { panel->TapDown(); };
+            // Down presses it also while a question's buttons hold the focus,
+            // so the key confirms the stairs or a pick-up as the button does.
+            button->mShortcut = engine::KeyCode::DOWN;
             break;
     }
     engine::UiText* label = UiStyle::CreateLabel("Label", area, {0.0f, 0.0f}, {160.0f, 60.0f},
