@@ -44,6 +44,7 @@ void MazePopupBuilder::BuildDeathMenu(PopupWindow* window, SceneObject* layer) {
                             "BtnCastle", panel, {0.0f, -110.0f}, {380.0f, 80.0f}, "",
                             [death] { death->TapBackCastleButton(); }, 28.0f)
                             .mButton;
+    death->BTN_CASTLE->mFirstFocus = true;  // the way on, not the view's turning arrows
     death->BTN_AD = UiStyle::CreateButton(
                         "BtnAd", panel, {-150.0f, -206.0f}, {270.0f, 84.0f}, "",
                         [death] { death->TapAdButton(); }, 22.0f)

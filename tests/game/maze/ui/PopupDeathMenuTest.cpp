@@ -105,6 +105,22 @@ TEST_F(PopupDeathMenuTest, DeathOnAClearedDungeonRaisesTheBestLevel) {
               DungeonParamMaster::GetParam(DungeonId::ID::PLAIN).mBaseLevel + 2 + 7 - 1);
 }
 
+TEST_F(PopupDeathMenuTest, TwoEntersGoOnToTheCastleAfterDeathOrClearance) {
+    for (PopupDeathMenu::TYPE type : {PopupDeathMenu::TYPE::DEATH, PopupDeathMenu::TYPE::CLEAR}) {
+        EnterMaze();
+        ClearMonsters();
+        OpenResult(type, false);
+        Seconds(1.5f);                 // past the wait that keeps the arrows still
+        Key(engine::KeyCode::RETURN);  // the first key shows the focus
+        const engine::UiButton* focused = mEngine->GetUi().GetFocusedButton();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->GetSceneObject()->GetName(), "BtnCastle");
+        Key(engine::KeyCode::RETURN);
+        Frames(1);
+        EXPECT_EQ(ActiveScene(), "CastleScene") << static_cast<int>(type);
+    }
+}
+
 TEST_F(PopupDeathMenuTest, OnlyTheFirstClearanceIsAnnounced) {
     Share().mFirstClearDungeon = DungeonId::ID::ZERO;
     OpenResult(PopupDeathMenu::TYPE::CLEAR, false);
