@@ -15,7 +15,7 @@ layout(location = 3) in float aMode;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
+flat out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -27,11 +27,14 @@ void main() {
 
 // Pictures are stored with premultiplied alpha, so filtering never darkens
 // the edge of a cut-out; the output is premultiplied too. Neither texture has
-// mipmaps, so explicit-level reads keep the branches well defined.
+// mipmaps, so explicit-level reads keep the branches well defined. The mode
+// is the same at a quad's four corners; flat, it stays the same across the
+// pixels a software rasteriser shades together, which then read only the
+// texture the quad needs instead of both.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
+flat in float vMode;
 uniform sampler2D uPicture;
 uniform sampler2D uGlyphs;
 out vec4 oColor;
