@@ -11,7 +11,9 @@ mkdir -p "$(dirname "$target")"
 cp -r "$assets" "$target"
 cd "$prefix/elsewhere"
 log=$(env -u GORVANE_ASSETS "$prefix/bin/gorvane" --headless --frames 60 --data-dir data 2>&1)
-echo "$log" | grep -qxF "assets from $target" || {
+# A here-string, not `echo | grep -q`: grep stops at the first line, and the
+# pipe it closed would fail echo and, under pipefail, the check.
+grep -qxF "assets from $target" <<<"$log" || {
     echo "expected the assets from $target; the program said:" >&2
     echo "$log" >&2
     exit 1

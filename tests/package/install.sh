@@ -41,9 +41,11 @@ cd "$scratch/elsewhere"
 log=$(env -u GORVANE_ASSETS -u GORVANE_FONT HOME="$scratch/home" \
     "$game" --headless --frames 300 --data-dir "$scratch/fresh-data" 2>&1) ||
     { echo "$log" >&2; fail "the installed game failed"; }
-echo "$log" | grep -qxF "assets from $root/usr/share/gorvane" ||
+# Here-strings, not `echo | grep -q`: grep stops at the first match, and the
+# pipe it closed would fail echo and, under pipefail, the whole check.
+grep -qxF "assets from $root/usr/share/gorvane" <<<"$log" ||
     { echo "$log" >&2; fail "the installed game did not read its installed assets"; }
-if echo "$log" | grep -q "^resource "; then
+if grep -q "^resource " <<<"$log"; then
     echo "$log" >&2
     fail "the installed game misses resources"
 fi
