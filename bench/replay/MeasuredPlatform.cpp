@@ -10,7 +10,12 @@ float MicrosSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 float MeasuredPlatform::NextFrameDelta() {
-    mFrameStart = Clock::now();
+    // A frame that drew nothing (a scene's load) counts into the next one
+    // drawn: the picture on screen stood still for both.
+    if (mShown) {
+        mFrameStart = Clock::now();
+        mShown = false;
+    }
     return 1.0f / 60.0f;
 }
 
@@ -26,4 +31,5 @@ void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
     measured.mPeerMicros = MicrosSince(peerStart);
     mFrames.push_back(measured);
+    mShown = true;
 }

@@ -8,7 +8,8 @@
 #include "engine/sdl/SdlPlatform.h"
 
 // The window's platform without its frame pacing, timing each game frame
-// (from asking for it to its swap) and then drawing the same frame's
+// (from asking for it to its swap; a frame that draws nothing, a scene load,
+// counts into the next one drawn) and then drawing the same frame's
 // instance list with the peer and timing that too.
 class MeasuredPlatform : public engine::Platform {
 public:
@@ -39,5 +40,6 @@ private:
     engine::SdlPlatform& mWindow;
     PeerRenderer& mPeer;
     Clock::time_point mFrameStart;
+    bool mShown = true;
     std::vector<Frame> mFrames;
 };
