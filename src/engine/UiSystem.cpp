@@ -182,12 +182,19 @@ void UiSystem::PointerUp(Vec2 screenPos) {
         return;
     }
     if (pressed.mEntry != nullptr) {
-        mFocused = pressed.mEntry;
-        mFocused->Focus();
+        FocusEntry(*pressed.mEntry);
     }
     if (pressed.mButton != nullptr) {
         pressed.mButton->Click();
     }
+}
+
+void UiSystem::FocusEntry(UiTextEntry& entry) {
+    if (mFocused != nullptr && mFocused != &entry) {
+        Return();
+    }
+    mFocused = &entry;
+    entry.Focus();
 }
 
 std::optional<Rect2> UiSystem::GetFocusedArea() const {

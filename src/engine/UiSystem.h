@@ -62,6 +62,9 @@ public:
     void Return();
 
     UiTextEntry* GetFocusedEntry() const { return mFocused; }
+    // Starts typing into an entry as a tap on it does; a button on the entry
+    // lets the keys' focus reach it.
+    void FocusEntry(UiTextEntry& entry);
     // The screen rectangle the focused entry is drawn in; none without focus.
     std::optional<Rect2> GetFocusedArea() const;
     bool IsPointerHeld() const { return mPointerHeld; }

@@ -1,4 +1,6 @@
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/UiButton.h"
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "engine/UiTextEntry.h"
@@ -50,6 +52,10 @@ void BuildStatus(CastleSceneManager* manager, SceneObject* canvas) {
         UiStyle::CreateLabel("TxtName", field, {0, 0}, {320, 56}, UiStyle::LABEL_SIZE);
     entry->mDisplay->mColor = TownLayout::GOLD_TEXT;
     manager->INPUT_FIELD_NAME = entry;
+    // Keys and gamepads reach the field through this button; Enter starts typing.
+    field->AddComponent<engine::UiButton>()->mOnClick = [entry] {
+        engine::Engine::Get().GetUi().FocusEntry(*entry);
+    };
     manager->TXT_STATUS =
         TownLayout::CreateLabel("TxtStatus", p, CENTER, {10, -30}, {330, 150}, UiStyle::LABEL_SIZE,
                                 engine::TextAlign::MIDDLE_LEFT);

@@ -137,6 +137,37 @@ TEST_F(CastleSceneTest, RenamingTheHeroThroughTheNameField) {
     EXPECT_EQ(field->mText, "勇者アルス12345");
 }
 
+TEST_F(CastleSceneTest, TheKeysReachTheNameFieldAndEnterStartsTyping) {
+    Ssd().mPlayerName = "ＰＬＡＹＥＲ";
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    engine::UiTextEntry* field = Castle()->INPUT_FIELD_NAME;
+    const auto focusedName = [this] {
+        const engine::UiButton* b = mEngine->GetUi().GetFocusedButton();
+        return b == nullptr ? std::string() : b->GetSceneObject()->GetName();
+    };
+    // The field sits left of the upgrade buttons, as a finger sees it.
+    for (engine::KeyCode key :
+         {engine::KeyCode::RETURN, engine::KeyCode::DOWN, engine::KeyCode::RIGHT,
+          engine::KeyCode::UP, engine::KeyCode::LEFT}) {
+        if (focusedName() == "InputFieldName") {
+            break;
+        }
+        Key(key);
+    }
+    ASSERT_EQ(focusedName(), "InputFieldName");
+    Key(engine::KeyCode::RETURN);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_EQ(mEngine->GetUi().GetFocusedEntry(), field);
+    for (int i = 0; i < 6; ++i) {
+        Key(engine::KeyCode::BACKSPACE);
+    }
+    mPlatform->PushText("Rin");
+    Key(engine::KeyCode::RETURN);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(Ssd().mPlayerName, "Rin");
+    EXPECT_EQ(ActiveScene(), "CastleScene");  // the Return that ends typing presses nothing
+}
+
 TEST_F(CastleSceneTest, KingSpeaksByTheReasonForComing) {
     EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
     EXPECT_EQ(Pages().size(), 1u);

@@ -95,6 +95,13 @@ protected:
         Frames(1);
     }
 
+    // A key pressed and let go within one frame.
+    void Key(engine::KeyCode key) {
+        mPlatform->PushKey(key, true);
+        mPlatform->PushKey(key, false);
+        Frames(1);
+    }
+
     int Plays(SoundId::ID id) const {
         return mPlatform->GetRecordingAudio().Count(Kind::PLAY_ONE_SHOT,
                                                     SoundId::GetResourcePath(id));
