@@ -17,8 +17,8 @@ long long MonotonicNs(std::chrono::steady_clock::time_point at) {
 }  // namespace
 
 void StartupMeter::Attach(engine::Engine& engine, Mode mode) {
-    // The frame that swaps the title in draws it before it has started; the
-    // next one is the title's own.
+    // The frame that loads the title draws nothing (the title has not
+    // started); the next one is the first that shows it.
     engine.mAfterFrame = [this, &engine, mode, titleFrames = 0]() mutable {
         if (engine.GetScenes().GetActiveSceneName() != SceneNames::TITLE || ++titleFrames != 2) {
             return;
