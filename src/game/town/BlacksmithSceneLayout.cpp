@@ -87,6 +87,7 @@ void BuildSelectPanel(BlacksmithMenu* menu, SceneObject* canvas) {
             "BtnSelectList" + std::to_string(i), p, TOP, {18, y}, {280, 66}, "",
             [menu, handler] { (menu->*handler)(); }, SMALL);
         button.mButton->mBackButton = i == BlacksmithMenu::BACK_BUTTON_INDEX;
+        button.mButton->mFirstFocus = i == 0;  // the list, not the owner's speech above it
         menu->SELECT_BUTTON_LIST[i] = button.mObject;
         menu->SELECT_LABEL_LIST[i] = button.mLabel;
     }

@@ -172,6 +172,23 @@ TEST_F(BlacksmithSceneTest, TheSaleQuestionWaitsOnNoSoStrayKeysKeepThePiece) {
     EXPECT_EQ(Psd().mMoney, 10);
 }
 
+TEST_F(BlacksmithSceneTest, TheKeysStartOnTheListsFirstRowNotOnTheOwnersSpeech) {
+    EquippedWeapon(3);
+    Psd().mMoney = 10;
+    Enter("BlacksmithScene");
+    for (const char* list : {"BtnWeapon", "BtnArmor"}) {
+        Click(list);
+        Frame(0.5f);                   // the list has grown in
+        Key(engine::KeyCode::RETURN);  // the first key shows the focus
+        const engine::UiButton* focused = mEngine->GetUi().GetFocusedButton();
+        ASSERT_NE(focused, nullptr) << list;
+        EXPECT_EQ(focused->GetSceneObject()->GetName(), "BtnSelectList0") << list;
+        Key(engine::KeyCode::ESCAPE);  // the list's BACK
+        Frame(0.5f);
+        EXPECT_TRUE(IsShown("BsMenuPanel")) << list;
+    }
+}
+
 TEST_F(BlacksmithSceneTest, TappingTheEquippedSlotTwiceIsRefusedButAnotherSlotEquips) {
     EquippedWeapon(2);
     Psd().SetCarryWeapon(1, AXE, 4, 0);
