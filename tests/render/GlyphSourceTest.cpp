@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,9 @@ TEST(GlyphSourceTest, AFontFolderBesideTheAssetsComesBeforeTheSystemFonts) {
 }
 
 TEST(GlyphSourceTest, AFontFoundTwiceIsLoadedOnce) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "gorvane_bundled_fonts";
+    // Of this process: another one copying over a font this one has mapped would crash it.
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("gorvane_bundled_fonts_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "fonts");
     fs::copy_file(kSystemPixelFont, folder / "fonts" / "DotGothic16-Regular.ttf");
