@@ -32,35 +32,35 @@ bool ReplaySession::PrepareReplay(Options& run, std::string& error) {
     return ReplayFolder::Fill(files, run.mDataDir, header.mFiles, error);
 }
 
-engine::Platform* ReplaySession::Wrap(engine::Platform& platform, const Options& run,
-                                      std::string& error) {
+engine::Platform& ReplaySession::Wrap(engine::Platform& platform, const Options& run) {
     if (!mReplayPath.empty()) {
         mPlayer = std::make_unique<engine::ReplayPlayer>(platform, mReader);
-        return mPlayer.get();
+        return *mPlayer;
     }
     if (mRecordPath.empty()) {
-        return &platform;
+        return platform;
     }
-    engine::ReplayHeader header;
-    header.mSeed = run.mSeed.value_or(0);
-    header.mLanguage = platform.GetDevice().GetSystemLanguage();
-    header.mScene = run.mScene;
-    header.mScreen = platform.GetScreenSize();
-    header.mFiles = ReplayFolder::Collect(platform.GetFiles(), platform.GetDevice().GetDataPath());
-    if (!mWriter.Open(mRecordPath, header, error)) {
-        return nullptr;
-    }
+    mHeader.mSeed = run.mSeed.value_or(0);
+    mHeader.mLanguage = platform.GetDevice().GetSystemLanguage();
+    mHeader.mScene = run.mScene;
+    mHeader.mScreen = platform.GetScreenSize();
     mRecorder = std::make_unique<engine::ReplayRecorder>(platform, mWriter);
-    return mRecorder.get();
+    return *mRecorder;
 }
 
-void ReplaySession::Attach(engine::Engine& engine) {
+bool ReplaySession::Attach(engine::Engine& engine, std::string& error) {
     if (mRecorder != nullptr) {
+        // The saves as the first frame finds them, whatever was written since the start.
+        mHeader.mFiles = ReplayFolder::Collect(engine.GetFiles(), engine.GetDevice().GetDataPath());
+        if (!mWriter.Open(mRecordPath, mHeader, error)) {
+            return false;
+        }
         mRecorder->Attach(engine);
     }
     if (mPlayer != nullptr) {
         mPlayer->mOnFinished = [&engine] { engine.RequestQuit(); };
     }
+    return true;
 }
 
 bool ReplaySession::HasFrames() {

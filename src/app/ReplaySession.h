@@ -25,8 +25,10 @@ public:
     // The recording's or the replay's screen, in pixels.
     engine::Vec2 GetScreen() const { return mReader.GetHeader().mScreen; }
     // The platform the engine should run on.
-    engine::Platform* Wrap(engine::Platform& platform, const Options& run, std::string& error);
-    void Attach(engine::Engine& engine);
+    engine::Platform& Wrap(engine::Platform& platform, const Options& run);
+    // Just before the first frame: a recording takes the saves the run starts
+    // from (a strong hero's included) into its header.
+    bool Attach(engine::Engine& engine, std::string& error);
     // Whether the replay has frames to play (a recording always has).
     bool HasFrames();
     // Ends the recording or tells how the replay went; false on a fault.
@@ -35,6 +37,7 @@ public:
 private:
     bool PrepareReplay(Options& run, std::string& error);
 
+    engine::ReplayHeader mHeader;
     engine::ReplayWriter mWriter;
     engine::ReplayReader mReader;
     std::unique_ptr<engine::ReplayRecorder> mRecorder;

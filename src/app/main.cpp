@@ -151,12 +151,7 @@ int main(int argc, char** argv) {
     // The bot replays the same session for the same seed.
     run.mSeed = run.mSeed.value_or(run.mAutoplay ? 1 : ClockSeed());
     auto platform = MakePlatform(run, *assetFolders, replay.GetScreen());
-    engine::Platform* played = replay.Wrap(*platform, run, error);
-    if (played == nullptr) {
-        std::cerr << "gorvane: " << error << '\n';
-        return 2;
-    }
-    engine::Engine engine(*played);
+    engine::Engine engine(replay.Wrap(*platform, run));
     engine.GetFiles().CreateFolders(engine.GetDevice().GetDataPath());
     engine.GetResources().SetSearchFolders(*assetFolders);
     engine.GetDevice().Log("assets from " + assetFolders->back());
@@ -204,7 +199,10 @@ int main(int argc, char** argv) {
         bot = std::make_unique<autoplay::AutoplayBot>(engine, config);
         bot->Attach();
     }
-    replay.Attach(engine);
+    if (!replay.Attach(engine, error)) {
+        std::cerr << "gorvane: " << error << '\n';
+        return 2;
+    }
     if (options->mMeasureStartup || options->mMeasureExit) {
         startup.Attach(engine, options->mMeasureExit ? autoplay::StartupMeter::Mode::WAIT_FOR_CLOSE
                                                      : autoplay::StartupMeter::Mode::QUIT_AT_TITLE);

@@ -1,7 +1,12 @@
 # A recorded bot run, replayed twice, ends in the saves the recording ended in.
+# RUN: the bot's options in one string (two dives of seed 3 by default).
+if(NOT RUN)
+    set(RUN "--dives 2 --seed 3")
+endif()
+separate_arguments(RUN UNIX_COMMAND "${RUN}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --autoplay --dives 2 --seed 3
+execute_process(COMMAND ${GAME} --headless --autoplay ${RUN}
                         --data-dir ${WORK}/recorded --record ${WORK}/run.replay
                         --report ${WORK}/report.json
                 OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)

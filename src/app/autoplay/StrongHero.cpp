@@ -26,6 +26,8 @@ void StrongHero::WriteSave(DungeonId::ID first) {
         ++psd.mChallengeNum;  // one dive each at least; a save with none starts the tutorial
     }
     global.SavePlayerSD();
+    // On disk before anything reads the folder (a recording's header does).
+    global.WaitForSaves();
 }
 
 }  // namespace autoplay
