@@ -20,12 +20,14 @@ float MeasuredPlatform::NextFrameDelta() {
 }
 
 void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
-    mWindow.Render(frame);
     Frame measured;
+    measured.mBeforeDrawMicros = MicrosSince(mFrameStart);
+    mWindow.Render(frame);
     measured.mGameMicros = MicrosSince(mFrameStart);
     measured.mDrawCalls = mWindow.GetRenderer().GetLastDrawCalls();
     measured.mTriangles = mWindow.GetRenderer().GetLastTriangles();
     const engine::Vec2 size = mWindow.GetScreenSize();
+    mPeer.Prepare(frame);
     const auto peerStart = Clock::now();
     mPeer.Draw(frame, static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());

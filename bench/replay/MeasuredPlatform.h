@@ -15,6 +15,7 @@ class MeasuredPlatform : public engine::Platform {
 public:
     struct Frame {
         float mGameMicros = 0.0f;
+        float mBeforeDrawMicros = 0.0f;  // the part before the draw: input, updates, scene loads
         float mPeerMicros = 0.0f;
         int mDrawCalls = 0;
         int64_t mTriangles = 0;

@@ -114,6 +114,18 @@ const PeerRenderer::Mesh& PeerRenderer::GetMesh(const engine::VoxModel& model) {
     return mMeshes.emplace(&model, mesh).first->second;
 }
 
+void PeerRenderer::Prepare(const engine::RenderFrame& frame) {
+    const size_t before = mMeshes.size();
+    for (const engine::ModelInstance& instance : frame.mModels) {
+        if (instance.mModel != nullptr && !instance.mModel->Empty()) {
+            GetMesh(*instance.mModel);
+        }
+    }
+    if (mMeshes.size() != before) {
+        gl::Finish();  // the uploads are done before the timed draw
+    }
+}
+
 void PeerRenderer::Draw(const engine::RenderFrame& frame, int width, int height) {
     gl::Viewport(0, 0, width, height);
     gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);

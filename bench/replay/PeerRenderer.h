@@ -18,6 +18,9 @@ public:
     PeerRenderer& operator=(const PeerRenderer&) = delete;
 
     bool Init(engine::GlProfile profile, std::string& error);
+    // Meshes and uploads the frame's new models, as a program that loads its
+    // meshes before it draws: this part is not the peer's frame time.
+    void Prepare(const engine::RenderFrame& frame);
     void Draw(const engine::RenderFrame& frame, int width, int height);
 
 private:

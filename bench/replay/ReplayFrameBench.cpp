@@ -1,19 +1,22 @@
 // Plays recorded dives in a 720 x 1280 window as fast as the machine draws
 // them, and after every game frame draws the same instance list with a plain
-// OpenGL peer. Prints one JSON line per replay: the game's and the peer's
-// frame times (median, p99, max), draw calls and triangles, and the ratios.
-//   bench_replay REPLAY...
+// OpenGL peer. Prints one JSON line per replay: the floor theme it shows,
+// the game's and the peer's frame times (median, p99, max), draw calls and
+// triangles, the ratios, and the slowest frame with its scene.
+//   bench_replay [--frames DIR] REPLAY...   DIR gets every frame, one table a replay
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "MeasuredPlatform.h"
 #include "PeerRenderer.h"
+#include "ReplayReport.h"
 #include "app/ReplayFolder.h"
+#include "app/autoplay/FindInScene.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/ReplayPlayer.h"
@@ -21,36 +24,30 @@
 #include "engine/Resources.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/GameScenes.h"
+#include "game/ids/FloorTypeId.h"
+#include "game/maze/MazeSceneManager.h"
+#include "game/maze/RoomManager.h"
+#include "game/save/Global.h"
 
 namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-struct Spread {
-    double mMedian = 0.0;
-    double mP99 = 0.0;
-    double mMax = 0.0;
-};
-
-template <typename T>
-Spread SpreadOf(std::vector<T> values) {
-    if (values.empty()) {
-        return {};
+// Where the frame just drawn was: the scene and, on a dungeon floor, its theme.
+FramePlace PlaceOf(engine::Engine& engine) {
+    FramePlace place{engine.GetScenes().GetActiveSceneName(), ""};
+    const auto* maze = autoplay::FindInScene<MazeSceneManager>(engine, MazeSceneManager::SCENE_NAME,
+                                                               "MazeSceneManager");
+    // The floor is laid out by the time it is played.
+    if (maze != nullptr && maze->ROOM_MANAGER != nullptr &&
+        maze->GetState() == MazeSceneManager::STATE::PLAY) {
+        place.mTheme = FloorTypeId::GetFloorTypeFileName(maze->ROOM_MANAGER->GetRoomFloorTypeId());
     }
-    std::sort(values.begin(), values.end());
-    const auto at = [&values](double f) {
-        return static_cast<double>(values[static_cast<size_t>(f * (values.size() - 1))]);
-    };
-    return {at(0.5), at(0.99), at(1.0)};
+    return place;
 }
 
-std::string Json(const char* name, const Spread& s) {
-    return "\"" + std::string(name) + "\": {\"median\": " + std::to_string(s.mMedian) +
-           ", \"p99\": " + std::to_string(s.mP99) + ", \"max\": " + std::to_string(s.mMax) + "}";
-}
-
-bool PlayOne(const std::string& path) {
+bool PlayOne(const std::string& path, const std::string& tableFolder) {
     engine::ReplayReader reader;
     std::string error;
     if (!reader.Open(path, error)) {
@@ -79,38 +76,23 @@ bool PlayOne(const std::string& path) {
             engine::Random::InitState(reader.GetHeader().mSeed);
             GameScenes::RegisterAll(engine.GetScenes());
             player.mOnFinished = [&engine] { engine.RequestQuit(); };
+            // Looked at between frames, outside the measured time.
+            std::vector<FramePlace> places;
+            engine.mAfterFrame = [&engine, &places] { places.push_back(PlaceOf(engine)); };
             if (engine.StartScene(reader.GetHeader().mScene)) {
                 engine.Run();
                 ok = reader.GetError().empty();
             }
-            std::vector<float> game;
-            std::vector<float> peerTimes;
-            std::vector<int64_t> calls;
-            std::vector<int64_t> triangles;
-            const auto& frames = measured.GetFrames();
-            // The first frame builds the shaders and atlases; it is told apart.
-            const float firstFrame = frames.empty() ? 0.0f : frames.front().mGameMicros;
-            size_t slowest = 0;
-            for (size_t i = 1; i < frames.size(); ++i) {
-                const auto& f = frames[i];
-                if (f.mGameMicros > frames[slowest].mGameMicros || slowest == 0) {
-                    slowest = i;
-                }
-                game.push_back(f.mGameMicros);
-                peerTimes.push_back(f.mPeerMicros);
-                calls.push_back(f.mDrawCalls);
-                triangles.push_back(f.mTriangles);
+            // The records are the process's own: the next replay loads its own saves.
+            Global::DestroyInstance();
+            const std::filesystem::path replay(path);
+            const ReplayReport report(replay.filename().string(), measured.GetFrames(), places);
+            report.WriteJson(std::cout);
+            if (!tableFolder.empty()) {
+                std::ofstream table(std::filesystem::path(tableFolder) /
+                                    (replay.stem().string() + ".tsv"));
+                report.WriteTable(table);
             }
-            const Spread g = SpreadOf(game);
-            const Spread p = SpreadOf(peerTimes);
-            std::cout << "{\"replay\": \"" << std::filesystem::path(path).filename().string()
-                      << "\", \"frames\": " << game.size() << ", " << Json("gameUs", g) << ", "
-                      << Json("peerUs", p) << ", " << Json("drawCalls", SpreadOf(calls)) << ", "
-                      << Json("triangles", SpreadOf(triangles))
-                      << ", \"fpsRatio\": " << (g.mMedian > 0 ? p.mMedian / g.mMedian : 0.0)
-                      << ", \"maxOverMedian\": " << (g.mMedian > 0 ? g.mMax / g.mMedian : 0.0)
-                      << ", \"slowestFrame\": " << slowest << ", \"firstFrameUs\": " << firstFrame
-                      << "}" << std::endl;
         }
     }
     std::filesystem::remove_all(folder);
@@ -120,13 +102,19 @@ bool PlayOne(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: bench_replay REPLAY...\n";
+    std::vector<std::string> replays(argv + 1, argv + argc);
+    std::string tableFolder;
+    if (replays.size() >= 2 && replays[0] == "--frames") {
+        tableFolder = replays[1];
+        replays.erase(replays.begin(), replays.begin() + 2);
+    }
+    if (replays.empty()) {
+        std::cerr << "usage: bench_replay [--frames DIR] REPLAY...\n";
         return 2;
     }
     bool ok = true;
-    for (int i = 1; i < argc; ++i) {
-        ok = PlayOne(argv[i]) && ok;
+    for (const std::string& replay : replays) {
+        ok = PlayOne(replay, tableFolder) && ok;
     }
     return ok ? 0 : 1;
 }
