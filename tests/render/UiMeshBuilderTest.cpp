@@ -28,6 +28,15 @@ std::shared_ptr<const engine::Sprite> Picture(int w, int h, float border) {
     return sprite;
 }
 
+// A picture whose texels differ from their neighbours, so no quad of it is plain.
+std::shared_ptr<const engine::Sprite> Speckled(int w, int h, float border) {
+    auto sprite = std::const_pointer_cast<engine::Sprite>(Picture(w, h, border));
+    for (size_t i = 0; i < sprite->mPixels.size(); i += 4) {
+        sprite->mPixels[i] = static_cast<uint8_t>(i / 4 % 2 == 0 ? 40 : 200);
+    }
+    return sprite;
+}
+
 // Builds quads without a GL context: the atlases only touch GL on upload.
 class UiMeshBuilderTest : public ::testing::Test {
 protected:
@@ -108,20 +117,6 @@ TEST_F(UiMeshBuilderTest, NineSliceKeepsCornersAtBorderSize) {
     EXPECT_FLOAT_EQ(v[0].mPosition[1] - v[3].mPosition[1], 16.0f);
 }
 
-TEST_F(UiMeshBuilderTest, OneBatchUntilThePictureTextureChanges) {
-    engine::UiImage a;
-    a.mSprite = Picture(200, 200, 0);
-    engine::UiImage b;
-    b.mSprite = Picture(200, 200, 0);  // does not fit beside the first in a 256 page
-    engine::UiImage solid;
-    engine::UiText text;
-    text.mText = "ＯＫ";
-    Build({Item(&a), Item(&solid), Item(nullptr, &text), Item(&a), Item(&b), Item(&solid)});
-    ASSERT_EQ(mBuilder.GetBatches().size(), 2u);
-    EXPECT_EQ(mBuilder.GetBatches()[0].mPage, 0);
-    EXPECT_EQ(mBuilder.GetBatches()[1].mPage, 1);
-}
-
 TEST_F(UiMeshBuilderTest, TextMakesAQuadPerVisibleCharacterAndShadowDoublesThem) {
     if (mGlyphs.GetFontCount() == 0) {
         GTEST_SKIP() << "no font";
@@ -180,6 +175,20 @@ TEST_F(UiMeshBuilderTest, AnOutlineRimsTheTextEvenlyInDarkAndFadesWithIt) {
     EXPECT_EQ(vertices[16 * 4].mColor[0], 255);  // the letters themselves on top
 }
 
+TEST_F(UiMeshBuilderTest, OneBatchUntilThePictureTextureChanges) {
+    engine::UiImage a;
+    a.mSprite = Speckled(200, 200, 0);
+    engine::UiImage b;
+    b.mSprite = Speckled(200, 200, 0);  // does not fit beside the first in a 256 page
+    engine::UiImage solid;
+    engine::UiText text;
+    text.mText = "ＯＫ";
+    Build({Item(&a), Item(&solid), Item(nullptr, &text), Item(&a), Item(&b), Item(&solid)});
+    ASSERT_EQ(mBuilder.GetBatches().size(), 2u);
+    EXPECT_EQ(mBuilder.GetBatches()[0].mPage, 0);
+    EXPECT_EQ(mBuilder.GetBatches()[1].mPage, 1);
+}
+
 TEST_F(UiMeshBuilderTest, InvisibleItemsDrawNothing) {
     engine::UiImage image;
     image.mColor.a = 0.0f;
@@ -191,6 +200,95 @@ TEST_F(UiMeshBuilderTest, InvisibleItemsDrawNothing) {
 }  // namespace
 
 namespace {
+
+constexpr uint8_t kFrame[4] = {20, 30, 40, 255};
+constexpr uint8_t kMiddle[4] = {200, 100, 50, 255};
+
+// A 16 x 16 nine-slice picture (borders of 4): a dark frame `frameWidth`
+// texels thick around a plain middle colour.
+std::shared_ptr<const engine::Sprite> Framed(int frameWidth, const uint8_t (&middle)[4]) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->mWidth = 16;
+    sprite->mHeight = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool frame = std::min({x, y, 15 - x, 15 - y}) < frameWidth;
+            const uint8_t* rgba = frame ? kFrame : middle;
+            sprite->mPixels.insert(sprite->mPixels.end(), rgba, rgba + 4);
+        }
+    }
+    std::fill(std::begin(sprite->mBorder), std::end(sprite->mBorder), 4.0f);
+    return sprite;
+}
+
+struct PlainQuadCase {
+    const char* mName;
+    std::shared_ptr<const engine::Sprite> mSprite;
+    bool mSliced;
+    float mFill;  // horizontal fill amount
+    // Expected of the middle quad (the only one when not sliced).
+    bool mSolid;
+    std::vector<uint8_t> mTexel;
+};
+
+class UiMeshBuilderPlainTest : public ::testing::TestWithParam<PlainQuadCase> {};
+
+// A quad that can only ever read one texel value is drawn as a solid quad of
+// it (no texture read); any quad whose filtering reaches another value keeps
+// its picture.
+TEST_P(UiMeshBuilderPlainTest, PlainQuadsDrawWithoutTheTexture) {
+    const PlainQuadCase& c = GetParam();
+    engine::GlyphSource glyphs;
+    engine::GlyphAtlas glyphAtlas(64);
+    engine::SpriteAtlas sprites(256);
+    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    engine::UiImage image;
+    image.mSprite = c.mSprite;
+    image.mType = c.mSliced ? engine::UiImage::Type::SLICED : engine::UiImage::Type::SIMPLE;
+    image.mFill = c.mFill < 1.0f ? engine::UiImage::Fill::HORIZONTAL : engine::UiImage::Fill::NONE;
+    image.mFillAmount = c.mFill;
+    UiDrawItem item;
+    item.mImage = &image;
+    item.mRect = {{0, 0}, {200, 100}};
+    item.mColor = {1, 1, 1, 1};
+    builder.Build({item});
+    const auto& v = builder.GetVertices();
+    ASSERT_EQ(v.size(), c.mSliced ? 36u : 4u);
+    const size_t middle = c.mSliced ? 4 * 4 : 0;  // patches run row by row
+    EXPECT_EQ(v[middle].mMode, c.mSolid ? 0.0f : 1.0f);
+    if (c.mSolid) {
+        EXPECT_EQ(std::vector<uint8_t>(v[middle].mTexel, v[middle].mTexel + 4), c.mTexel);
+    }
+    if (c.mSliced) {
+        // The corners always reach both the frame and the middle.
+        EXPECT_EQ(v[0].mMode, 1.0f);
+    }
+}
+
+std::shared_ptr<const engine::Sprite> Plain(const uint8_t (&rgba)[4]) {
+    return Framed(0, rgba);
+}
+
+constexpr uint8_t kHalfClear[4] = {200, 100, 50, 128};
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, UiMeshBuilderPlainTest,
+    ::testing::Values(
+        PlainQuadCase{"PlainPicture", Plain(kMiddle), false, 1.0f, true, {200, 100, 50, 255}},
+        // Texels are stored premultiplied.
+        PlainQuadCase{"HalfClearPicture", Plain(kHalfClear), false, 1.0f, true, {100, 50, 25, 128}},
+        PlainQuadCase{"CutPlainBar", Plain(kMiddle), false, 0.3f, true, {200, 100, 50, 255}},
+        PlainQuadCase{"SpeckledPicture", Speckled(16, 16, 0), false, 1.0f, false, {}},
+        // The middle's filtering reaches one texel into the border: plain there too.
+        PlainQuadCase{"MiddleOneTexelFromTheFrame",
+                      Framed(3, kMiddle),
+                      true,
+                      1.0f,
+                      true,
+                      {200, 100, 50, 255}},
+        // The frame starts right at the border line: the middle's edge pixels blend it in.
+        PlainQuadCase{"MiddleRightAgainstTheFrame", Framed(4, kMiddle), true, 1.0f, false, {}}),
+    [](const ::testing::TestParamInfo<PlainQuadCase>& info) { return info.param.mName; });
 
 TEST(UiMeshBuilderAtlasTest, AFullGlyphAtlasStartsOverWithTheFrameItDraws) {
     engine::GlyphSource glyphs;

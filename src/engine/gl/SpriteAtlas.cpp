@@ -1,6 +1,8 @@
 #include "engine/gl/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/Sprite.h"
 
@@ -100,7 +102,62 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& 
     entry.mV0 = static_cast<float>(spot->mY + kPadding) / size;
     entry.mU1 = static_cast<float>(spot->mX + kPadding + sprite->mWidth) / size;
     entry.mV1 = static_cast<float>(spot->mY + kPadding + sprite->mHeight) / size;
+    entry.mBlockX = spot->mX;
+    entry.mBlockY = spot->mY;
+    entry.mBlockWidth = w;
+    entry.mBlockHeight = h;
+    CountRuns(*target, entry);
     return &mCache.insert_or_assign(sprite.get(), Cached{sprite, entry}).first->second.mEntry;
+}
+
+uint32_t SpriteAtlas::TexelAt(const Page& page, int x, int y) {
+    uint32_t texel = 0;
+    std::memcpy(&texel, &page.mPixels[static_cast<size_t>((y * page.mSize + x) * 4)], 4);
+    return texel;
+}
+
+void SpriteAtlas::CountRuns(const Page& page, Entry& entry) {
+    const auto width = static_cast<size_t>(entry.mBlockWidth);
+    entry.mSameAlongRow.assign(width * static_cast<size_t>(entry.mBlockHeight), 1);
+    for (int row = 0; row < entry.mBlockHeight; ++row) {
+        const int y = entry.mBlockY + row;
+        for (int col = entry.mBlockWidth - 2; col >= 0; --col) {
+            const int x = entry.mBlockX + col;
+            if (TexelAt(page, x, y) == TexelAt(page, x + 1, y)) {
+                const size_t at = static_cast<size_t>(row) * width + static_cast<size_t>(col);
+                entry.mSameAlongRow[at] =
+                    static_cast<uint16_t>(std::min(entry.mSameAlongRow[at + 1] + 1, 0xffff));
+            }
+        }
+    }
+}
+
+std::optional<uint32_t> SpriteAtlas::UniformTexel(const Entry& entry, float u0, float v0, float u1,
+                                                  float v1) const {
+    if (entry.mSameAlongRow.empty()) {
+        return std::nullopt;
+    }
+    const Page& page = mPages[static_cast<size_t>(entry.mPage)];
+    const auto size = static_cast<float>(page.mSize);
+    // Linear filtering reads up to one texel beyond the sampled range.
+    const int left = static_cast<int>(std::floor(std::min(u0, u1) * size)) - 1 - entry.mBlockX;
+    const int right = static_cast<int>(std::ceil(std::max(u0, u1) * size)) + 1 - entry.mBlockX;
+    const int top = static_cast<int>(std::floor(std::min(v0, v1) * size)) - 1 - entry.mBlockY;
+    const int bottom = static_cast<int>(std::ceil(std::max(v0, v1) * size)) + 1 - entry.mBlockY;
+    if (left < 0 || top < 0 || right > entry.mBlockWidth || bottom > entry.mBlockHeight ||
+        right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    const uint32_t texel = TexelAt(page, entry.mBlockX + left, entry.mBlockY + top);
+    for (int row = top; row < bottom; ++row) {
+        const size_t at = static_cast<size_t>(row) * static_cast<size_t>(entry.mBlockWidth) +
+                          static_cast<size_t>(left);
+        if (entry.mSameAlongRow[at] < right - left ||
+            TexelAt(page, entry.mBlockX + left, entry.mBlockY + row) != texel) {
+            return std::nullopt;
+        }
+    }
+    return texel;
 }
 
 void SpriteAtlas::Upload() {

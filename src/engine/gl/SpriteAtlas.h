@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
         float mV0 = 0.0f;
         float mU1 = 0.0f;
         float mV1 = 0.0f;
+        // The picture with its padding on the page, in texels, and for each
+        // of those texels how many equal ones start there along its row.
+        int mBlockX = 0;
+        int mBlockY = 0;
+        int mBlockWidth = 0;
+        int mBlockHeight = 0;
+        std::vector<uint16_t> mSameAlongRow;
     };
 
     explicit SpriteAtlas(int pageSize = 1024);
@@ -32,6 +40,11 @@ public:
 
     // Null for an empty picture.
     const Entry* Get(const std::shared_ptr<const Sprite>& sprite);
+    // The one texel value (its premultiplied RGBA bytes, as stored) filtering
+    // reads for this range of texture coordinates, when all it may read are
+    // equal: a quad of it needs no texture.
+    std::optional<uint32_t> UniformTexel(const Entry& entry, float u0, float v0, float u1,
+                                         float v1) const;
     void Upload();
     GLuint GetTexture(int page) const { return mPages[static_cast<size_t>(page)].mTexture; }
     size_t GetPageCount() const { return mPages.size(); }
@@ -54,6 +67,8 @@ private:
 
     Page& AddPage(int size);
     void Blit(Page& page, const Sprite& sprite, int x, int y);
+    static uint32_t TexelAt(const Page& page, int x, int y);
+    static void CountRuns(const Page& page, Entry& entry);
     void DropAll();
 
     int mPageSize;

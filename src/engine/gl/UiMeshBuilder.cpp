@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "engine/Sprite.h"
 #include "engine/UiImage.h"
@@ -88,6 +90,7 @@ void UiMeshBuilder::AddImage(const UiDrawItem& item) {
     }
     style.mMode = Mode::PICTURE;
     style.mPage = entry->mPage;
+    style.mPicture = entry;
     const Sprite& sprite = *image.mSprite;
     const float* border = sprite.mBorder;
     const bool sliced =
@@ -218,7 +221,17 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         offset =
             offset + Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
     }
-    const bool needsPage = style.mMode == Mode::PICTURE;
+    Mode mode = style.mMode;
+    uint32_t texel = 0xffffffffu;
+    if (mode == Mode::PICTURE) {
+        const std::optional<uint32_t> uniform = mSprites.UniformTexel(
+            *style.mPicture, cutUv.mLeft, cutUv.mTop, cutUv.mRight, cutUv.mBottom);
+        if (uniform) {
+            mode = Mode::SOLID;
+            texel = *uniform;
+        }
+    }
+    const bool needsPage = mode == Mode::PICTURE;
     if (mBatches.empty() ||
         (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
         mBatches.push_back({-1, mIndices.size(), 0});
@@ -228,13 +241,14 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         batch.mPage = style.mPage;
     }
     const auto base = static_cast<uint32_t>(mVertices.size());
+    const uint8_t color[4] = {ToByte(style.mColor.r), ToByte(style.mColor.g),
+                              ToByte(style.mColor.b), ToByte(style.mColor.a)};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = map.Apply(corners[i]) + offset;
-        mVertices.push_back({{p.x, p.y},
-                             {us[i], vs[i]},
-                             {ToByte(style.mColor.r), ToByte(style.mColor.g),
-                              ToByte(style.mColor.b), ToByte(style.mColor.a)},
-                             static_cast<float>(style.mMode)});
+        UiVertex vertex{{p.x, p.y}, {us[i], vs[i]}, {}, {}, static_cast<float>(mode)};
+        std::copy(std::begin(color), std::end(color), vertex.mColor);
+        std::memcpy(vertex.mTexel, &texel, sizeof(vertex.mTexel));
+        mVertices.push_back(vertex);
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         mIndices.push_back(base + i);

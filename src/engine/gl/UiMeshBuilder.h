@@ -5,13 +5,13 @@
 
 #include "engine/Affine2.h"
 #include "engine/UiSystem.h"
+#include "engine/gl/SpriteAtlas.h"
 #include "engine/gl/TextLayout.h"
 
 namespace engine {
 
 class GlyphAtlas;
 class GlyphSource;
-class SpriteAtlas;
 class UiImage;
 class UiText;
 
@@ -19,11 +19,15 @@ struct UiVertex {
     float mPosition[2];  // screen pixels, y down
     float mUv[2];
     uint8_t mColor[4];
+    // What a solid quad multiplies by instead of reading a texture: white, or
+    // the one texel of a picture whose quad reads nothing else.
+    uint8_t mTexel[4];
     float mMode;  // 0 solid, 1 picture, 2 glyph
 };
 
 // Turns the interface draw list into quads, in order, split only where the
-// picture texture changes.
+// picture texture changes. A picture quad that reads one texel value only (a
+// stretched plain middle, a plain bar) becomes a solid quad of that value.
 class UiMeshBuilder {
 public:
     struct Batch {
@@ -52,6 +56,7 @@ private:
     struct QuadStyle {
         Mode mMode = Mode::SOLID;
         int mPage = -1;
+        const SpriteAtlas::Entry* mPicture = nullptr;
         Color mColor;
         bool mSnap = false;
         Vec2 mScreenOffset;

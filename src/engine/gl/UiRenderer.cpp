@@ -12,13 +12,16 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec4 aTexel;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vMode;
+flat out vec4 vTexel;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vTexel = aTexel;
     vMode = aMode;
     gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0,
                        1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
@@ -35,6 +38,7 @@ constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in float vMode;
+flat in vec4 vTexel;
 uniform sampler2D uPicture;
 uniform sampler2D uGlyphs;
 out vec4 oColor;
@@ -44,6 +48,8 @@ void main() {
         color *= textureLod(uGlyphs, vUv, 0.0).r;
     } else if (vMode > 0.5) {
         color *= textureLod(uPicture, vUv, 0.0);
+    } else {
+        color *= vTexel;
     }
     oColor = color;
 }
@@ -90,6 +96,9 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
                             Offset(offsetof(UiVertex, mColor)));
     gl::EnableVertexAttribArray(3);
     gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mMode)));
+    gl::EnableVertexAttribArray(4);
+    gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            Offset(offsetof(UiVertex, mTexel)));
     gl::BindVertexArray(0);
     // Both samplers need a texture from the first frame on.
     mGlyphAtlas.Upload();
