@@ -42,4 +42,10 @@ std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& m
     return meshes;
 }
 
+std::future<std::vector<VoxMesh>> VoxMeshJobs::Start(std::vector<const VoxModel*> models) {
+    // Without threads the meshes are built when they are waited for.
+    return std::async(kThreads ? std::launch::async : std::launch::deferred,
+                      [models = std::move(models)] { return BuildAll(models); });
+}
+
 }  // namespace engine

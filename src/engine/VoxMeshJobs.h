@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "engine/VoxMesher.h"
@@ -14,6 +15,9 @@ class VoxMeshJobs {
 public:
     // One mesh per model, in the models' order.
     static std::vector<VoxMesh> BuildAll(const std::vector<const VoxModel*>& models);
+    // BuildAll on a helper thread, so the caller can do other work meanwhile;
+    // the models must outlive the result's wait.
+    static std::future<std::vector<VoxMesh>> Start(std::vector<const VoxModel*> models);
 };
 
 }  // namespace engine

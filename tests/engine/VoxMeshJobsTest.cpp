@@ -35,21 +35,29 @@ bool Same(const VoxMesh& a, const VoxMesh& b) {
                        a.mVertices.size() * sizeof(a.mVertices[0])) == 0;
 }
 
+// Both ways: waited for at once, and started while the caller goes on.
+std::vector<VoxMesh> Mesh(bool started, const std::vector<const VoxModel*>& models) {
+    return started ? engine::VoxMeshJobs::Start(models).get()
+                   : engine::VoxMeshJobs::BuildAll(models);
+}
+
 TEST(VoxMeshJobsTest, EveryModelGetsItsOwnMeshInTheModelsOrder) {
-    for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{40}}) {
-        SCOPED_TRACE(count);
-        std::vector<VoxModel> models;
-        for (size_t i = 0; i < count; ++i) {
-            models.push_back(MakeModel(2 + static_cast<int>(i % 9), static_cast<int>(i)));
-        }
-        std::vector<const VoxModel*> pointers;
-        for (const VoxModel& model : models) {
-            pointers.push_back(&model);
-        }
-        const std::vector<VoxMesh> meshes = engine::VoxMeshJobs::BuildAll(pointers);
-        ASSERT_EQ(meshes.size(), count);
-        for (size_t i = 0; i < count; ++i) {
-            EXPECT_TRUE(Same(meshes[i], engine::VoxMesher::Build(models[i]))) << "model " << i;
+    for (const bool started : {false, true}) {
+        for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{40}}) {
+            SCOPED_TRACE(::testing::Message() << (started ? "started, " : "built, ") << count);
+            std::vector<VoxModel> models;
+            for (size_t i = 0; i < count; ++i) {
+                models.push_back(MakeModel(2 + static_cast<int>(i % 9), static_cast<int>(i)));
+            }
+            std::vector<const VoxModel*> pointers;
+            for (const VoxModel& model : models) {
+                pointers.push_back(&model);
+            }
+            const std::vector<VoxMesh> meshes = Mesh(started, pointers);
+            ASSERT_EQ(meshes.size(), count);
+            for (size_t i = 0; i < count; ++i) {
+                EXPECT_TRUE(Same(meshes[i], engine::VoxMesher::Build(models[i]))) << "model " << i;
+            }
         }
     }
 }

@@ -38,6 +38,9 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     if (!mVoxels || width <= 0 || height <= 0) {
         return;
     }
+    // The new models are meshed on helper threads while the interface is laid out and uploaded.
+    mVoxels->StartMeshing(frame);
+    const bool drawsUi = frame.mUi != nullptr && mUi->Prepare(*frame.mUi);
     gl::Viewport(0, 0, width, height);
     const Color background =
         frame.mCamera != nullptr ? frame.mCamera->mBackgroundColor : Color{0, 0, 0, 1};
@@ -45,8 +48,8 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     mLastDrawCalls += mVoxels->Draw(frame, static_cast<float>(width) / static_cast<float>(height));
-    if (frame.mUi != nullptr) {
-        mLastDrawCalls += mUi->Draw(*frame.mUi, width, height);
+    if (drawsUi) {
+        mLastDrawCalls += mUi->Draw(width, height);
     }
 }
 

@@ -105,20 +105,19 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     return true;
 }
 
-int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height) {
+bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
+    mPrepared = false;
     if (!mProgram.IsValid()) {
-        return 0;
+        return false;
     }
     mBuilder.Build(items);
     const auto& vertices = mBuilder.GetVertices();
     const auto& indices = mBuilder.GetIndices();
     if (indices.empty()) {
-        return 0;
+        return false;
     }
     mGlyphAtlas.Upload();
     mSprites.Upload();
-    mProgram.Use();
-    gl::Uniform2f(mScreenSizeUniform, static_cast<float>(width), static_cast<float>(height));
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     const size_t vertexBytes = vertices.size() * sizeof(UiVertex);
@@ -133,7 +132,19 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height
                    GL_STREAM_DRAW);
     gl::BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
                       indices.data());
+    gl::BindVertexArray(0);
+    mPrepared = true;
+    return true;
+}
 
+int UiRenderer::Draw(int width, int height) {
+    if (!mPrepared) {
+        return 0;
+    }
+    mPrepared = false;
+    mProgram.Use();
+    gl::Uniform2f(mScreenSizeUniform, static_cast<float>(width), static_cast<float>(height));
+    gl::BindVertexArray(mVertexArray);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::ActiveTexture(GL_TEXTURE1);

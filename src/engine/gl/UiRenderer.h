@@ -18,8 +18,10 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool Init(GlProfile profile, std::string& error);
-    // Returns the draw calls issued.
-    int Draw(const std::vector<UiDrawItem>& items, int width, int height);
+    // Lays the items out and uploads them; false when there is nothing to draw.
+    bool Prepare(const std::vector<UiDrawItem>& items);
+    // Draws what Prepare uploaded, once; returns the draw calls issued.
+    int Draw(int width, int height);
 
 private:
     GlProgram mProgram;
@@ -32,6 +34,7 @@ private:
     GLuint mIndexBuffer = 0;
     size_t mVertexCapacity = 0;
     size_t mIndexCapacity = 0;
+    bool mPrepared = false;
 };
 
 }  // namespace engine

@@ -126,7 +126,15 @@ bool VoxelRenderer::IsBuiltFrom(const Mesh& mesh, const VoxModel& model) {
            mesh.mSize[1] == model.mSizeY && mesh.mSize[2] == model.mSizeZ;
 }
 
-void VoxelRenderer::MeshNewModels(const RenderFrame& frame) {
+bool VoxelRenderer::CanDraw(const RenderFrame& frame) const {
+    return frame.mCamera != nullptr && mProgram.IsValid();
+}
+
+void VoxelRenderer::StartMeshing(const RenderFrame& frame) {
+    mMeshingStarted = true;
+    if (!CanDraw(frame)) {
+        return;
+    }
     std::vector<const VoxModel*> models;
     for (const ModelInstance& instance : frame.mModels) {
         const VoxModel* model = instance.mModel;
@@ -142,10 +150,20 @@ void VoxelRenderer::MeshNewModels(const RenderFrame& frame) {
     if (models.size() < 2) {
         return;  // one model is meshed where it is drawn
     }
-    std::vector<VoxMesh> meshes = VoxMeshJobs::BuildAll(models);
-    for (size_t i = 0; i < models.size(); ++i) {
-        mNewMeshes[models[i]] = std::move(meshes[i]);
+    mMeshing = VoxMeshJobs::Start(models);
+    mMeshingModels = std::move(models);
+}
+
+void VoxelRenderer::TakeNewMeshes() {
+    mMeshingStarted = false;
+    if (!mMeshing.valid()) {
+        return;
     }
+    std::vector<VoxMesh> meshes = mMeshing.get();
+    for (size_t i = 0; i < mMeshingModels.size(); ++i) {
+        mNewMeshes[mMeshingModels[i]] = std::move(meshes[i]);
+    }
+    mMeshingModels.clear();
 }
 
 const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
@@ -323,12 +341,15 @@ void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view,
 int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     ++mFrame;
     mLastTriangles = 0;
-    if (frame.mCamera == nullptr || !mProgram.IsValid()) {
+    if (!mMeshingStarted) {
+        StartMeshing(frame);
+    }
+    TakeNewMeshes();
+    if (!CanDraw(frame)) {
         return 0;
     }
     const Mat4 view = frame.mCamera->GetViewMatrix();
     const Mat4 viewProjection = frame.mCamera->GetProjectionMatrix(aspect) * view;
-    MeshNewModels(frame);
     BuildBatches(frame, view, viewProjection);
     mNewMeshes.clear();
     if (mFrame % 64 == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     VoxelRenderer& operator=(const VoxelRenderer&) = delete;
 
     bool Init(GlProfile profile, std::string& error);
+    // Starts meshing the frame's models that have no mesh yet on helper
+    // threads; Draw waits for them (and starts them itself when not asked to).
+    void StartMeshing(const RenderFrame& frame);
     // Returns the draw calls issued.
     int Draw(const RenderFrame& frame, float aspect);
     size_t GetCachedMeshCount() const { return mMeshes.size(); }
@@ -59,8 +63,9 @@ private:
     };
 
     static bool IsBuiltFrom(const Mesh& mesh, const VoxModel& model);
-    // Meshes the frame's models that have no current mesh, side by side.
-    void MeshNewModels(const RenderFrame& frame);
+    bool CanDraw(const RenderFrame& frame) const;
+    // Takes the meshes StartMeshing began.
+    void TakeNewMeshes();
     const Mesh* GetMesh(const VoxModel& model);
     void ReleaseMesh(Mesh& mesh);
     void EvictUnused();
@@ -86,7 +91,10 @@ private:
     GLuint mInstanceBuffer = 0;
     size_t mInstanceCapacity = 0;
     std::unordered_map<const VoxModel*, Mesh> mMeshes;
-    // Built by MeshNewModels, uploaded by GetMesh.
+    bool mMeshingStarted = false;
+    std::vector<const VoxModel*> mMeshingModels;
+    std::future<std::vector<VoxMesh>> mMeshing;
+    // Built by StartMeshing's jobs, uploaded by GetMesh.
     std::unordered_map<const VoxModel*, VoxMesh> mNewMeshes;
     std::vector<Instance> mInstances;
     std::vector<Batch> mBatches;
