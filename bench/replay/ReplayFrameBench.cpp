@@ -77,8 +77,13 @@ bool PlayOne(const std::string& path, const std::string& tableFolder) {
             GameScenes::RegisterAll(engine.GetScenes());
             player.mOnFinished = [&engine] { engine.RequestQuit(); };
             // Looked at between frames, outside the measured time.
+            // One place a drawn frame (a scene's load draws nothing).
             std::vector<FramePlace> places;
-            engine.mAfterFrame = [&engine, &places] { places.push_back(PlaceOf(engine)); };
+            engine.mAfterFrame = [&engine, &places, &measured] {
+                if (places.size() < measured.GetFrames().size()) {
+                    places.push_back(PlaceOf(engine));
+                }
+            };
             if (engine.StartScene(reader.GetHeader().mScene)) {
                 engine.Run();
                 ok = reader.GetError().empty();
