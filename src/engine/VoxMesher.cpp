@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 #include "engine/VoxModel.h"
@@ -39,9 +40,38 @@ struct PendingQuad {
     int mAtlasY = 0;
 };
 
-bool Solid(const VoxModel& model, const Cell& c) {
-    return model.At(c[0], c[1], c[2]) != 0;
-}
+// Which cells are solid, inside a border of empty ones: every neighbour a
+// face asks about (one step along each axis at most) is a plain lookup.
+class Occupancy {
+public:
+    explicit Occupancy(const VoxModel& model)
+        : mStrideY(static_cast<size_t>(model.mSizeX) + 2),
+          mStrideZ(mStrideY * (static_cast<size_t>(model.mSizeY) + 2)),
+          mSolid(mStrideZ * (static_cast<size_t>(model.mSizeZ) + 2), 0) {
+        for (int z = 0; z < model.mSizeZ; ++z) {
+            for (int y = 0; y < model.mSizeY; ++y) {
+                for (int x = 0; x < model.mSizeX; ++x) {
+                    mSolid[Index({x, y, z})] = model.At(x, y, z) != 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+
+    // Steps between neighbours along x, y and z.
+    std::array<ptrdiff_t, 3> Strides() const {
+        return {1, static_cast<ptrdiff_t>(mStrideY), static_cast<ptrdiff_t>(mStrideZ)};
+    }
+    size_t Index(const Cell& c) const {
+        return static_cast<size_t>(c[0] + 1) + static_cast<size_t>(c[1] + 1) * mStrideY +
+               static_cast<size_t>(c[2] + 1) * mStrideZ;
+    }
+    bool At(ptrdiff_t index) const { return mSolid[static_cast<size_t>(index)] != 0; }
+
+private:
+    size_t mStrideY;
+    size_t mStrideZ;
+    std::vector<uint8_t> mSolid;
+};
 
 int OcclusionLevel(bool side1, bool side2, bool corner) {
     if (side1 && side2) {
@@ -61,8 +91,10 @@ float Dot(Vec3 a, Vec3 b) {
 // The faces of one slice across an axis, looking one way along it.
 class SliceMesher {
 public:
-    SliceMesher(const VoxModel& model, int axis, int sign)
+    SliceMesher(const VoxModel& model, const Occupancy& solid, int axis, int sign)
         : mModel(model),
+          mSolid(solid),
+          mStrides(solid.Strides()),
           mAxis(static_cast<size_t>(axis)),
           mU((mAxis + 1) % 3),
           mV((mAxis + 2) % 3),
@@ -79,13 +111,18 @@ public:
 
     void Fill(int slice) {
         for (int k = 0; k < mHeight; ++k) {
-            for (int j = 0; j < mWidth; ++j) {
-                Cell cell{};
-                cell[mAxis] = slice;
-                cell[mU] = j;
-                cell[mV] = k;
-                At(j, k) = FaceOf(cell);
-                mColors[Index(j, k)] = mModel.mPalette[mModel.At(cell[0], cell[1], cell[2])];
+            Cell cell{};
+            cell[mAxis] = slice;
+            cell[mV] = k;
+            ptrdiff_t index = static_cast<ptrdiff_t>(mSolid.Index(cell));
+            for (int j = 0; j < mWidth; ++j, index += mStrides[mU]) {
+                const FaceKey key = FaceOf(index);
+                At(j, k) = key;
+                // Only a face's colour is ever read.
+                if (key.mSolid) {
+                    cell[mU] = j;
+                    mColors[Index(j, k)] = mModel.mPalette[mModel.At(cell[0], cell[1], cell[2])];
+                }
             }
         }
     }
@@ -141,24 +178,21 @@ private:
         return true;
     }
 
-    FaceKey FaceOf(const Cell& cell) const {
+    // The face of the cell at `index` (in the occupancy grid) towards mSign.
+    FaceKey FaceOf(ptrdiff_t index) const {
         FaceKey key;
-        Cell outside = cell;
-        outside[mAxis] += mSign;
-        if (!Solid(mModel, cell) || Solid(mModel, outside)) {
+        const ptrdiff_t outside = index + mSign * mStrides[mAxis];
+        if (!mSolid.At(index) || mSolid.At(outside)) {
             return key;
         }
         key.mSolid = true;
         constexpr std::array<std::array<int, 2>, 4> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
         for (size_t c = 0; c < 4; ++c) {
-            Cell side1 = outside;
-            side1[mU] += kCorners[c][0];
-            Cell side2 = outside;
-            side2[mV] += kCorners[c][1];
-            Cell corner = side1;
-            corner[mV] += kCorners[c][1];
+            const ptrdiff_t side1 = outside + kCorners[c][0] * mStrides[mU];
+            const ptrdiff_t side2 = outside + kCorners[c][1] * mStrides[mV];
+            const ptrdiff_t corner = side1 + kCorners[c][1] * mStrides[mV];
             key.mOcclusion[c] = static_cast<uint8_t>(
-                OcclusionLevel(Solid(mModel, side1), Solid(mModel, side2), Solid(mModel, corner)));
+                OcclusionLevel(mSolid.At(side1), mSolid.At(side2), mSolid.At(corner)));
         }
         return key;
     }
@@ -172,6 +206,8 @@ private:
     }
 
     const VoxModel& mModel;
+    const Occupancy& mSolid;
+    std::array<ptrdiff_t, 3> mStrides;
     size_t mAxis;
     size_t mU;
     size_t mV;
@@ -320,9 +356,10 @@ VoxMesh VoxMesher::Build(const VoxModel& model) {
         return mesh;
     }
     std::vector<PendingQuad> quads;
+    const Occupancy solid(model);
     for (int axis = 0; axis < 3; ++axis) {
         for (int sign = -1; sign <= 1; sign += 2) {
-            SliceMesher slices(model, axis, sign);
+            SliceMesher slices(model, solid, axis, sign);
             for (int slice = 0; slice < slices.SliceCount(); ++slice) {
                 slices.Fill(slice);
                 slices.Merge(slice, quads);
