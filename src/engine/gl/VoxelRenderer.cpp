@@ -87,6 +87,14 @@ float MaxScale(const Mat4& m) {
     return largest;
 }
 
+int PowerOfTwoAtLeast(int size) {
+    int power = 1;
+    while (power < size) {
+        power *= 2;
+    }
+    return power;
+}
+
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -226,10 +234,17 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, built.mAtlasWidth, built.mAtlasHeight, 0,
-                       GL_RGBA, GL_UNSIGNED_BYTE, built.mAtlas.data());
-        mesh.mAtlasSize[0] = static_cast<float>(built.mAtlasWidth);
-        mesh.mAtlasSize[1] = static_cast<float>(built.mAtlasHeight);
+        // Power-of-two sizes for every atlas: the software rasteriser builds a
+        // separate shader variant for textures that are not, and the first
+        // frame would wait for each one; the faces' texel coordinates stay.
+        const int textureWidth = PowerOfTwoAtLeast(built.mAtlasWidth);
+        const int textureHeight = PowerOfTwoAtLeast(built.mAtlasHeight);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, nullptr);
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, built.mAtlasWidth, built.mAtlasHeight, GL_RGBA,
+                          GL_UNSIGNED_BYTE, built.mAtlas.data());
+        mesh.mAtlasSize[0] = static_cast<float>(textureWidth);
+        mesh.mAtlasSize[1] = static_cast<float>(textureHeight);
     }
     const Mesh& stored = mMeshes.emplace(&model, mesh).first->second;
     return stored.mIndexCount > 0 ? &stored : nullptr;
