@@ -6,6 +6,7 @@
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
 #include "game/actors/TrapManager.h"
+#include "game/frame/GameConst.h"
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
 #include "game/maze/ui/CmdWindow.h"
@@ -26,6 +27,9 @@ using Confirm = CmdSimpleConfirm::TYPE;
 constexpr int DIVE_SEED = 1234567;
 constexpr int ENOUGH_HP = 999;
 constexpr int HIGH_LEVEL = 9999;
+// The castle's upgrades stop once their price passes the most money one can
+// hold; the maxima end just above ten million.
+constexpr int LARGEST_HP_ST = 10000004;
 
 // A dive of the plain on its first floor; the first dives still show the
 // tutorial box, so every window is seen with it. `hp` above 0 sets the maximum;
@@ -73,6 +77,15 @@ ScreenState Window(const char* name, W window) {
 void CarryLongestAttackWeapon() {
     const LongestAttackWeapon weapon = LongestAttackWeapon::Find(Global::Instance().IsEnglish());
     Global::Instance().GetPlayerSD().SetCarryWeapon(0, weapon.mId, HIGH_LEVEL, weapon.mEigenvalue);
+}
+
+void GiveLargestStatus() {
+    PlayerSaveData& save = Global::Instance().GetPlayerSD();
+    save.mStatusHpMax = LARGEST_HP_ST;
+    save.mStatusHpNow = LARGEST_HP_ST;
+    save.mStatusStaminaMax = LARGEST_HP_ST;
+    save.mStatusStaminaNow = LARGEST_HP_ST;
+    save.mMoney = GameConst::MAX_MONEY_VALUE;
 }
 
 ScreenState EquipList(const char* name, EquipPartId::ID part,
@@ -213,6 +226,13 @@ std::vector<ScreenState> Build() {
                  Global::Instance().GetPlayerSD().mMoney = 0;
                  d.FindComponent<CastleSceneManager>()->TapUpgradeHp();
              }),
+        {"castle_largest_status",
+         [](ScreenDriver& d) {
+             d.MakeVeteran();
+             GiveLargestStatus();
+             d.Start("CastleScene");
+             d.Seconds(1.0f);
+         }},
         {"castle_retry_no_gold",
          [](ScreenDriver& d) {
              d.MakeVeteran();
@@ -264,6 +284,7 @@ std::vector<ScreenState> Build() {
              d.GetEngine().GetInput().NoteKeyPressed(engine::KeyCode::UP);
              EnterDive(d);
          }},
+        {"dive_largest_status", [](ScreenDriver& d) { EnterDive(d, 0, GiveLargestStatus); }},
         {"dive_menu",
          [](ScreenDriver& d) {
              Cmd(EnterDive(d)).OpenCmdMenu();
