@@ -2,6 +2,7 @@
 
 #include "app/screens/LongestAttackWeapon.h"
 #include "app/screens/ScreenDriver.h"
+#include "engine/Utf8.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -9,6 +10,7 @@
 #include "game/frame/GameConst.h"
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdItemList.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/PopupWindow.h"
 #include "game/save/Global.h"
@@ -86,6 +88,23 @@ void GiveLargestStatus() {
     save.mStatusStaminaMax = LARGEST_HP_ST;
     save.mStatusStaminaNow = LARGEST_HP_ST;
     save.mMoney = GameConst::MAX_MONEY_VALUE;
+}
+
+// The item whose text of what it does is the longest in the language shown,
+// carried in the first slot.
+void CarryLongestInfoItem() {
+    const bool eng = Global::Instance().IsEnglish();
+    ItemId::ID longest = ItemId::ID::ZERO;
+    size_t longestLength = 0;
+    for (int i = 1; i < static_cast<int>(ItemId::ID::NUM); ++i) {
+        const auto item = static_cast<ItemId::ID>(i);
+        const size_t length = engine::Utf8::CountCodePoints(ItemId::GetInfo(item, eng));
+        if (length > longestLength) {
+            longest = item;
+            longestLength = length;
+        }
+    }
+    Global::Instance().GetPlayerSD().SetCarryItem(0, longest);
 }
 
 ScreenState EquipList(const char* name, EquipPartId::ID part,
@@ -296,6 +315,15 @@ std::vector<ScreenState> Build() {
         EquipList("dive_armor_list", EquipPartId::ID::ARMOR),
         EquipList("dive_ring_list", EquipPartId::ID::RING),
         Window("dive_item_list", W::CMD_WND_ITEM_LIST),
+        {"dive_longest_item_info",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d, 0, CarryLongestInfoItem));
+             cmd.OpenCmdWindow(W::CMD_WND_ITEM_LIST);
+             d.Seconds(0.3f);
+             cmd.CMD_ITEM_LIST->TapListBtn(0);
+             Settle(d);
+         },
+         true},
         Window("dive_option", W::CMD_WND_OPTION),
         {"dive_paused",
          [](ScreenDriver& d) {

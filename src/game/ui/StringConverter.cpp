@@ -55,3 +55,34 @@ std::string StringConverter::Ascii2FullwidthStr(const std::string& text) {
     }
     return out;
 }
+
+std::string StringConverter::BreakAtSpaces(const std::string& text, size_t lineLength) {
+    std::string out;
+    size_t lineUsed = 0;
+    std::u32string word;
+    char32_t spaceBefore = 0;  // the space the word follows, 0 at the start
+    const auto place = [&] {
+        if (spaceBefore != 0 && lineUsed + 1 + word.size() > lineLength) {
+            out += '\n';
+            lineUsed = 0;
+        } else if (spaceBefore != 0) {
+            engine::Utf8::Append(out, spaceBefore);
+            ++lineUsed;
+        }
+        for (char32_t c : word) {
+            engine::Utf8::Append(out, c);
+        }
+        lineUsed += word.size();
+        word.clear();
+    };
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U' ' || c == U'\u3000') {
+            place();
+            spaceBefore = c;
+        } else {
+            word += c;
+        }
+    }
+    place();
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Numbers the player reads are written in full-width digits, padded to a width.
@@ -19,4 +20,7 @@ public:
     // forms, which the interface font draws at the size of the rest; other
     // characters stay as they are.
     static std::string Ascii2FullwidthStr(const std::string& text);
+    // Lines of at most lineLength characters, broken at the last space that
+    // fits (the space becomes the line break); a longer word keeps a line of its own.
+    static std::string BreakAtSpaces(const std::string& text, size_t lineLength);
 };

@@ -12,6 +12,26 @@ TEST(StringConverter, HalfWidthLettersTurnFullWidthAndTheRestStays) {
     EXPECT_EQ(StringConverter::Ascii2FullwidthStr(""), "");
 }
 
+TEST(StringConverter, LongTextsBreakAtTheLastSpaceThatFits) {
+    struct Case {
+        const char* mText;
+        size_t mLength;
+        const char* mLines;
+    };
+    for (const Case& c : {
+             Case{"ＡＢ　ＣＤ", 5, "ＡＢ　ＣＤ"},
+             Case{"ＡＢ　ＣＤ", 4, "ＡＢ\nＣＤ"},
+             Case{"ＡＢ　ＣＤ　ＥＦ", 6, "ＡＢ　ＣＤ\nＥＦ"},
+             Case{"ＡＢ　ＣＤ　ＥＦ", 2, "ＡＢ\nＣＤ\nＥＦ"},
+             Case{"ＡＢＣＤＥＦ　ＧＨ", 3, "ＡＢＣＤＥＦ\nＧＨ"},  // a longer word stays whole
+             Case{"ab cd", 3, "ab\ncd"},
+             Case{"", 3, ""},
+         }) {
+        EXPECT_EQ(StringConverter::BreakAtSpaces(c.mText, c.mLength), c.mLines)
+            << c.mText << " in " << c.mLength;
+    }
+}
+
 TEST(StringConverter, Num2FullwidthStr) {
     struct Case {
         int mNum;

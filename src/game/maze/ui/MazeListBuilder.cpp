@@ -37,6 +37,8 @@ constexpr float ROW_STEP = 70.0f;
 constexpr float LIST_X = -180.0f;
 constexpr float DETAIL_X = 180.0f;
 constexpr float DETAIL_FONT = 20.0f;
+constexpr float DETAIL_LINE_WIDTH = 330.0f;
+constexpr float DETAIL_LINE_HEIGHT = DETAIL_FONT + 8.0f;
 constexpr engine::Color NOTICE_COLOR{1.0f, 0.55f, 0.2f, 1.0f};
 constexpr engine::Color MARKER_COLOR{1.0f, 0.86f, 0.45f, 1.0f};
 
@@ -70,8 +72,16 @@ ListWindow CreateListWindow(const char* name, SceneObject* layer) {
 }
 
 UiText* DetailLine(const char* name, SceneObject* parent, float y, float fontSize = DETAIL_FONT) {
-    return UiStyle::CreateLabel(name, parent, {0.0f, y}, {330.0f, fontSize + 8.0f}, fontSize,
-                                TextAlign::MIDDLE_LEFT);
+    return UiStyle::CreateLabel(name, parent, {0.0f, y}, {DETAIL_LINE_WIDTH, fontSize + 8.0f},
+                                fontSize, TextAlign::MIDDLE_LEFT);
+}
+
+// What an item does: two detail lines from `top` down, for the longest text.
+UiText* InfoLines(ItemDetailPanel* detail, SceneObject* parent, float top) {
+    detail->INFO_LINE_LENGTH = static_cast<size_t>(DETAIL_LINE_WIDTH / DETAIL_FONT);
+    return UiStyle::CreateLabel("TxtInfo", parent, {0.0f, top - DETAIL_LINE_HEIGHT},
+                                {DETAIL_LINE_WIDTH, 2.0f * DETAIL_LINE_HEIGHT}, DETAIL_FONT,
+                                TextAlign::UPPER_LEFT);
 }
 
 SceneObject* OverflowNotice(SceneObject* panel) {
@@ -264,7 +274,7 @@ void MazeListBuilder::BuildItemList(CmdWindow* window, SceneObject* layer) {
     list->ITEM_DETAIL_PANEL = detail;
     detail->TXT_NAME = DetailLine("TxtName", detailObject, 60.0f, 24.0f);
     detail->TXT_NAME->mColor = UiStyle::TITLE_COLOR;
-    detail->TXT_INFO = DetailLine("TxtInfo", detailObject, 16.0f);
+    detail->TXT_INFO = InfoLines(detail, detailObject, 16.0f + DETAIL_LINE_HEIGHT / 2.0f);
 
     SceneObject* action =
         UiStyle::CreateRect("ItemActionPanel", w.mPanel, {DETAIL_X, -60.0f}, {340.0f, 80.0f});

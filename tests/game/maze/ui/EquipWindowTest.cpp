@@ -5,7 +5,9 @@
 #include "game/ids/SoundId.h"
 #include "game/maze/ui/CmdEquipList.h"
 #include "game/maze/ui/CmdInfo.h"
+#include "game/maze/ui/CmdItemList.h"
 #include "game/maze/ui/EquipSelectPanel.h"
+#include "game/maze/ui/ItemDetailPanel.h"
 #include "game/ui/EquipDetailPanel.h"
 #include "game/ui/WeaponRatioPanel.h"
 
@@ -148,7 +150,7 @@ TEST_F(EquipWindowTest, ItemListUsesAndDiscards) {
     EXPECT_EQ(Text(items + "BtnList0"), "ＨＥＲＢ");
     EXPECT_EQ(Text(items + "BtnList2"), "ー");
     Click(items + "BtnList1");
-    EXPECT_EQ(Text(items + "ItemDetailPanel/TxtInfo"), "ST RECOVERY (50%)");
+    EXPECT_EQ(Text(items + "ItemDetailPanel/TxtInfo"), "ＳＴ　ＲＥＣＯＶＥＲＹ\n（５０％）");
     Click(items + "ItemActionPanel/BtnDiscard");
     EXPECT_EQ(Text(items + "ItemDiscardConfirmPanel/TxtConfirmMessage"),
               "ＤＩＳＣＡＲＤ　ＬＵＮＣＨ ＢＯＸ？");
@@ -257,5 +259,29 @@ TEST_F(EquipWindowTest, AttackNamesAreFullWidthLikeTheirLabels) {
         Detail().InitWeaponDetail(WeaponId::ID::ANGELBOW, 3, EIGENVALUE);
         EXPECT_EQ(Detail().TXT_LINE3_A->GetText(), c.mNormal);
         EXPECT_EQ(Detail().TXT_LINE3_B->GetText(), c.mCharge);
+    }
+}
+
+// What an item does is written full-width like every other line; a text too
+// long for one line of the detail goes on at its last space that fits.
+TEST_F(EquipWindowTest, ItemInfoIsFullWidthAndBreaksBetweenWords) {
+    struct Case {
+        bool mEnglish;
+        ItemId::ID mItem;
+        const char* mInfo;
+    };
+    ItemDetailPanel& detail = *Cmd().CMD_ITEM_LIST->ITEM_DETAIL_PANEL;
+    for (const Case& c : {
+             Case{true, ItemId::ID::LADDER, "ＧＯ　ＮＥＸＴ　ＦＬＯＯＲ"},
+             Case{true, ItemId::ID::HERB, "ＨＰ　ＲＥＣＯＶＥＲＹ\n（５０％）"},
+             Case{true, ItemId::ID::ELIXIR, "ＨＰ＆ＳＴ　ＲＥＣＯＶＥＲＹ\n（１００％）"},
+             Case{true, ItemId::ID::ANTIDOTE, "ＤＩＳＡＢＬＩＮＧ　ＰＯＩＳＯＮ"},
+             Case{false, ItemId::ID::ELIXIR, "ＨＰ＆ＳＴ回復（１００％）"},
+             Case{false, ItemId::ID::CLEANER, "フロア内の壁を消す"},
+         }) {
+        SCOPED_TRACE(c.mInfo);
+        SetEnglish(c.mEnglish);
+        detail.InitItemDetail(c.mItem);
+        EXPECT_EQ(detail.TXT_INFO->GetText(), c.mInfo);
     }
 }
