@@ -229,8 +229,10 @@ TEST_F(RenderSmokeTest, FramesRaiseNoOpenGlError) {
 
 TEST_F(RenderSmokeTest, OneDrawCallPerModelKindAndFewForTheInterface) {
     Frames(1);
-    // Floor blocks, red cube, figure, see-through cube; the interface.
-    EXPECT_LE(mPlatform->GetRenderer().GetLastDrawCalls(), 6);
+    // Floor blocks, red cube, figure, see-through cube; the interface in its
+    // solid and textured runs: panel, text, the frame's plain middle between
+    // its edges, the bar.
+    EXPECT_LE(mPlatform->GetRenderer().GetLastDrawCalls(), 4 + 5);
     EXPECT_GE(mPlatform->GetRenderer().GetLastDrawCalls(), 5);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Sprite.h"
@@ -175,7 +176,7 @@ TEST_F(UiMeshBuilderTest, AnOutlineRimsTheTextEvenlyInDarkAndFadesWithIt) {
     EXPECT_EQ(vertices[16 * 4].mColor[0], 255);  // the letters themselves on top
 }
 
-TEST_F(UiMeshBuilderTest, OneBatchUntilThePictureTextureChanges) {
+TEST_F(UiMeshBuilderTest, BatchesSplitWhereThePictureTextureChangesAndBetweenSolidAndTextured) {
     engine::UiImage a;
     a.mSprite = Speckled(200, 200, 0);
     engine::UiImage b;
@@ -183,10 +184,16 @@ TEST_F(UiMeshBuilderTest, OneBatchUntilThePictureTextureChanges) {
     engine::UiImage solid;
     engine::UiText text;
     text.mText = "ＯＫ";
-    Build({Item(&a), Item(&solid), Item(nullptr, &text), Item(&a), Item(&b), Item(&solid)});
-    ASSERT_EQ(mBuilder.GetBatches().size(), 2u);
-    EXPECT_EQ(mBuilder.GetBatches()[0].mPage, 0);
-    EXPECT_EQ(mBuilder.GetBatches()[1].mPage, 1);
+    Build({Item(&a), Item(&solid), Item(&solid), Item(nullptr, &text), Item(&a), Item(&b),
+           Item(&solid)});
+    std::vector<std::pair<bool, int>> batches;
+    for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
+        batches.emplace_back(batch.mSolid, batch.mPage);
+    }
+    // Text shares the picture's batch: that program reads both textures.
+    const std::vector<std::pair<bool, int>> expected{
+        {false, 0}, {true, -1}, {false, 0}, {false, 1}, {true, -1}};
+    EXPECT_EQ(batches, expected);
 }
 
 TEST_F(UiMeshBuilderTest, InvisibleItemsDrawNothing) {

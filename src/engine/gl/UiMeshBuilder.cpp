@@ -232,9 +232,10 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         }
     }
     const bool needsPage = mode == Mode::PICTURE;
-    if (mBatches.empty() ||
+    const bool solid = mode == Mode::SOLID;
+    if (mBatches.empty() || mBatches.back().mSolid != solid ||
         (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
-        mBatches.push_back({-1, mIndices.size(), 0});
+        mBatches.push_back({-1, solid, mIndices.size(), 0});
     }
     Batch& batch = mBatches.back();
     if (needsPage) {

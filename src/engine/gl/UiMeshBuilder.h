@@ -25,13 +25,16 @@ struct UiVertex {
     float mMode;  // 0 solid, 1 picture, 2 glyph
 };
 
-// Turns the interface draw list into quads, in order, split only where the
-// picture texture changes. A picture quad that reads one texel value only (a
-// stretched plain middle, a plain bar) becomes a solid quad of that value.
+// Turns the interface draw list into quads, in order, split where the
+// picture texture changes and between solid and textured runs. A picture quad that reads one texel
+// value only (a stretched plain middle, a plain bar) becomes a solid quad of that value.
 class UiMeshBuilder {
 public:
     struct Batch {
         int mPage = -1;  // picture atlas page, -1 when the batch needs none
+        // Solid quads only: drawn by a program that reads no texture (a
+        // software rasteriser reads every texture a program names).
+        bool mSolid = false;
         size_t mFirstIndex = 0;
         size_t mIndexCount = 0;
     };

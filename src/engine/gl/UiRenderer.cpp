@@ -55,6 +55,16 @@ void main() {
 }
 )";
 
+// Solid quads: the colour times the quad's texel, no texture named at all.
+constexpr const char* kSolidFragmentShader = R"(
+in vec4 vColor;
+flat in vec4 vTexel;
+out vec4 oColor;
+void main() {
+    oColor = vec4(vColor.rgb * vColor.a, vColor.a) * vTexel;
+}
+)";
+
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -72,9 +82,12 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(GlProfile profile, std::string& error) {
-    if (!mProgram.Build(profile, kVertexShader, kFragmentShader, error)) {
+    if (!mProgram.Build(profile, kVertexShader, kFragmentShader, error) ||
+        !mSolidProgram.Build(profile, kVertexShader, kSolidFragmentShader, error)) {
         return false;
     }
+    mSolidProgram.Use();
+    mSolidScreenSizeUniform = mSolidProgram.Uniform("uScreenSize");
     mProgram.Use();
     gl::Uniform1i(mProgram.Uniform("uPicture"), 0);
     gl::Uniform1i(mProgram.Uniform("uGlyphs"), 1);
@@ -142,6 +155,8 @@ int UiRenderer::Draw(int width, int height) {
         return 0;
     }
     mPrepared = false;
+    mSolidProgram.Use();
+    gl::Uniform2f(mSolidScreenSizeUniform, static_cast<float>(width), static_cast<float>(height));
     mProgram.Use();
     gl::Uniform2f(mScreenSizeUniform, static_cast<float>(width), static_cast<float>(height));
     gl::BindVertexArray(mVertexArray);
@@ -151,7 +166,12 @@ int UiRenderer::Draw(int width, int height) {
     gl::BindTexture(GL_TEXTURE_2D, mGlyphAtlas.GetTexture());
     gl::ActiveTexture(GL_TEXTURE0);
     int calls = 0;
+    bool solid = false;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
+        if (batch.mSolid != solid) {
+            solid = batch.mSolid;
+            (solid ? mSolidProgram : mProgram).Use();
+        }
         // A batch without pictures still needs a texture bound to its sampler.
         gl::BindTexture(GL_TEXTURE_2D, batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage)
                                                         : mGlyphAtlas.GetTexture());

@@ -25,7 +25,9 @@ public:
 
 private:
     GlProgram mProgram;
+    GlProgram mSolidProgram;
     GLint mScreenSizeUniform = -1;  // looked up once
+    GLint mSolidScreenSizeUniform = -1;
     GlyphAtlas mGlyphAtlas;
     SpriteAtlas mSprites;
     UiMeshBuilder mBuilder;
