@@ -297,6 +297,43 @@ INSTANTIATE_TEST_SUITE_P(
         PlainQuadCase{"MiddleRightAgainstTheFrame", Framed(4, kMiddle), true, 1.0f, false, {}}),
     [](const ::testing::TestParamInfo<PlainQuadCase>& info) { return info.param.mName; });
 
+// Quads that cover nothing of the run before them join the run of their kind
+// before that; a quad over that run keeps the drawing order with a new one.
+TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
+    engine::GlyphSource glyphs;
+    engine::GlyphAtlas glyphAtlas(64);
+    engine::SpriteAtlas sprites(256);
+    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    engine::UiImage panel;
+    panel.mSprite = Framed(3, kMiddle);
+    panel.mType = engine::UiImage::Type::SLICED;
+    engine::UiImage mark;
+    mark.mSprite = Speckled(4, 4, 0);
+    UiDrawItem item;
+    item.mImage = &panel;
+    item.mRect = {{0, 0}, {200, 100}};
+    item.mColor = {1, 1, 1, 1};
+    UiDrawItem over = item;  // on the panel's plain middle
+    over.mImage = &mark;
+    over.mRect = {{50, 30}, {60, 40}};
+    UiDrawItem beside = over;  // off the panel
+    beside.mRect = {{300, 30}, {310, 40}};
+    const auto runs = [&builder] {
+        std::vector<std::pair<bool, size_t>> out;
+        for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
+            out.emplace_back(batch.mSolid, batch.mIndexCount / 6);
+        }
+        return out;
+    };
+    // The frame's eight patches before and after its middle: one run.
+    builder.Build({item});
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 8}, {true, 1}}));
+    builder.Build({item, beside});
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 9}, {true, 1}}));
+    builder.Build({item, over});
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 8}, {true, 1}, {false, 1}}));
+}
+
 TEST(UiMeshBuilderAtlasTest, AFullGlyphAtlasStartsOverWithTheFrameItDraws) {
     engine::GlyphSource glyphs;
     if (!glyphs.Load(engine::GlyphSource::DefaultFontPaths())) {

@@ -53,6 +53,8 @@ bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
+    mBatchIndices.clear();
+    mLastBatchBounds.clear();
     mOutOfRoom = false;
     const uint64_t generation = mSprites.GetGeneration();
     for (const UiDrawItem& item : items) {
@@ -64,6 +66,11 @@ bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
         } else if (item.mKind == UiDrawItem::Kind::TEXT && item.mText != nullptr) {
             AddText(item);
         }
+    }
+    for (size_t b = 0; b < mBatches.size(); ++b) {
+        mBatches[b].mFirstIndex = mIndices.size();
+        mBatches[b].mIndexCount = mBatchIndices[b].size();
+        mIndices.insert(mIndices.end(), mBatchIndices[b].begin(), mBatchIndices[b].end());
     }
     return !mOutOfRoom && generation == mSprites.GetGeneration();
 }
@@ -233,13 +240,15 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
     }
     const bool needsPage = mode == Mode::PICTURE;
     const bool solid = mode == Mode::SOLID;
-    if (mBatches.empty() || mBatches.back().mSolid != solid ||
-        (needsPage && mBatches.back().mPage != -1 && mBatches.back().mPage != style.mPage)) {
-        mBatches.push_back({-1, solid, mIndices.size(), 0});
+    Rect2 bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (const Vec2& corner : corners) {
+        const Vec2 p = map.Apply(corner) + offset;
+        bounds.mMin = {std::min(bounds.mMin.x, p.x), std::min(bounds.mMin.y, p.y)};
+        bounds.mMax = {std::max(bounds.mMax.x, p.x), std::max(bounds.mMax.y, p.y)};
     }
-    Batch& batch = mBatches.back();
+    const size_t batch = BatchFor(solid, needsPage ? style.mPage : -1, bounds);
     if (needsPage) {
-        batch.mPage = style.mPage;
+        mBatches[batch].mPage = style.mPage;
     }
     const auto base = static_cast<uint32_t>(mVertices.size());
     const uint8_t color[4] = {ToByte(style.mColor.r), ToByte(style.mColor.g),
@@ -252,9 +261,34 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         mVertices.push_back(vertex);
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        mIndices.push_back(base + i);
+        mBatchIndices[batch].push_back(base + i);
     }
-    batch.mIndexCount += 6;
+}
+
+// The last batch when it fits; else the one before it, when the quad covers
+// none of the last batch's quads (drawn earlier, it looks the same); else a
+// new batch.
+size_t UiMeshBuilder::BatchFor(bool solid, int page, const Rect2& bounds) {
+    const auto fits = [&](const Batch& batch) {
+        return batch.mSolid == solid && (page < 0 || batch.mPage < 0 || batch.mPage == page);
+    };
+    const auto overlaps = [&bounds](const Rect2& other) {
+        return bounds.mMin.x < other.mMax.x && other.mMin.x < bounds.mMax.x &&
+               bounds.mMin.y < other.mMax.y && other.mMin.y < bounds.mMax.y;
+    };
+    const size_t count = mBatches.size();
+    if (count > 0 && fits(mBatches[count - 1])) {
+        mLastBatchBounds.push_back(bounds);
+        return count - 1;
+    }
+    if (count > 1 && fits(mBatches[count - 2]) &&
+        std::none_of(mLastBatchBounds.begin(), mLastBatchBounds.end(), overlaps)) {
+        return count - 2;
+    }
+    mBatches.push_back({-1, solid, 0, 0});
+    mBatchIndices.emplace_back();
+    mLastBatchBounds.assign(1, bounds);
+    return count;
 }
 
 }  // namespace engine

@@ -26,8 +26,10 @@ struct UiVertex {
 };
 
 // Turns the interface draw list into quads, in order, split where the
-// picture texture changes and between solid and textured runs. A picture quad that reads one texel
-// value only (a stretched plain middle, a plain bar) becomes a solid quad of that value.
+// picture texture changes and between solid and textured runs; a quad that
+// covers nothing of the run before it joins the run of its kind before that. A picture quad that
+// reads one texel value only (a stretched plain middle, a plain bar) becomes a solid quad of that
+// value.
 class UiMeshBuilder {
 public:
     struct Batch {
@@ -72,6 +74,7 @@ private:
                    const QuadStyle& style);
     void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
                  const QuadStyle& style);
+    size_t BatchFor(bool solid, int page, const Rect2& bounds);
 
     const GlyphSource& mGlyphs;
     GlyphAtlas& mGlyphAtlas;
@@ -79,6 +82,8 @@ private:
     std::vector<UiVertex> mVertices;
     std::vector<uint32_t> mIndices;
     std::vector<Batch> mBatches;
+    std::vector<std::vector<uint32_t>> mBatchIndices;  // while building
+    std::vector<Rect2> mLastBatchBounds;               // screen bounds of its quads
     bool mOutOfRoom = false;
 };
 
