@@ -64,14 +64,15 @@ void Settle(ScreenDriver& d) {
     d.Seconds(0.5f);
 }
 
-// One of the large windows, which stand over the view.
-ScreenState Window(const char* name, W window) {
+// A command window opened from the menu bar. The lists and the options stand
+// over the view and may hide the hero; the equipment window stands beside him.
+ScreenState Window(const char* name, W window, bool heroMayHide = true) {
     return {name,
             [window](ScreenDriver& d) {
                 Cmd(EnterDive(d)).OpenCmdWindow(window);
                 Settle(d);
             },
-            true};
+            heroMayHide};
 }
 
 // The equipped weapon is the one whose attacks have the longest names in the
@@ -309,7 +310,7 @@ std::vector<ScreenState> Build() {
              Cmd(EnterDive(d)).OpenCmdMenu();
              Settle(d);
          }},
-        Window("dive_equip", W::CMD_WND_EQUIP),
+        Window("dive_equip", W::CMD_WND_EQUIP, false),
         EquipList("dive_weapon_list", EquipPartId::ID::WEAPON),
         EquipList("dive_longest_attacks", EquipPartId::ID::WEAPON, CarryLongestAttackWeapon),
         EquipList("dive_armor_list", EquipPartId::ID::ARMOR),

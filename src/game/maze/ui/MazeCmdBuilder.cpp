@@ -40,7 +40,7 @@ constexpr float MENU_BUTTON_GAP = 4.0f;
 // Above the touch controls of the both-hands layout.
 constexpr float SUB_WINDOW_BOTTOM = 466.0f;
 // Questions and messages stand under the status panel, clear of the hero.
-constexpr float QUESTION_TOP = -236.0f;
+constexpr float QUESTION_TOP = MazeCmdBuilder::UNDER_STATUS_TOP;
 
 // A window panel anchored to the screen's bottom or top edge, popping in.
 SceneObject* WindowPanel(const char* name, SceneObject* layer, Vec2 anchor, float y, Vec2 size) {

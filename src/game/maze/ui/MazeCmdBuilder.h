@@ -10,6 +10,10 @@ class ControllPanel;
 // monster-information windows (the list windows come from MazeListBuilder).
 class MazeCmdBuilder {
 public:
+    // Where windows that must leave the hero clear hang from: under the status
+    // panel, above the hero in every camera position.
+    static constexpr float UNDER_STATUS_TOP = -236.0f;
+
     static CmdWindow* Build(engine::SceneObject* canvas, ControllPanel* controls);
 
 private:

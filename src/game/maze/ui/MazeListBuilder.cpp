@@ -16,6 +16,7 @@
 #include "game/maze/ui/FixedString.h"
 #include "game/maze/ui/ItemDetailPanel.h"
 #include "game/maze/ui/ItemSelectPanel.h"
+#include "game/maze/ui/MazeCmdBuilder.h"
 #include "game/ui/EquipDetailPanel.h"
 #include "game/ui/OnEnableEffector.h"
 #include "game/ui/UiLang.h"
@@ -30,6 +31,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
+constexpr Vec2 TOP{0.5f, 1.0f};
+constexpr Vec2 EQUIP_WINDOW_SIZE{360.0f, 340.0f};
 constexpr float WINDOW_BOTTOM = 222.0f;
 constexpr Vec2 LIST_WINDOW_SIZE{716.0f, 600.0f};
 constexpr float ROW_TOP = 196.0f;
@@ -106,10 +109,12 @@ UiText* Marker(const char* name, SceneObject* panel, float x, const char* mark, 
 }  // namespace
 
 void MazeListBuilder::BuildEquip(CmdWindow* window, SceneObject* layer) {
-    engine::UiImage* frame =
-        UiStyle::CreatePanel("CmdEquip", layer, {0.0f, WINDOW_BOTTOM}, {360.0f, 340.0f});
+    // The command camera brings the hero close, in the lower middle of the
+    // view: the small choice hangs above him, where the questions do.
+    engine::UiImage* frame = UiStyle::CreatePanel(
+        "CmdEquip", layer, {0.0f, MazeCmdBuilder::UNDER_STATUS_TOP}, EQUIP_WINDOW_SIZE);
     SceneObject* panel = frame->GetSceneObject();
-    panel->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, BOTTOM, {360.0f, 340.0f});
+    panel->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, EQUIP_WINDOW_SIZE);
     panel->AddComponent<OnEnableEffector>()->EFFECT_TYPE = OnEnableEffector::TYPE::SCALE_Y;
     auto* equip = panel->AddComponent<CmdEquip>();
     equip->CMD_WINDOW = window;
