@@ -50,3 +50,15 @@ void ActorModelUtil::SetSquash(engine::SceneObject* target, float k) {
         target->SetLocalScale({1.0f + k, 1.0f - k, 1.0f + k});
     }
 }
+
+void ActorModelUtil::SetOpacity(engine::SceneObject* root, float alpha) {
+    if (root == nullptr) {
+        return;
+    }
+    if (auto* model = root->GetComponent<engine::ModelRenderer>()) {
+        model->mTint.a = alpha;
+    }
+    for (size_t i = 0; i < root->GetChildCount(); ++i) {
+        SetOpacity(root->GetChild(i), alpha);
+    }
+}
