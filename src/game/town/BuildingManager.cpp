@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "game/actors/Player.h"
 #include "game/save/Global.h"
@@ -46,6 +47,7 @@ void BuildingManager::InitBuildings() {
         PLAYER->ChangeWeaponByCarryIndex(psd.mCurrentWeaponIndex);
         PLAYER->ChangeArmorByCarryIndex(psd.mCurrentArmorIndex);
     }
+    FadeBuildingsBeforeHero();
 }
 
 void BuildingManager::UpdateBuildingManager(float deltaTime) {
@@ -63,6 +65,15 @@ void BuildingManager::UpdateBuildingManager(float deltaTime) {
             PLAYER->DoZub(false);
         }
     }
+    FadeBuildingsBeforeHero();
+}
+
+void BuildingManager::FadeBuildingsBeforeHero() {
+    if (CAMERA == nullptr || PLAYER == nullptr || !engine::Engine::HasInstance()) {
+        return;
+    }
+    mFader.Update(mAllBuildingList, *PLAYER->GetSceneObject(), *CAMERA,
+                  engine::Engine::Get().GetScreenSize());
 }
 
 BuildingId::ID BuildingManager::GetCurrentBuildingId() const {

@@ -4,10 +4,12 @@
 
 #include "engine/Behaviour.h"
 #include "game/ids/BuildingId.h"
+#include "game/town/BuildingFader.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 class Building;
 class Player;
 
@@ -21,6 +23,7 @@ public:
     engine::SceneObject* BUILDING_TEMPLATE = nullptr;
     Player* PLAYER = nullptr;
     engine::SceneObject* BUILDING_GROUP = nullptr;
+    engine::Camera* CAMERA = nullptr;  // the field's view, for the buildings in front of the hero
 
     void InitBuildings();
     void UpdateBuildingManager(float deltaTime);
@@ -44,9 +47,11 @@ private:
     bool ChangeBuilding(int index, float rotationCount);
     int NeighbourIndex(bool next) const;
     bool IsShownIndex(int index) const;
+    void FadeBuildingsBeforeHero();
 
     std::vector<Building*> mAllBuildingList;
     float mDegreeInterval = 1.0f;
     int mCurrentIndex = 0;
     float mRotationCount = 0.0f;
+    BuildingFader mFader;
 };

@@ -23,6 +23,8 @@ constexpr Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 constexpr engine::Color SKY{0.43f, 0.68f, 0.93f, 1.0f};
 // Where the hero stands so he shows just in front of the camera.
 constexpr engine::Vec3 HERO_STAND = {4.2f, -6.0f, 24.75f};
+// The turning arrows stand above the hero's hop after each turn.
+constexpr float TURN_BUTTON_Y = 120.0f;
 constexpr int GROUND_RADIUS_CELLS = 6;
 constexpr float GROUND_SCALE = 0.25f;
 constexpr const char* GROUND_MODEL = "Voxels/Blocks/plain_block";
@@ -86,9 +88,11 @@ void BuildBoard(FieldSceneManager* manager, SceneObject* canvas) {
 }  // namespace
 
 void FieldSceneManager::BuildScene() {
-    TownLayout::CreateCamera({0.0f, 8.0f, 30.0f}, {5.0f, 180.0f, 0.0f}, SKY, 45.0f);
+    engine::Camera* camera =
+        TownLayout::CreateCamera({0.0f, 8.0f, 30.0f}, {5.0f, 180.0f, 0.0f}, SKY, 45.0f);
     BuildGround();
     BuildingManager* ring = BuildRing();
+    ring->CAMERA = camera;
 
     auto* manager = SceneObject::Create("FieldSceneManager")->AddComponent<FieldSceneManager>();
     manager->BUILDING_MANAGER = ring;
@@ -102,12 +106,12 @@ void FieldSceneManager::BuildScene() {
     manager->TXT_GO_TITLE_LABEL = title.mLabel;
     // The arrow keys turn the ring, as the buttons do.
     UiStyle::Button left = TownLayout::CreateButton(
-        "BtnLeft", canvas, LEFT, {70, 20}, {110, 160}, "◀", [manager] { manager->TapLeftButton(); },
-        TownLayout::BIG_SIZE);
+        "BtnLeft", canvas, LEFT, {70, TURN_BUTTON_Y}, {110, 160}, "◀",
+        [manager] { manager->TapLeftButton(); }, TownLayout::BIG_SIZE);
     left.mButton->mShortcut = engine::KeyCode::LEFT;
     manager->BTN_LEFT = left.mObject;
     UiStyle::Button right = TownLayout::CreateButton(
-        "BtnRight", canvas, RIGHT, {-70, 20}, {110, 160}, "▶",
+        "BtnRight", canvas, RIGHT, {-70, TURN_BUTTON_Y}, {110, 160}, "▶",
         [manager] { manager->TapRightButton(); }, TownLayout::BIG_SIZE);
     right.mButton->mShortcut = engine::KeyCode::RIGHT;
     manager->BTN_RIGHT = right.mObject;
