@@ -99,7 +99,8 @@ TEST_P(LayoutCheckTest, NothingOverflowsOrOverlaps) {
     state.mEnter(driver);
     screens::LayoutInspector inspector(*mEngine, MeasureInk);
     std::string report;
-    for (const std::string& fault : inspector.Inspect(state.mHeroMayHide)) {
+    for (const std::string& fault :
+         inspector.Inspect(state.mHeroMayHide, driver.GetHeroHiddenShare())) {
         report += "\n  " + fault;
     }
     EXPECT_TRUE(report.empty()) << state.mName << report;

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/screens/HeroSight.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ModelRenderer.h"
@@ -15,6 +16,7 @@
 #include "engine/UiText.h"
 #include "engine/UiTextEntry.h"
 #include "engine/Utf8.h"
+#include "engine/VoxBounds.h"
 #include "engine/VoxModel.h"
 #include "game/actors/Player.h"
 
@@ -128,46 +130,14 @@ float SpriteCentreAlpha(const engine::UiImage& image) {
     return at < sprite->mPixels.size() ? sprite->mPixels[at] / 255.0f : 1.0f;
 }
 
-// The filled voxels of a model in its local space (x, y up, z), cached.
-struct LocalBox {
-    engine::Vec3 mMin;
-    engine::Vec3 mMax;
-    bool mEmpty = true;
-};
-
-LocalBox FilledBox(const engine::VoxModel& model) {
-    static std::map<const engine::VoxModel*, LocalBox> cache;
+// The filled voxels of a model in its local space, cached.
+engine::VoxBounds FilledBox(const engine::VoxModel& model) {
+    static std::map<const engine::VoxModel*, engine::VoxBounds> cache;
     auto found = cache.find(&model);
-    if (found != cache.end()) {
-        return found->second;
+    if (found == cache.end()) {
+        found = cache.emplace(&model, engine::VoxBounds::Filled(model)).first;
     }
-    int lo[3] = {model.mSizeX, model.mSizeY, model.mSizeZ};
-    int hi[3] = {-1, -1, -1};
-    for (int z = 0; z < model.mSizeZ; ++z) {
-        for (int y = 0; y < model.mSizeY; ++y) {
-            for (int x = 0; x < model.mSizeX; ++x) {
-                if (model.At(x, y, z) == 0) {
-                    continue;
-                }
-                const int p[3] = {x, y, z};
-                for (int a = 0; a < 3; ++a) {
-                    lo[a] = std::min(lo[a], p[a]);
-                    hi[a] = std::max(hi[a], p[a] + 1);
-                }
-            }
-        }
-    }
-    LocalBox box;
-    if (hi[0] >= 0) {
-        // File x is x, file y is z, file z is up; the origin is the footprint's centre.
-        const float cx = model.mSizeX * 0.5f;
-        const float cy = model.mSizeY * 0.5f;
-        box = {{lo[0] - cx, static_cast<float>(lo[2]), lo[1] - cy},
-               {hi[0] - cx, static_cast<float>(hi[2]), hi[1] - cy},
-               false};
-    }
-    cache[&model] = box;
-    return box;
+    return found->second;
 }
 
 std::string Describe(const Rect2& r) {
@@ -372,63 +342,87 @@ void LayoutInspector::CheckWindows(const std::vector<Piece>& pieces,
     }
 }
 
+std::vector<const SceneObject*> LayoutInspector::Heroes() const {
+    std::vector<const SceneObject*> heroes;
+    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+        if (!o.IsActiveSelf()) {
+            return;
+        }
+        if (o.GetComponent<Player>() != nullptr) {
+            heroes.push_back(&o);
+            return;
+        }
+        for (size_t i = 0; i < o.GetChildCount(); ++i) {
+            walk(*o.GetChild(i));
+        }
+    };
+    for (const auto& root : mEngine.GetWorld().GetRoots()) {
+        walk(*root);
+    }
+    return heroes;
+}
+
 std::vector<Rect2> LayoutInspector::HeroAreas() {
     std::vector<Rect2> areas;
     const engine::Camera* camera = mEngine.FindMainCamera();
     if (camera == nullptr) {
         return areas;
     }
-    for (const auto& root : mEngine.GetWorld().GetRoots()) {
-        std::vector<const SceneObject*> heroes;
-        std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+    for (const SceneObject* hero : Heroes()) {
+        std::optional<Rect2> area;
+        std::function<void(const SceneObject&)> add = [&](const SceneObject& o) {
             if (!o.IsActiveSelf()) {
                 return;
             }
-            if (o.GetComponent<Player>() != nullptr) {
-                heroes.push_back(&o);
-                return;
+            const auto* model = o.GetComponent<engine::ModelRenderer>();
+            const engine::VoxBounds box = model != nullptr && model->mEnabled && model->mModel
+                                              ? FilledBox(*model->mModel)
+                                              : engine::VoxBounds{};
+            if (!box.mEmpty) {
+                const engine::Mat4 world = o.GetWorldMatrix();
+                for (int c = 0; c < 8; ++c) {
+                    const engine::Vec3 local{(c & 1) ? box.mMax.x : box.mMin.x,
+                                             (c & 2) ? box.mMax.y : box.mMin.y,
+                                             (c & 4) ? box.mMax.z : box.mMin.z};
+                    const engine::Vec3 s =
+                        camera->WorldToScreenPoint(world.TransformPoint(local), mScreen);
+                    if (s.z <= 0.0f) {
+                        continue;
+                    }
+                    const Vec2 p{s.x, mScreen.y - s.y};
+                    area = area ? Union(*area, {p, p}) : Rect2{p, p};
+                }
             }
             for (size_t i = 0; i < o.GetChildCount(); ++i) {
-                walk(*o.GetChild(i));
+                add(*o.GetChild(i));
             }
         };
-        walk(*root);
-        for (const SceneObject* hero : heroes) {
-            std::optional<Rect2> area;
-            std::function<void(const SceneObject&)> add = [&](const SceneObject& o) {
-                if (!o.IsActiveSelf()) {
-                    return;
-                }
-                const auto* model = o.GetComponent<engine::ModelRenderer>();
-                const LocalBox box = model != nullptr && model->mEnabled && model->mModel
-                                         ? FilledBox(*model->mModel)
-                                         : LocalBox{};
-                if (!box.mEmpty) {
-                    const engine::Mat4 world = o.GetWorldMatrix();
-                    for (int c = 0; c < 8; ++c) {
-                        const engine::Vec3 local{(c & 1) ? box.mMax.x : box.mMin.x,
-                                                 (c & 2) ? box.mMax.y : box.mMin.y,
-                                                 (c & 4) ? box.mMax.z : box.mMin.z};
-                        const engine::Vec3 s =
-                            camera->WorldToScreenPoint(world.TransformPoint(local), mScreen);
-                        if (s.z <= 0.0f) {
-                            continue;
-                        }
-                        const Vec2 p{s.x, mScreen.y - s.y};
-                        area = area ? Union(*area, {p, p}) : Rect2{p, p};
-                    }
-                }
-                for (size_t i = 0; i < o.GetChildCount(); ++i) {
-                    add(*o.GetChild(i));
-                }
-            };
-            add(*hero);
-            if (area) {
-                areas.push_back(*area);
-            }
+        add(*hero);
+        if (area) {
+            areas.push_back(*area);
         }
     }
     return areas;
+}
+
+void LayoutInspector::CheckHeroSight(float hiddenShare, std::vector<std::string>& out) {
+    const engine::Camera* camera = mEngine.FindMainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    for (const SceneObject* hero : Heroes()) {
+        const HeroSight::Result sight = HeroSight::Measure(mEngine, *camera, *hero);
+        if (sight.HiddenShare() <= hiddenShare) {
+            continue;
+        }
+        std::ostringstream line;
+        line << "the hero is hidden behind models: " << static_cast<int>(sight.HiddenShare() * 100)
+             << "% of him";
+        if (!sight.mBlockers.empty()) {
+            line << ", most by " << PathOf(*sight.mBlockers.front().mObject);
+        }
+        out.push_back(line.str());
+    }
 }
 
 void LayoutInspector::CheckHero(const std::vector<Piece>& pieces, std::vector<std::string>& out) {
@@ -452,7 +446,7 @@ void LayoutInspector::CheckHero(const std::vector<Piece>& pieces, std::vector<st
     }
 }
 
-std::vector<std::string> LayoutInspector::Inspect(bool heroMayHide) {
+std::vector<std::string> LayoutInspector::Inspect(bool heroMayHide, float heroHiddenShare) {
     const std::vector<Piece> pieces = Collect();
     std::vector<std::string> faults;
     CheckTexts(pieces, faults);
@@ -460,6 +454,7 @@ std::vector<std::string> LayoutInspector::Inspect(bool heroMayHide) {
     CheckWindows(pieces, faults);
     if (!heroMayHide) {
         CheckHero(pieces, faults);
+        CheckHeroSight(heroHiddenShare, faults);
     }
     return faults;
 }

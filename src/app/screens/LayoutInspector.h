@@ -19,7 +19,8 @@ namespace screens {
 // out of its box or off the screen, half-width words drawn small after
 // full-width text on a line, tappable widgets on top of each other,
 // a widget drawn over an open window it does not belong to, text showing
-// through a see-through window, and a window or button over the hero.
+// through a see-through window, a window or button over the hero, and the
+// hero hidden behind the models drawn in front of him.
 class LayoutInspector {
 public:
     // The inked area of a text in its rectangle's local units, from the real
@@ -30,17 +31,23 @@ public:
     LayoutInspector(engine::Engine& engine, TextMeasure measure)
         : mEngine(engine), mMeasure(std::move(measure)) {}
 
+    // Of the hero's voxels on the screen, the share models in front may hide.
+    static constexpr float HERO_HIDDEN_SHARE = 0.1f;
+
     // One line per fault on the screen as it was last laid out.
-    std::vector<std::string> Inspect(bool heroMayHide = false);
+    std::vector<std::string> Inspect(bool heroMayHide = false,
+                                     float heroHiddenShare = HERO_HIDDEN_SHARE);
 
 private:
     struct Piece;
     std::vector<Piece> Collect();
+    std::vector<const engine::SceneObject*> Heroes() const;
     std::vector<engine::Rect2> HeroAreas();
     void CheckTexts(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
     void CheckTappables(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
     void CheckWindows(const std::vector<Piece>& pieces, std::vector<std::string>& out) const;
     void CheckHero(const std::vector<Piece>& pieces, std::vector<std::string>& out);
+    void CheckHeroSight(float hiddenShare, std::vector<std::string>& out);
     bool IsBackdrop(const engine::Rect2& screen) const;
 
     engine::Engine& mEngine;

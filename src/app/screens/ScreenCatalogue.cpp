@@ -32,6 +32,11 @@ constexpr int HIGH_LEVEL = 9999;
 // The castle's upgrades stop once their price passes the most money one can
 // hold; the maxima end just above ten million.
 constexpr int LARGEST_HP_ST = 10000004;
+// In the dungeon the walls in the view turn into frames the hero is seen
+// through: their posts and beams, and a find under his feet, cross up to
+// about half of him. A blow's flash on him hides most of him while it lasts.
+constexpr float DIVE_HERO_HIDDEN_SHARE = 0.6f;
+constexpr float HIT_HERO_HIDDEN_SHARE = 1.0f;
 
 // A dive of the plain on its first floor; the first dives still show the
 // tutorial box, so every window is seen with it. `hp` above 0 sets the maximum;
@@ -51,6 +56,7 @@ MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0,
     save.ChangeDungeonId(DungeonId::ID::PLAIN, 0);
     save.mDungeonSeed = DIVE_SEED;
     save.mDungeonFloorNum = 1;
+    d.AllowHeroHidden(DIVE_HERO_HIDDEN_SHARE);
     d.Start("MazeScene");
     d.Seconds(1.0f);
     return *d.FindComponent<MazeSceneManager>();
@@ -182,6 +188,7 @@ ScreenState Hits(const char* name, std::vector<DirectionId::ID> sides, bool leth
             [sides, lethal](ScreenDriver& d) {
                 // Enough HP to live through the blows, or one to die of them.
                 MazeSceneManager& m = EnterDive(d, lethal ? 0 : ENOUGH_HP);
+                d.AllowHeroHidden(HIT_HERO_HIDDEN_SHARE);
                 RoomManager& room = *m.ROOM_MANAGER;
                 const GridPositionData& hero = room.GetPlayer()->GetGridPosition();
                 const auto& monsters = room.GetMonsterManager()->GetEnableMonsterList();
@@ -214,6 +221,24 @@ ScreenState Town(const char* name, const char* scene, std::function<void(ScreenD
             heroMayHide};
 }
 
+// Later in the game: every dungeon up to the palace cleared, so the whole
+// ring of buildings stands around the hero; `then` turns it, if given.
+ScreenState WholeRing(const char* name, std::function<void(ScreenDriver&)> then) {
+    return {name, [then](ScreenDriver& d) {
+                d.MakeVeteran();
+                PlayerSaveData& save = Global::Instance().GetPlayerSD();
+                for (int i = static_cast<int>(DungeonId::ID::TUTORIAL);
+                     i <= static_cast<int>(DungeonId::ID::LUCIFER_PALACE); ++i) {
+                    save.SetClearDungeonFlg(static_cast<DungeonId::ID>(i), true);
+                }
+                d.Start("FieldScene");
+                d.Seconds(1.0f);
+                if (then) {
+                    then(d);
+                }
+            }};
+}
+
 ScreenState Advert(const char* name, int message) {
     return {name, [message](ScreenDriver& d) {
                 d.MakeVeteran();
@@ -240,6 +265,12 @@ std::vector<ScreenState> Build() {
                  d.Seconds(0.4f);
                  d.Tap("BtnRight");
              }),
+        WholeRing("field_whole_ring", nullptr),
+        WholeRing("field_whole_ring_turning",
+                  [](ScreenDriver& d) {
+                      d.Tap("BtnRight");
+                      d.Frames(6);  // halfway round to the blacksmith
+                  }),
         Town("castle", "CastleScene", nullptr),
         Town("castle_no_gold", "CastleScene",
              [](ScreenDriver& d) {

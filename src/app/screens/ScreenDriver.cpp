@@ -12,6 +12,7 @@ namespace screens {
 
 void ScreenDriver::Reset(bool english) {
     mKept.clear();
+    mHeroHiddenShare = LayoutInspector::HERO_HIDDEN_SHARE;
     // The last state's saves land first; one landing after the removal would
     // be loaded by the next state.
     Global::DestroyInstance();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screens/LayoutInspector.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 
@@ -41,12 +42,17 @@ public:
     // Pointer down and up over the middle of a widget, then a frame; false
     // when it is hidden.
     bool Tap(std::string_view name);
+    // The share of the hero the models in front may hide in the state reached,
+    // as the way there says; the layout check's own bound after a reset.
+    void AllowHeroHidden(float share) { mHeroHiddenShare = share; }
+    float GetHeroHiddenShare() const { return mHeroHiddenShare; }
     // Keeps something a state put on screen alive until the next reset.
     void Keep(std::shared_ptr<void> object) { mKept.push_back(std::move(object)); }
 
 private:
     engine::Engine& mEngine;
     std::vector<std::shared_ptr<void>> mKept;
+    float mHeroHiddenShare = LayoutInspector::HERO_HIDDEN_SHARE;
 };
 
 }  // namespace screens
