@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "../engine/AssetBytes.h"
 #include "engine/AudioClip.h"
@@ -132,17 +135,29 @@ TEST_F(SdlAudioDeviceTest, MusicInItsFileStreamsAtItsVoicesVolume) {
     EXPECT_FALSE(mAudio->IsPlaying(fieldVoice));
 }
 
-TEST(SdlAudioDeviceOpeningTest, WhatVoicesAskForWhileOpeningStartsOnceOpen) {
+// The window's device opens once the first frame is up; a test's at once.
+class SdlAudioDeviceOpeningTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SdlAudioDeviceOpeningTest, WhatVoicesAskForWhileOpeningStartsOnceOpen) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const bool openNow = GetParam();
     const AudioClip music = Tone(48000, 2, 0.5f);
     const AudioClip jingle = Tone(22050, 1, 0.5f);
-    SdlAudioDevice audio;
+    SdlAudioDevice audio(true, openNow);
     const auto musicVoice = audio.CreateVoice();
     const auto stoppedVoice = audio.CreateVoice();
     audio.Play(musicVoice, &music, 0.5f, true);
     audio.Play(stoppedVoice, &jingle, 1.0f, false);
     audio.Stop(stoppedVoice);
     EXPECT_TRUE(audio.IsPlaying(musicVoice));
+    if (!openNow) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        audio.Poll();
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before it was asked to";
+        EXPECT_TRUE(audio.IsPlaying(musicVoice));
+        audio.Open();
+    }
     if (!audio.WaitOpen()) {
         GTEST_SKIP() << "no audio driver";
     }
@@ -150,6 +165,11 @@ TEST(SdlAudioDeviceOpeningTest, WhatVoicesAskForWhileOpeningStartsOnceOpen) {
     EXPECT_FALSE(audio.IsPlaying(stoppedVoice));
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Opening, SdlAudioDeviceOpeningTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("AtOnce") : std::string("WhenAsked");
+                         });
 
 TEST(SdlAudioDeviceSilentTest, ASilentDeviceAcceptsEverything) {
     SdlAudioDevice silent(false);

@@ -16,56 +16,70 @@ constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(bool wantSound) {
-    if (!wantSound) {
-        return;
+SdlAudioDevice::SdlAudioDevice(bool wantSound, bool openNow) : mWaitsForOpen(wantSound) {
+    if (openNow) {
+        Open();
     }
-    mOpener = std::thread([this] {
-        mOpened = OpenOnThisThread();
-        mOpenerDone.store(true, std::memory_order_release);
-    });
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    WaitOpen();
+    if (mOpener.joinable()) {
+        TakeOver();
+    }
     if (!mOpen) {
         return;
     }
-    Mix_HaltChannel(-1);
+    mMixer.HaltChannel(-1);
     FreeStream();
     for (auto& [clip, chunk] : mChunks) {
         (void)clip;
-        Mix_FreeChunk(chunk.mChunk);
+        mMixer.FreeChunk(chunk.mChunk);
     }
-    Mix_CloseAudio();
+    mMixer.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SdlAudioDevice::OpenedSpec SdlAudioDevice::OpenOnThisThread() {
+SdlAudioDevice::OpenedSpec SdlAudioDevice::OpenOnThisThread(SdlMixer& mixer) {
     OpenedSpec spec;
     // SDL keeps its error text per thread, so it is read here.
+    if (!mixer.Load()) {
+        std::cerr << "audio off: " << SDL_GetError() << '\n';
+        return spec;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "audio off: " << SDL_GetError() << '\n';
         return spec;
     }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mixer.OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
         std::cerr << "audio off: " << Mix_GetError() << '\n';
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return spec;
     }
-    Mix_QuerySpec(&spec.mFrequency, &spec.mFormat, &spec.mChannels);
+    mixer.QuerySpec(&spec.mFrequency, &spec.mFormat, &spec.mChannels);
     spec.mOk = true;
     return spec;
 }
 
+void SdlAudioDevice::Open() {
+    if (!mWaitsForOpen) {
+        return;
+    }
+    mWaitsForOpen = false;
+    mOpener = std::thread([this] {
+        mOpened = OpenOnThisThread(mMixer);
+        mOpenerDone.store(true, std::memory_order_release);
+    });
+}
+
 void SdlAudioDevice::Poll() {
-    if (IsOpening() && mOpenerDone.load(std::memory_order_acquire)) {
+    if (mOpener.joinable() && mOpenerDone.load(std::memory_order_acquire)) {
         TakeOver();
     }
 }
 
 bool SdlAudioDevice::WaitOpen() {
-    if (IsOpening()) {
+    Open();
+    if (mOpener.joinable()) {
         TakeOver();
     }
     return mOpen;
@@ -77,7 +91,7 @@ void SdlAudioDevice::TakeOver() {
         mFrequency = mOpened.mFrequency;
         mFormat = mOpened.mFormat;
         mChannels = mOpened.mChannels;
-        mMixChannels = Mix_AllocateChannels(kInitialChannels);
+        mMixChannels = mMixer.AllocateChannels(kInitialChannels);
         mChannelUse.resize(static_cast<size_t>(mMixChannels));
         mOpen = true;
     }
@@ -96,11 +110,11 @@ void SdlAudioDevice::SetPaused(bool paused) {
         return;
     }
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        mMixer.Pause(-1);
+        mMixer.PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mMixer.Resume(-1);
+        mMixer.ResumeMusic();
     }
 }
 
@@ -133,7 +147,7 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
         if (it->second.mPath == clip.mPath && it->second.mSampleCount == clip.mSamples.size()) {
             return it->second.mChunk;
         }
-        Mix_FreeChunk(it->second.mChunk);
+        mMixer.FreeChunk(it->second.mChunk);
         mChunks.erase(it);
     }
     SDL_AudioCVT cvt;
@@ -156,7 +170,7 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
         return nullptr;
     }
     const auto converted = static_cast<Uint32>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
-    chunk.mChunk = Mix_QuickLoad_RAW(chunk.mData.data(), converted);
+    chunk.mChunk = mMixer.QuickLoad_RAW(chunk.mData.data(), converted);
     if (chunk.mChunk == nullptr) {
         return nullptr;
     }
@@ -166,7 +180,7 @@ Mix_Chunk* SdlAudioDevice::GetChunk(const AudioClip& clip) {
 void SdlAudioDevice::StartStream(VoiceId id, const AudioClip& clip, float volume, bool loop) {
     if (mStream == nullptr || mStreamFile != clip.mStreamFile) {
         FreeStream();
-        mStream = Mix_LoadMUS(clip.mStreamFile.c_str());
+        mStream = mMixer.LoadMUS(clip.mStreamFile.c_str());
         if (mStream == nullptr) {
             std::cerr << "audio clip " << clip.mPath << " cannot stream: " << Mix_GetError()
                       << '\n';
@@ -174,21 +188,21 @@ void SdlAudioDevice::StartStream(VoiceId id, const AudioClip& clip, float volume
         }
         mStreamFile = clip.mStreamFile;
     }
-    Mix_VolumeMusic(ToMixVolume(volume));
+    mMixer.VolumeMusic(ToMixVolume(volume));
     // The mixer counts plays, not repeats: 1 is once, -1 for ever.
-    if (Mix_PlayMusic(mStream, loop ? -1 : 1) == 0) {
+    if (mMixer.PlayMusic(mStream, loop ? -1 : 1) == 0) {
         mStreamVoice = id;
     }
 }
 
 bool SdlAudioDevice::OwnsStream(VoiceId voice) const {
-    return mOpen && voice != 0 && mStreamVoice == voice && Mix_PlayingMusic() != 0;
+    return mOpen && voice != 0 && mStreamVoice == voice && mMixer.PlayingMusic() != 0;
 }
 
 void SdlAudioDevice::FreeStream() {
     if (mStream != nullptr) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(mStream);
+        mMixer.HaltMusic();
+        mMixer.FreeMusic(mStream);
     }
     mStream = nullptr;
     mStreamFile.clear();
@@ -198,27 +212,27 @@ void SdlAudioDevice::FreeStream() {
 int SdlAudioDevice::StartOnFreeChannel(Mix_Chunk* chunk, int loops, float volume) {
     int channel = -1;
     for (int i = 0; i < mMixChannels && channel < 0; ++i) {
-        if (Mix_Playing(i) == 0) {
+        if (mMixer.Playing(i) == 0) {
             channel = i;
         }
     }
     if (channel < 0 && mMixChannels < kMaxChannels) {
         channel = mMixChannels;
-        mMixChannels = Mix_AllocateChannels(std::min(mMixChannels * 2, kMaxChannels));
+        mMixChannels = mMixer.AllocateChannels(std::min(mMixChannels * 2, kMaxChannels));
         mChannelUse.resize(static_cast<size_t>(mMixChannels));
     }
     if (channel < 0 || channel >= mMixChannels) {
         return -1;
     }
     // Volume first, so the first samples are already at the right level.
-    Mix_Volume(channel, ToMixVolume(volume));
-    return Mix_PlayChannel(channel, chunk, loops);
+    mMixer.Volume(channel, ToMixVolume(volume));
+    return mMixer.PlayChannelTimed(channel, chunk, loops, -1);
 }
 
 bool SdlAudioDevice::OwnsChannel(VoiceId voice, int channel) const {
     return channel >= 0 && static_cast<size_t>(channel) < mChannelUse.size() &&
            mChannelUse[static_cast<size_t>(channel)].mVoice == voice &&
-           !mChannelUse[static_cast<size_t>(channel)].mOneShot && Mix_Playing(channel) != 0;
+           !mChannelUse[static_cast<size_t>(channel)].mOneShot && mMixer.Playing(channel) != 0;
 }
 
 void SdlAudioDevice::Play(VoiceId voice, const AudioClip* clip, float volume, bool loop) {
@@ -260,10 +274,10 @@ void SdlAudioDevice::Stop(VoiceId voice) {
         return;
     }
     if (mOpen && OwnsChannel(voice, it->second.mChannel)) {
-        Mix_HaltChannel(it->second.mChannel);
+        mMixer.HaltChannel(it->second.mChannel);
     }
     if (OwnsStream(voice)) {
-        Mix_HaltMusic();
+        mMixer.HaltMusic();
     }
     if (mStreamVoice == voice) {
         mStreamVoice = 0;
@@ -282,12 +296,12 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
         return;
     }
     if (OwnsStream(voice)) {
-        Mix_VolumeMusic(ToMixVolume(volume));
+        mMixer.VolumeMusic(ToMixVolume(volume));
     }
     for (size_t channel = 0; channel < mChannelUse.size(); ++channel) {
         const ChannelUse& use = mChannelUse[channel];
-        if (use.mVoice == voice && Mix_Playing(static_cast<int>(channel)) != 0) {
-            Mix_Volume(static_cast<int>(channel), ToMixVolume(volume * use.mGain));
+        if (use.mVoice == voice && mMixer.Playing(static_cast<int>(channel)) != 0) {
+            mMixer.Volume(static_cast<int>(channel), ToMixVolume(volume * use.mGain));
         }
     }
 }

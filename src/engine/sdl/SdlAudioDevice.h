@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
+#include "engine/sdl/SdlMixer.h"
 
 namespace engine {
 
@@ -24,13 +25,16 @@ namespace engine {
 // not wait for. What a voice is asked to play meanwhile starts once it opens.
 class SdlAudioDevice : public AudioDevice {
 public:
-    // Silent from the start when `wantSound` is false.
-    explicit SdlAudioDevice(bool wantSound = true);
+    // Silent from the start when `wantSound` is false. Unless `openNow`, the
+    // opening waits for Open(); what voices ask for meanwhile waits too.
+    explicit SdlAudioDevice(bool wantSound = true, bool openNow = true);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
     bool IsOpen() const { return mOpen; }
+    // Starts the opening; nothing when it has started or the device is silent.
+    void Open();
     // Takes the device over once the opening thread is done; called every frame.
     void Poll();
     // Blocks until the opening is over; true when the device is open.
@@ -74,9 +78,9 @@ private:
         bool mOneShot = true;
     };
 
-    static OpenedSpec OpenOnThisThread();
+    static OpenedSpec OpenOnThisThread(SdlMixer& mixer);
     void TakeOver();
-    bool IsOpening() const { return mOpener.joinable(); }
+    bool IsOpening() const { return mWaitsForOpen || mOpener.joinable(); }
     void StartOnVoice(Voice& voice, VoiceId id, const AudioClip* clip, bool loop);
     void StartStream(VoiceId id, const AudioClip& clip, float volume, bool loop);
     bool OwnsStream(VoiceId voice) const;
@@ -88,8 +92,10 @@ private:
 
     bool mOpen = false;
     bool mPaused = false;
+    bool mWaitsForOpen = false;
     std::thread mOpener;
     std::atomic<bool> mOpenerDone{false};
+    SdlMixer mMixer;     // loaded by the opener before it sets mOpenerDone
     OpenedSpec mOpened;  // written by the opener before it sets mOpenerDone
     int mFrequency = 0;
     Uint16 mFormat = 0;

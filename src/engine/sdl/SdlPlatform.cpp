@@ -21,7 +21,8 @@ SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverri
                          int height, std::vector<std::string> fontPaths)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
     mOpen = OpenWindow(width, height, std::move(fontPaths));
-    mAudio = std::make_unique<SdlAudioDevice>(mOpen);
+    // The audio opens once the first frame is up (see Render).
+    mAudio = std::make_unique<SdlAudioDevice>(mOpen, false);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -175,6 +176,10 @@ void SdlPlatform::Render(const RenderFrame& frame) {
     SDL_GL_SwapWindow(mWindow);
     WatchSwap(SDL_GetPerformanceCounter() - before);
     mShownSinceLastFrame = true;
+    // Loading the mixer's libraries holds the process's library loader,
+    // which the first frame's threads and GL driver would wait for; after
+    // that frame, the opening only delays the first sounds a little.
+    mAudio->Open();
 }
 
 void SdlPlatform::WatchSwap(uint64_t ticks) {
