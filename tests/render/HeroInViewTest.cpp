@@ -162,6 +162,22 @@ TEST_F(HeroInViewTest, TheCloseUpCameraOfAWindowStillShowsTheHero) {
     }
 }
 
+TEST_F(HeroInViewTest, TheEquipmentChoiceLeavesTheHeroInView) {
+    for (int floor : FloorsStartingBehindAWall(3)) {
+        EnterFloor(floor);
+        mMaze->CMD_WINDOW->OpenCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_EQUIP);
+        Frames(20);
+        const int shown = HeroPixels(floor == 1 ? "equipment_choice" : "");
+        SetInterfaceShown(false);
+        const int bare = HeroPixels("");
+        SetInterfaceShown(true);
+        // Of what the close-up camera shows of him, the window hides next to nothing.
+        EXPECT_GE(shown * 10, bare * 9) << "floor " << floor;
+        mMaze->CMD_WINDOW->CloseAllCmdWindow(true);
+        Frames(20);
+    }
+}
+
 TEST_F(HeroInViewTest, AMonsterOrABossBetweenTheCameraAndTheHeroDoesNotHideIt) {
     EnterFloor(1);
     for (bool boss : {false, true}) {
