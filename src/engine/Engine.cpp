@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 Engine* gEngine = nullptr;
+// Upcoming models read from files each drawn frame.
+constexpr size_t kUpcomingLoadsPerFrame = 4;
 
 void CollectModels(const std::vector<ModelRenderer*>& renderers, std::vector<ModelInstance>& opaque,
                    std::vector<std::pair<float, ModelInstance>>& blended, const Mat4& view) {
@@ -244,6 +246,7 @@ bool Engine::EndOfFrame() {
         return false;
     }
     mUi.Reset();
+    mUpcoming.Clear();
     mScenes.ApplyLoad(mScenes.TakePending(), mWorld);
     return true;
 }
@@ -283,6 +286,9 @@ void Engine::Render(bool show) {
         }
     }
     frame.mUi = &mUi.GetDrawList();
+    // A few a frame: loading them is the main thread's work.
+    mUpcoming.LoadSome(kUpcomingLoadsPerFrame);
+    frame.mUpcoming = &mUpcoming.GetLoaded();
     mPlatform.Render(frame);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/SceneWorld.h"
 #include "engine/Time.h"
 #include "engine/UiSystem.h"
+#include "engine/UpcomingModels.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ public:
     Device& GetDevice();
     FileSystem& GetFiles();
     Resources& GetResources() { return mResources; }
+    // Models to prepare before they show; forgotten at each scene load.
+    UpcomingModels& GetUpcomingModels() { return mUpcoming; }
     SceneManager& GetScenes() { return mScenes; }
     SceneWorld& GetWorld() { return mWorld; }
     UiSystem& GetUi() { return mUi; }
@@ -90,6 +93,7 @@ private:
     Platform& mPlatform;
     SceneWorld mWorld;
     Resources mResources;
+    UpcomingModels mUpcoming{mResources};
     SceneManager mScenes;
     UiSystem mUi;
     Input mInput;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
@@ -32,6 +33,8 @@ struct RenderFrame {
     std::vector<ModelInstance> mModels;  // opaque first, then see-through back to front
     const std::vector<UiDrawItem>* mUi = nullptr;
     Lighting mLighting;
+    // Models the game expects to show soon, for the renderer to prepare ahead (may be null).
+    const std::vector<std::shared_ptr<const VoxModel>>* mUpcoming = nullptr;
 };
 
 }  // namespace engine

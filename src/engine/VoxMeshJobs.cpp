@@ -6,19 +6,16 @@
 
 namespace engine {
 
-namespace {
-
+bool VoxMeshJobs::HasThreads() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;  // no threads in this build
+    return false;
 #else
-constexpr bool kThreads = true;
+    return true;
 #endif
-// A few helpers are enough: the models are small and the machine has other work.
-constexpr unsigned kMaxHelpers = 7;
+}
 
-}  // namespace
-
-std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& models) {
+std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& models,
+                                           size_t maxHelpers) {
     std::vector<VoxMesh> meshes(models.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
@@ -27,9 +24,8 @@ std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& m
         }
     };
     const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const size_t helperCount = kThreads && !models.empty()
-                                   ? std::min({models.size() - 1, cores - 1, size_t{kMaxHelpers}})
-                                   : 0;
+    const size_t helperCount =
+        HasThreads() && !models.empty() ? std::min({models.size() - 1, cores - 1, maxHelpers}) : 0;
     std::vector<std::thread> helpers;
     helpers.reserve(helperCount);
     for (size_t i = 0; i < helperCount; ++i) {
@@ -42,10 +38,12 @@ std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& m
     return meshes;
 }
 
-std::future<std::vector<VoxMesh>> VoxMeshJobs::Start(std::vector<const VoxModel*> models) {
+std::future<std::vector<VoxMesh>> VoxMeshJobs::Start(std::vector<const VoxModel*> models,
+                                                     size_t maxHelpers) {
     // Without threads the meshes are built when they are waited for.
-    return std::async(kThreads ? std::launch::async : std::launch::deferred,
-                      [models = std::move(models)] { return BuildAll(models); });
+    return std::async(
+        HasThreads() ? std::launch::async : std::launch::deferred,
+        [models = std::move(models), maxHelpers] { return BuildAll(models, maxHelpers); });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <vector>
 
@@ -13,11 +14,18 @@ struct VoxModel;
 // models at once, and each one's mesh depends on that model alone.
 class VoxMeshJobs {
 public:
-    // One mesh per model, in the models' order.
-    static std::vector<VoxMesh> BuildAll(const std::vector<const VoxModel*>& models);
+    // A few helpers are enough: the models are small and the machine has other work.
+    static constexpr size_t kMaxHelpers = 7;
+
+    // False in a build without threads, where Start's meshes are built when waited for.
+    static bool HasThreads();
+    // One mesh per model, in the models' order, on the caller and up to `maxHelpers` threads.
+    static std::vector<VoxMesh> BuildAll(const std::vector<const VoxModel*>& models,
+                                         size_t maxHelpers = kMaxHelpers);
     // BuildAll on a helper thread, so the caller can do other work meanwhile;
     // the models must outlive the result's wait.
-    static std::future<std::vector<VoxMesh>> Start(std::vector<const VoxModel*> models);
+    static std::future<std::vector<VoxMesh>> Start(std::vector<const VoxModel*> models,
+                                                   size_t maxHelpers = kMaxHelpers);
 };
 
 }  // namespace engine

@@ -20,6 +20,38 @@ inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
     }
 }
 
+// A 2 x 1 x 3 model with two voxels and a red palette entry 1.
+inline std::vector<uint8_t> SmallVox() {
+    std::vector<uint8_t> children;
+    PutTag(children, "SIZE");
+    PutU32(children, 12);
+    PutU32(children, 0);
+    PutU32(children, 2);
+    PutU32(children, 1);
+    PutU32(children, 3);
+    PutTag(children, "XYZI");
+    PutU32(children, 4 + 2 * 4);
+    PutU32(children, 0);
+    PutU32(children, 2);
+    PutU32(children, 0x01000000u);                // (0,0,0) colour 1
+    PutU32(children, 0x02000000u | 1 | 2 << 16);  // (1,0,2) colour 2
+    PutTag(children, "RGBA");
+    PutU32(children, 1024);
+    PutU32(children, 0);
+    PutU32(children, 0xFF0000FFu);
+    for (int i = 1; i < 256; ++i) {
+        PutU32(children, 0xFF00FF00u);
+    }
+    std::vector<uint8_t> file;
+    PutTag(file, "VOX ");
+    PutU32(file, 150);
+    PutTag(file, "MAIN");
+    PutU32(file, 0);
+    PutU32(file, static_cast<uint32_t>(children.size()));
+    file.insert(file.end(), children.begin(), children.end());
+    return file;
+}
+
 // A 16-bit PCM WAVE file.
 inline std::vector<uint8_t> Wav(uint16_t channels, uint32_t rate,
                                 const std::vector<int16_t>& samples) {

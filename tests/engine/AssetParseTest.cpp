@@ -10,41 +10,8 @@
 
 namespace {
 
-using test_bytes::PutTag;
-using test_bytes::PutU32;
+using test_bytes::SmallVox;
 using test_bytes::Wav;
-
-// A 2 x 1 x 3 model with two voxels and a red palette entry 1.
-std::vector<uint8_t> SmallVox() {
-    std::vector<uint8_t> children;
-    PutTag(children, "SIZE");
-    PutU32(children, 12);
-    PutU32(children, 0);
-    PutU32(children, 2);
-    PutU32(children, 1);
-    PutU32(children, 3);
-    PutTag(children, "XYZI");
-    PutU32(children, 4 + 2 * 4);
-    PutU32(children, 0);
-    PutU32(children, 2);
-    PutU32(children, 0x01000000u);                // (0,0,0) colour 1
-    PutU32(children, 0x02000000u | 1 | 2 << 16);  // (1,0,2) colour 2
-    PutTag(children, "RGBA");
-    PutU32(children, 1024);
-    PutU32(children, 0);
-    PutU32(children, 0xFF0000FFu);
-    for (int i = 1; i < 256; ++i) {
-        PutU32(children, 0xFF00FF00u);
-    }
-    std::vector<uint8_t> file;
-    PutTag(file, "VOX ");
-    PutU32(file, 150);
-    PutTag(file, "MAIN");
-    PutU32(file, 0);
-    PutU32(file, static_cast<uint32_t>(children.size()));
-    file.insert(file.end(), children.begin(), children.end());
-    return file;
-}
 
 TEST(VoxModelTest, ParsesSizeVoxelsAndPalette) {
     std::string error;

@@ -57,6 +57,10 @@ int64_t GlRenderer::GetLastTriangles() const {
     return mVoxels != nullptr ? mVoxels->GetLastTriangles() : 0;
 }
 
+int GlRenderer::GetLastNewMeshes() const {
+    return mVoxels != nullptr ? mVoxels->GetLastNewMeshes() : 0;
+}
+
 std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) const {
     std::vector<uint8_t> pixels(static_cast<size_t>(std::max(width, 0)) *
                                 static_cast<size_t>(std::max(height, 0)) * 4);

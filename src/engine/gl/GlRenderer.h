@@ -42,6 +42,8 @@ public:
     int GetLastDrawCalls() const { return mLastDrawCalls; }
     // Of the voxel models (the interface adds a few hundred at most).
     int64_t GetLastTriangles() const;
+    // Voxel meshes the last frame made: those it drew first and the upcoming ones it uploaded.
+    int GetLastNewMeshes() const;
     const GlyphSource& GetGlyphs() const { return mGlyphs; }
     const std::vector<std::string>& GetFontPaths() const { return mFontPaths; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/RenderFrame.h"
@@ -16,8 +17,12 @@ namespace {
 
 // First attribute of the per-instance data (four matrix columns, then the tint).
 constexpr GLuint kInstanceLocation = 4;
-// Meshes of models no frame has drawn for this long are let go.
+// Meshes of models no frame has drawn for this long may be let go, when the
+// cache is over its budget.
 constexpr uint64_t kEvictAfterFrames = 600;
+constexpr size_t kCacheBudgetBytes = size_t{24} << 20;
+// Upcoming meshes uploaded in one frame (at least one).
+constexpr size_t kUploadBytesPerFrame = size_t{256} << 10;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -101,6 +106,8 @@ const void* Offset(size_t bytes) {
 
 }  // namespace
 
+VoxelRenderer::VoxelRenderer() : mEviction(kEvictAfterFrames, kCacheBudgetBytes) {}
+
 VoxelRenderer::~VoxelRenderer() {
     for (auto& [model, mesh] : mMeshes) {
         (void)model;
@@ -149,8 +156,7 @@ void VoxelRenderer::StartMeshing(const RenderFrame& frame) {
         if (model == nullptr || instance.mTint.a <= 0.0f) {
             continue;
         }
-        const auto cached = mMeshes.find(model);
-        if ((cached == mMeshes.end() || !IsBuiltFrom(cached->second, *model)) &&
+        if (!HasMesh(*model) && !mPrefetch.IsReady(*model) && !mPrefetch.IsInFlight(*model) &&
             std::find(models.begin(), models.end(), model) == models.end()) {
             models.push_back(model);
         }
@@ -174,20 +180,47 @@ void VoxelRenderer::TakeNewMeshes() {
     mMeshingModels.clear();
 }
 
-const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
-    auto it = mMeshes.find(&model);
-    if (it != mMeshes.end()) {
-        Mesh& cached = it->second;
-        if (IsBuiltFrom(cached, model)) {
-            cached.mLastUsedFrame = mFrame;
-            return cached.mIndexCount > 0 ? &cached : nullptr;
-        }
-        ReleaseMesh(cached);
-        mMeshes.erase(it);
+const VoxelRenderer::Mesh* VoxelRenderer::FindMesh(const VoxModel& model) const {
+    const auto it = mMeshes.find(&model);
+    return it != mMeshes.end() && IsBuiltFrom(it->second, model) ? &it->second : nullptr;
+}
+
+size_t VoxelRenderer::GetCachedMeshBytes() const {
+    size_t bytes = 0;
+    for (const auto& [model, mesh] : mMeshes) {
+        (void)model;
+        bytes += mesh.mBytes;
     }
-    const auto ready = mNewMeshes.find(&model);
-    const VoxMesh built =
-        ready != mNewMeshes.end() ? std::move(ready->second) : VoxMesher::Build(model);
+    return bytes;
+}
+
+const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
+    if (auto it = mMeshes.find(&model); it != mMeshes.end() && IsBuiltFrom(it->second, model)) {
+        it->second.mLastUsedFrame = mFrame;
+        return it->second.mIndexCount > 0 ? &it->second : nullptr;
+    }
+    if (mPrefetch.IsInFlight(model)) {
+        mPrefetch.Finish();  // started earlier: sooner done than meshed again
+    }
+    VoxMesh built;
+    if (const auto ready = mNewMeshes.find(&model); ready != mNewMeshes.end()) {
+        built = std::move(ready->second);
+    } else if (std::optional<VoxMesh> prefetched = mPrefetch.Take(model)) {
+        built = std::move(*prefetched);
+    } else {
+        built = VoxMesher::Build(model);
+    }
+    const Mesh& stored = Upload(model, built);
+    return stored.mIndexCount > 0 ? &stored : nullptr;
+}
+
+const VoxelRenderer::Mesh& VoxelRenderer::Upload(const VoxModel& model, const VoxMesh& built) {
+    // A freed model's address may come back with another model.
+    if (auto old = mMeshes.find(&model); old != mMeshes.end()) {
+        ReleaseMesh(old->second);
+        mMeshes.erase(old);
+    }
+    ++mLastNewMeshes;
     Mesh mesh;
     mesh.mVoxelData = model.mVoxels.data();
     mesh.mSize[0] = model.mSizeX;
@@ -245,9 +278,11 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
                           GL_UNSIGNED_BYTE, built.mAtlas.data());
         mesh.mAtlasSize[0] = static_cast<float>(textureWidth);
         mesh.mAtlasSize[1] = static_cast<float>(textureHeight);
+        mesh.mBytes = built.mVertices.size() * sizeof(VoxVertex) +
+                      built.mIndices.size() * sizeof(uint32_t) +
+                      static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight) * 4;
     }
-    const Mesh& stored = mMeshes.emplace(&model, mesh).first->second;
-    return stored.mIndexCount > 0 ? &stored : nullptr;
+    return mMeshes.emplace(&model, mesh).first->second;
 }
 
 void VoxelRenderer::ReleaseMesh(Mesh& mesh) {
@@ -261,12 +296,33 @@ void VoxelRenderer::ReleaseMesh(Mesh& mesh) {
 }
 
 void VoxelRenderer::EvictUnused() {
-    for (auto it = mMeshes.begin(); it != mMeshes.end();) {
-        if (mFrame - it->second.mLastUsedFrame > kEvictAfterFrames) {
-            ReleaseMesh(it->second);
-            it = mMeshes.erase(it);
-        } else {
-            ++it;
+    std::vector<VoxMeshEviction::Entry> entries;
+    entries.reserve(mMeshes.size());
+    for (const auto& [model, mesh] : mMeshes) {
+        entries.push_back({model, mesh.mBytes, mesh.mLastUsedFrame});
+    }
+    for (const VoxModel* model : mEviction.Choose(std::move(entries), mFrame)) {
+        const auto it = mMeshes.find(model);
+        ReleaseMesh(it->second);
+        mMeshes.erase(it);
+    }
+}
+
+void VoxelRenderer::PrepareUpcoming(const RenderFrame& frame) {
+    if (frame.mUpcoming == nullptr || !mProgram.IsValid()) {
+        return;
+    }
+    // Expected soon: kept as if drawn.
+    for (const auto& model : *frame.mUpcoming) {
+        if (auto it = mMeshes.find(model.get());
+            it != mMeshes.end() && IsBuiltFrom(it->second, *model)) {
+            it->second.mLastUsedFrame = mFrame;
+        }
+    }
+    mPrefetch.Step(*frame.mUpcoming, [this](const VoxModel& model) { return HasMesh(model); });
+    for (const auto& [model, mesh] : mPrefetch.TakeUpTo(kUploadBytesPerFrame)) {
+        if (!HasMesh(*model)) {
+            Upload(*model, mesh);
         }
     }
 }
@@ -356,6 +412,13 @@ void VoxelRenderer::SetUniforms(const RenderFrame& frame, const Mat4& view,
 int VoxelRenderer::Draw(const RenderFrame& frame, float aspect) {
     ++mFrame;
     mLastTriangles = 0;
+    mLastNewMeshes = 0;
+    const int calls = DrawModels(frame, aspect);
+    PrepareUpcoming(frame);
+    return calls;
+}
+
+int VoxelRenderer::DrawModels(const RenderFrame& frame, float aspect) {
     if (!mMeshingStarted) {
         StartMeshing(frame);
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/VoxMeshEviction.h"
+#include "engine/VoxMeshPrefetch.h"
 #include "engine/VoxMesher.h"
 #include "engine/gl/GlProgram.h"
 
@@ -17,10 +19,11 @@ struct VoxModel;
 
 // Draws the frame's voxel models: each model meshed once into its own
 // buffers, every model's instances in one instanced call, opaque ones first,
-// then the see-through ones in the frame's back-to-front order.
+// then the see-through ones in the frame's back-to-front order. The frame's
+// upcoming models are meshed ahead on a helper and uploaded a few a frame.
 class VoxelRenderer {
 public:
-    VoxelRenderer() = default;
+    VoxelRenderer();
     ~VoxelRenderer();
     VoxelRenderer(const VoxelRenderer&) = delete;
     VoxelRenderer& operator=(const VoxelRenderer&) = delete;
@@ -32,6 +35,12 @@ public:
     // Returns the draw calls issued.
     int Draw(const RenderFrame& frame, float aspect);
     size_t GetCachedMeshCount() const { return mMeshes.size(); }
+    size_t GetCachedMeshBytes() const;
+    // Meshes this frame made from models: the ones it drew and the upcoming ones it uploaded.
+    int GetLastNewMeshes() const { return mLastNewMeshes; }
+    bool HasMesh(const VoxModel& model) const { return FindMesh(model) != nullptr; }
+    // Upcoming models meshed but not uploaded yet.
+    size_t GetPrefetchedCount() const { return mPrefetch.GetReadyCount(); }
     int64_t GetLastTriangles() const { return mLastTriangles; }
 
 private:
@@ -46,7 +55,8 @@ private:
         GLuint mAtlas = 0;  // the faces' voxel colours
         float mAtlasSize[2] = {1.0f, 1.0f};
         GLsizei mIndexCount = 0;
-        Vec3 mCenter;  // bounding sphere, model space
+        size_t mBytes = 0;  // buffers and atlas
+        Vec3 mCenter;       // bounding sphere, model space
         float mRadius = 0.0f;
         uint64_t mLastUsedFrame = 0;
     };
@@ -64,9 +74,14 @@ private:
 
     static bool IsBuiltFrom(const Mesh& mesh, const VoxModel& model);
     bool CanDraw(const RenderFrame& frame) const;
+    int DrawModels(const RenderFrame& frame, float aspect);
     // Takes the meshes StartMeshing began.
     void TakeNewMeshes();
+    const Mesh* FindMesh(const VoxModel& model) const;
     const Mesh* GetMesh(const VoxModel& model);
+    const Mesh& Upload(const VoxModel& model, const VoxMesh& built);
+    // Keeps the upcoming models' meshes, meshes the missing ones ahead and uploads a few.
+    void PrepareUpcoming(const RenderFrame& frame);
     void ReleaseMesh(Mesh& mesh);
     void EvictUnused();
     void BuildBatches(const RenderFrame& frame, const Mat4& view, const Mat4& viewProjection);
@@ -96,10 +111,13 @@ private:
     std::future<std::vector<VoxMesh>> mMeshing;
     // Built by StartMeshing's jobs, uploaded by GetMesh.
     std::unordered_map<const VoxModel*, VoxMesh> mNewMeshes;
+    VoxMeshPrefetch mPrefetch;
+    VoxMeshEviction mEviction;
     std::vector<Instance> mInstances;
     std::vector<Batch> mBatches;
     uint64_t mFrame = 0;
     int64_t mLastTriangles = 0;
+    int mLastNewMeshes = 0;
 };
 
 }  // namespace engine
