@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 
 namespace {
-constexpr const char* kBlockFolder = "Voxels/Blocks/";
 constexpr const char* kModelName = "Model";
 }  // namespace
 
@@ -22,7 +21,7 @@ void FloorBlock::ChangeBlock(FloorTypeId::ID floorType, BlockId::ID block) {
     }
     mFloorTypeId = floorType;
     mBlockId = block;
-    ChangeBlockByFilePath(kBlockFolder + BlockId::GetFileName(floorType, block));
+    ChangeBlockByFilePath(BLOCK_FOLDER + BlockId::GetFileName(floorType, block));
 }
 
 void FloorBlock::ChangeBlockByFilePath(const std::string& path) {

@@ -20,6 +20,7 @@ public:
     ENGINE_CLONEABLE(FloorBlock)
 
     static constexpr float MODEL_SCALE = 0.25f;
+    static constexpr const char* BLOCK_FOLDER = "Voxels/Blocks/";
 
     // The object copied for every block, hidden under `parent`.
     static engine::SceneObject* CreateTemplate(engine::SceneObject* parent);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "game/actors/FloorBlock.h"
+#include "game/actors/FloorModelNames.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -22,7 +24,6 @@
 #include "game/maze/ui/HudPanel.h"
 #include "game/rules/ArmorGachaMaster.h"
 #include "game/rules/EncountMaster.h"
-#include "game/rules/GameCalcUtil.h"
 #include "game/rules/WeaponGachaMaster.h"
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kWallKeyScale = 1000;
 constexpr int kEndlessBossInterval = 20;
-constexpr int kFloorTypeSpan = 5;
 constexpr int kStartSearchSeed = 423;
 constexpr int kMonsterSeed = 801;
 constexpr int kTrapSeed = 404;
@@ -109,17 +109,13 @@ void RoomManager::InitRoom(int floorNum) {
         PutEntranceTreasure();
     }
     AnnounceFloor(bossFloor, floorNum);
+    // Prepared while this floor is played, so the stairs show the next one without a wait.
+    engine::Engine::Get().GetUpcomingModels().Expect(
+        FloorModelNames::Of(*mDungeonParam, floorNum + 1, save.mDungeonSeed));
 }
 
 void RoomManager::DecideFloorType(int floorNum, int dungeonSeed) {
-    mRoomFloorTypeId = mDungeonParam->mFloorType;
-    if (mRoomFloorTypeId != FloorTypeId::ID::ZERO) {
-        return;
-    }
-    mRoomFloorTypeId = floorNum < 1
-                           ? FloorTypeId::ID::PLAIN
-                           : GameCalcUtil::GetRandomFloorType(
-                                 dungeonSeed, (floorNum + kFloorTypeSpan - 1) / kFloorTypeSpan);
+    mRoomFloorTypeId = FloorModelNames::FloorTypeOf(*mDungeonParam, floorNum, dungeonSeed);
 }
 
 bool RoomManager::DecideBoss(int floorNum) {

@@ -107,17 +107,27 @@ MonsterId::ID EncountMaster::GetMonsterBySpecial(int seed) {
     return M::ZERO;
 }
 
-MonsterId::ID EncountMaster::GetMonsterByDungeon(DungeonId::ID dungeon, int floor, int seed) {
+std::span<const M> EncountMaster::GetMonstersOfFloor(DungeonId::ID dungeon, int floor) {
     const std::span<const M> list = ListOf(dungeon);
     if (list.empty()) {
-        return M::SLIME;
+        return list;
     }
     // Widened: a floor number read from a damaged save may sit at either end of int.
     const int64_t length = static_cast<int64_t>(list.size());
     const int64_t low = std::clamp<int64_t>(static_cast<int64_t>(floor) - 2, 0, length - 1);
     const int64_t high = std::clamp<int64_t>(static_cast<int64_t>(floor) + 1, low + 1, length);
-    return list[RandomManager::Instance().GetIntRandBySeed(static_cast<int>(low),
-                                                           static_cast<int>(high), seed)];
+    return list.subspan(static_cast<size_t>(low), static_cast<size_t>(high - low));
+}
+
+MonsterId::ID EncountMaster::GetMonsterByDungeon(DungeonId::ID dungeon, int floor, int seed) {
+    const std::span<const M> choices = GetMonstersOfFloor(dungeon, floor);
+    if (choices.empty()) {
+        return M::SLIME;
+    }
+    const std::span<const M> list = ListOf(dungeon);
+    const auto low = static_cast<int>(choices.data() - list.data());
+    return list[RandomManager::Instance().GetIntRandBySeed(
+        low, low + static_cast<int>(choices.size()), seed)];
 }
 
 MonsterId::ID EncountMaster::GetMonsterByFloorType(FloorTypeId::ID floorType, int seed) {

@@ -16,7 +16,9 @@ struct EncountMaster {
 
     // ROADRUNNER 0.5 %, PUDDINGSLIME 0.5 %, MIMIC 0.25 %, otherwise ZERO.
     static MonsterId::ID GetMonsterBySpecial(int seed);
-    // Entries floor-2 .. floor of the dungeon's list (those that exist); SLIME without a list.
+    // Entries floor-2 .. floor of the dungeon's list (those that exist); empty without a list.
+    static std::span<const MonsterId::ID> GetMonstersOfFloor(DungeonId::ID dungeon, int floor);
+    // One of GetMonstersOfFloor; SLIME without a list.
     static MonsterId::ID GetMonsterByDungeon(DungeonId::ID dungeon, int floor, int seed);
     // Uniform over the whole list of the floor type's dungeon (endless dives).
     static MonsterId::ID GetMonsterByFloorType(FloorTypeId::ID floorType, int seed);

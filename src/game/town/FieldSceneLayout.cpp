@@ -29,6 +29,19 @@ constexpr int GROUND_RADIUS_CELLS = 6;
 constexpr float GROUND_SCALE = 0.25f;
 constexpr const char* GROUND_MODEL = "Voxels/Blocks/plain_block";
 
+}  // namespace
+
+std::vector<std::string> FieldSceneManager::GetModelNames() {
+    std::vector<std::string> names = {GROUND_MODEL};
+    for (int i = 0; i < static_cast<int>(BuildingId::ID::NUM); ++i) {
+        names.push_back(std::string(Building::MODEL_FOLDER) +
+                        BuildingId::GetBuildingFileName(static_cast<BuildingId::ID>(i)));
+    }
+    return names;
+}
+
+namespace {
+
 void BuildGround() {
     SceneObject* ground = SceneObject::Create("Ground");
     auto model = engine::Engine::Get().GetResources().LoadModel(GROUND_MODEL);

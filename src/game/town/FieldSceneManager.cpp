@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
+#include "game/actors/FloorModelNames.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/SceneNames.h"
 #include "game/rules/EncountMaster.h"
@@ -122,6 +123,8 @@ void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding
     PlayerSaveData& psd = Global::Instance().GetPlayerSD();
     const DungeonId::ID dungeon = BuildingId::ConvertBuilding2DungeonId(id);
     const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
+    // A dive starts at the entrance, whose look does not hang on the dive's seed.
+    engine::Engine::Get().GetUpcomingModels().Expect(FloorModelNames::Of(param, 0, 0));
     const int base = param.mBaseLevel;
     const int record = psd.GetClearRecord(dungeon);
     const bool cleared = psd.CheckClearDungeonFlg(dungeon);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/frame/SceneNames.h"
 #include "game/ids/BuildingId.h"
 #include "game/ids/DungeonId.h"
@@ -35,6 +38,8 @@ public:
     engine::UiText* TXT_CENTER_LABEL = nullptr;
 
     static void BuildScene();
+    // The models the field shows, for the scenes leading to it to name ahead.
+    static std::vector<std::string> GetModelNames();
 
     void TapTitleButton();
     void TapLevelDownButton();

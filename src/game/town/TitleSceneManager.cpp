@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/UiText.h"
+#include "game/actors/FloorModelNames.h"
 #include "game/actors/Player.h"
+#include "game/data/DungeonParamMaster.h"
 #include "game/frame/GameConst.h"
 #include "game/frame/GameSettings.h"
 #include "game/frame/SceneNames.h"
@@ -15,6 +17,7 @@
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/town/BuildingInterior.h"
+#include "game/town/FieldSceneManager.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiWidgetUtil.h"
@@ -47,6 +50,34 @@ void TitleSceneManager::SubStart() {
         PLAYER->ChangeArmorByCarryIndex(psd.mCurrentArmorIndex);
     }
     AudioManager::Instance().PlayBgm(SoundId::ID::BGM_TITLE);
+    ExpectStartScene();
+}
+
+TitleSceneManager::START_GOES TitleSceneManager::StartGoes() {
+    const PlayerSaveData& psd = Global::Instance().GetPlayerSD();
+    if (psd.mChallengeNum <= 0) {
+        return START_GOES::TUTORIAL;
+    }
+    return psd.GetDungeonId() != DungeonId::ID::ZERO && psd.mStatusHpNow > 0 ? START_GOES::DIVE
+                                                                             : START_GOES::FIELD;
+}
+
+void TitleSceneManager::ExpectStartScene() {
+    const PlayerSaveData& psd = Global::Instance().GetPlayerSD();
+    engine::UpcomingModels& upcoming = engine::Engine::Get().GetUpcomingModels();
+    switch (StartGoes()) {
+        case START_GOES::TUTORIAL:
+            upcoming.Expect(
+                FloorModelNames::Of(DungeonParamMaster::GetParam(DungeonId::ID::TUTORIAL), 0, 0));
+            break;
+        case START_GOES::DIVE:
+            upcoming.Expect(FloorModelNames::Of(DungeonParamMaster::GetParam(psd.GetDungeonId()),
+                                                psd.mDungeonFloorNum, psd.mDungeonSeed));
+            break;
+        case START_GOES::FIELD:
+            upcoming.Expect(FieldSceneManager::GetModelNames());
+            break;
+    }
 }
 
 void TitleSceneManager::SubUpdate(float deltaTime) {
@@ -109,15 +140,20 @@ void TitleSceneManager::TapStart() {
     Global& global = Global::Instance();
     PlayerSaveData& psd = global.GetPlayerSD();
     auto& scenes = engine::Engine::Get().GetScenes();
-    if (psd.mChallengeNum <= 0) {
-        global.GetSystemSD().mPlayerName = global.IsEnglish() ? "ＰＬＡＹＥＲ" : "ガルドゆうしゃ";
-        psd.ChangeDungeonId(DungeonId::ID::TUTORIAL, 0);
-        scenes.LoadScene(SceneNames::MAZE);
-    } else if (psd.GetDungeonId() != DungeonId::ID::ZERO && psd.mStatusHpNow > 0) {
-        scenes.LoadScene(SceneNames::MAZE);
-    } else {
-        global.GetShareData().mFieldStartPosition = BuildingId::ID::CASTLE;
-        scenes.LoadScene(SceneNames::FIELD);
+    switch (StartGoes()) {
+        case START_GOES::TUTORIAL:
+            global.GetSystemSD().mPlayerName =
+                global.IsEnglish() ? "ＰＬＡＹＥＲ" : "ガルドゆうしゃ";
+            psd.ChangeDungeonId(DungeonId::ID::TUTORIAL, 0);
+            scenes.LoadScene(SceneNames::MAZE);
+            break;
+        case START_GOES::DIVE:
+            scenes.LoadScene(SceneNames::MAZE);
+            break;
+        case START_GOES::FIELD:
+            global.GetShareData().mFieldStartPosition = BuildingId::ID::CASTLE;
+            scenes.LoadScene(SceneNames::FIELD);
+            break;
     }
 }
 

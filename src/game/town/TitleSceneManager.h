@@ -62,6 +62,10 @@ protected:
     void SubBackKeyAction() override;
 
 private:
+    enum class START_GOES { TUTORIAL, DIVE, FIELD };
+    static START_GOES StartGoes();
+    // Names the models of where the start button leads, to have them ready.
+    static void ExpectStartScene();
     void UpdatePlayerGesture();
 
     int mPlayerCnt = FIRST_GESTURE_NUM;
