@@ -26,6 +26,7 @@ void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
     measured.mGameMicros = MicrosSince(mFrameStart);
     measured.mDrawCalls = mWindow.GetRenderer().GetLastDrawCalls();
     measured.mTriangles = mWindow.GetRenderer().GetLastTriangles();
+    measured.mNewMeshes = mWindow.GetRenderer().GetLastNewMeshes();
     const engine::Vec2 size = mWindow.GetScreenSize();
     mPeer.Prepare(frame);
     const auto peerStart = Clock::now();

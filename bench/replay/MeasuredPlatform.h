@@ -19,6 +19,7 @@ public:
         float mPeerMicros = 0.0f;
         int mDrawCalls = 0;
         int64_t mTriangles = 0;
+        int mNewMeshes = 0;  // meshes the frame made, drawn or prepared ahead
     };
 
     MeasuredPlatform(engine::SdlPlatform& window, PeerRenderer& peer)

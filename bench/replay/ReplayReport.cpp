@@ -92,12 +92,12 @@ void ReplayReport::WriteJson(std::ostream& out) const {
 }
 
 void ReplayReport::WriteTable(std::ostream& out) const {
-    out << "frame\tgameUs\tbeforeDrawUs\tpeerUs\tdrawCalls\ttriangles\tscene\ttheme\n";
+    out << "frame\tgameUs\tbeforeDrawUs\tpeerUs\tdrawCalls\ttriangles\tnewMeshes\tscene\ttheme\n";
     for (size_t i = 0; i < mFrames.size(); ++i) {
         const MeasuredPlatform::Frame& f = mFrames[i];
         const FramePlace& place = PlaceOf(i);
         out << i << '\t' << f.mGameMicros << '\t' << f.mBeforeDrawMicros << '\t' << f.mPeerMicros
-            << '\t' << f.mDrawCalls << '\t' << f.mTriangles << '\t' << place.mScene << '\t'
-            << (place.mTheme.empty() ? "-" : place.mTheme) << '\n';
+            << '\t' << f.mDrawCalls << '\t' << f.mTriangles << '\t' << f.mNewMeshes << '\t'
+            << place.mScene << '\t' << (place.mTheme.empty() ? "-" : place.mTheme) << '\n';
     }
 }
