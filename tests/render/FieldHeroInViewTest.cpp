@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <vector>
-
 #include "RenderFixture.h"
 #include "TestPaths.h"
 #include "engine/SceneObject.h"
@@ -48,25 +45,6 @@ protected:
         ASSERT_NE(mRing, nullptr);
     }
 
-    static int CountChanged(const Picture& a, const Picture& b) {
-        int changed = 0;
-        for (size_t i = 0; i + 3 < a.mRgba.size() && i + 3 < b.mRgba.size(); i += 4) {
-            const int d = std::abs(a.mRgba[i] - b.mRgba[i]) +
-                          std::abs(a.mRgba[i + 1] - b.mRgba[i + 1]) +
-                          std::abs(a.mRgba[i + 2] - b.mRgba[i + 2]);
-            changed += d > 24 ? 1 : 0;
-        }
-        return changed;
-    }
-    int HeroPixels() {
-        engine::SceneObject* body = mRing->PLAYER->BODY_GROUP;
-        const Picture with = Capture("hero_with");
-        body->SetActive(false);
-        const Picture without = Capture("hero_without");
-        body->SetActive(true);
-        EXPECT_FALSE(with.mRgba.empty());
-        return CountChanged(with, without);
-    }
     void SetRingShown(bool shown) {
         for (Building* building : mRing->GetAllBuildingList()) {
             building->GetSceneObject()->SetActive(shown);
@@ -76,9 +54,10 @@ protected:
     // the scene is held still between the pictures.
     float ShownShare() {
         mEngine->SendPause(true);
-        const int shown = HeroPixels();
+        engine::SceneObject& hero = *mRing->PLAYER->BODY_GROUP;
+        const int shown = PixelsOf(hero, "hero");
         SetRingShown(false);
-        const int bare = HeroPixels();
+        const int bare = PixelsOf(hero, "hero_alone");
         SetRingShown(true);
         mEngine->SendPause(false);
         EXPECT_GT(bare, 0);

@@ -79,32 +79,18 @@ protected:
         }
         return floors;
     }
-    static int CountChanged(const Picture& a, const Picture& b) {
-        int changed = 0;
-        for (size_t i = 0; i + 3 < a.mRgba.size() && i + 3 < b.mRgba.size(); i += 4) {
-            const int d = std::abs(a.mRgba[i] - b.mRgba[i]) +
-                          std::abs(a.mRgba[i + 1] - b.mRgba[i + 1]) +
-                          std::abs(a.mRgba[i + 2] - b.mRgba[i + 2]);
-            changed += d > 24 ? 1 : 0;
-        }
-        return changed;
-    }
     // The hero's visible pixels in the frame as it stands; the scene is held
     // still so that nothing else moves between the two pictures.
     int HeroPixels(const std::string& shot) {
         mEngine->SendPause(true);
-        const Picture with = Capture("hero_with");
-        Hero().BODY_GROUP->SetActive(false);
-        const Picture without = Capture("hero_without");
-        Hero().BODY_GROUP->SetActive(true);
+        const int pixels = PixelsOf(*Hero().BODY_GROUP, "hero");
         mEngine->SendPause(false);
         if (const char* dir = std::getenv("GORVANE_SHOTS_DIR"); dir != nullptr && !shot.empty()) {
             std::filesystem::copy_file(mDataDir / "hero_with.png",
                                        std::filesystem::path(dir) / (shot + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        EXPECT_FALSE(with.mRgba.empty());
-        return CountChanged(with, without);
+        return pixels;
     }
 
     void SetInterfaceShown(bool shown) {

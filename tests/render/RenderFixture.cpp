@@ -69,6 +69,26 @@ RenderFixture::Picture RenderFixture::Capture(const std::string& name) {
     return picture;
 }
 
+int RenderFixture::CountChanged(const Picture& a, const Picture& b) {
+    int changed = 0;
+    for (size_t i = 0; i + 3 < a.mRgba.size() && i + 3 < b.mRgba.size(); i += 4) {
+        const int d = std::abs(a.mRgba[i] - b.mRgba[i]) +
+                      std::abs(a.mRgba[i + 1] - b.mRgba[i + 1]) +
+                      std::abs(a.mRgba[i + 2] - b.mRgba[i + 2]);
+        changed += d > 24 ? 1 : 0;
+    }
+    return changed;
+}
+
+int RenderFixture::PixelsOf(engine::SceneObject& object, const std::string& name) {
+    const Picture with = Capture(name + "_with");
+    object.SetActive(false);
+    const Picture without = Capture(name + "_without");
+    object.SetActive(true);
+    EXPECT_FALSE(with.mRgba.empty());
+    return CountChanged(with, without);
+}
+
 size_t RenderFixture::Picture::CountDistinctColours() const {
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < mRgba.size(); i += 4) {

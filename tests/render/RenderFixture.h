@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/sdl/SdlPlatform.h"
 
 // A real window (off-screen under SDL_VIDEODRIVER=offscreen) and engine, and
@@ -35,6 +36,11 @@ protected:
     void Frames(int n);
     // Runs one frame with a capture and reads the PNG it wrote.
     Picture Capture(const std::string& name);
+    // Pixels whose colour differs visibly between two pictures.
+    static int CountChanged(const Picture& a, const Picture& b);
+    // The pixels `object` shows in the frame: those that change when it is
+    // taken out of the picture (captured as `name`_with and `name`_without).
+    int PixelsOf(engine::SceneObject& object, const std::string& name);
 
     std::filesystem::path mDataDir;
     std::unique_ptr<engine::SdlPlatform> mPlatform;
