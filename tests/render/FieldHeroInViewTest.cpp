@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "TestPaths.h"
 #include "engine/SceneObject.h"
-#include "game/GameScenes.h"
 #include "game/actors/Player.h"
 #include "game/save/Global.h"
 #include "game/town/Building.h"
@@ -20,13 +18,10 @@ protected:
     static constexpr float MIN_SHOWN_SHARE = 0.8f;
 
     void SetUp() override {
-        Open(360, 640);
+        OpenGame(360, 640);
         if (mEngine == nullptr) {
             return;
         }
-        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
-        Global::DestroyInstance();
-        GameScenes::RegisterAll(mEngine->GetScenes());
         PlayerSaveData& save = Global::Instance().GetPlayerSD();
         save.mChallengeNum = 5;
         save.SetCarryWeapon(0, WeaponId::ID::LONGSWORD, 1, 0);

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "TestPaths.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "game/GameScenes.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -30,14 +28,11 @@ protected:
     static constexpr int MIN_HERO_PIXELS = 150;
 
     void SetUp() override {
-        Open(360, 640);
+        OpenGame(360, 640);
         if (mEngine == nullptr) {
             return;
         }
-        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
         engine::Random::InitState(777);
-        Global::DestroyInstance();
-        GameScenes::RegisterAll(mEngine->GetScenes());
         PlayerSaveData& save = Global::Instance().GetPlayerSD();
         save.ChangeDungeonId(DungeonId::ID::PLAIN, 0);
         save.mDungeonSeed = 1234567;

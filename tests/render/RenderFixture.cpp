@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <set>
 
+#include "TestPaths.h"
 #include "engine/Device.h"
+#include "game/GameScenes.h"
 #include "game/save/Global.h"
 
 void RenderFixture::Open(int width, int height) {
@@ -29,6 +31,16 @@ void RenderFixture::Open(int width, int height) {
         GTEST_SKIP() << "no OpenGL window available";
     }
     mEngine = std::make_unique<engine::Engine>(*mPlatform);
+}
+
+void RenderFixture::OpenGame(int width, int height) {
+    Open(width, height);
+    if (mEngine == nullptr) {
+        return;
+    }
+    mEngine->GetResources().SetSearchFolders({TestAssetDir()});
+    Global::DestroyInstance();
+    GameScenes::RegisterAll(mEngine->GetScenes());
 }
 
 void RenderFixture::Close() {

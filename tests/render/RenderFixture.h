@@ -31,6 +31,8 @@ protected:
         Open(engine::SdlPlatform::DEFAULT_WIDTH, engine::SdlPlatform::DEFAULT_HEIGHT);
     }
     void Open(int width, int height);
+    // Open, with the build's assets, the game's scenes and fresh records.
+    void OpenGame(int width, int height);
     void Close();
     void TearDown() override;
     void Frames(int n);
