@@ -71,7 +71,7 @@ void Settle(ScreenDriver& d) {
 }
 
 // A command window opened from the menu bar. The lists and the options stand
-// over the view and may hide the hero; the equipment window stands beside him.
+// over the view and may hide the hero; the equipment choice hangs above him.
 ScreenState Window(const char* name, W window, bool heroMayHide = true) {
     return {name,
             [window](ScreenDriver& d) {
