@@ -18,6 +18,7 @@
 #include "game/services/HouseAdContent.h"
 #include "game/town/BlacksmithMenu.h"
 #include "game/town/CastleSceneManager.h"
+#include "game/town/FieldSceneManager.h"
 
 namespace screens {
 
@@ -268,7 +269,8 @@ std::vector<ScreenState> Build() {
         WholeRing("field_whole_ring", nullptr),
         WholeRing("field_whole_ring_turning",
                   [](ScreenDriver& d) {
-                      d.Tap("BtnRight");
+                      // The handler itself: a house advert may stand over the button.
+                      d.FindComponent<FieldSceneManager>()->TapRightButton();
                       d.Frames(6);  // halfway round to the blacksmith
                   }),
         Town("castle", "CastleScene", nullptr),
