@@ -10,6 +10,7 @@
 #include "RenderFixture.h"
 #include "TestPaths.h"
 #include "engine/Random.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "game/GameScenes.h"
 #include "game/save/Global.h"
 
@@ -137,6 +138,18 @@ TEST_F(SdlGamepadTest, APluggedPadPressesKeysAndLetsGoWhenPulledOut) {
     mPad = std::make_unique<VirtualPad>();
     Frames(2);
     EXPECT_EQ(Pads().GetOpenCount(), 1u);
+}
+
+TEST_F(SdlGamepadTest, APadPluggedInWhileTheAudioOpensOpensOnceTheAudioHasOpened) {
+    mEngine->GetScenes().Register("Empty", [] {});
+    ASSERT_TRUE(mEngine->StartScene("Empty"));
+    Frames(1);  // the audio starts opening after the first frame
+    auto& audio = dynamic_cast<engine::SdlAudioDevice&>(mPlatform->GetAudio());
+    VirtualPad second;
+    ASSERT_TRUE(second.IsPlugged());
+    Frames(1);
+    EXPECT_EQ(Pads().GetOpenCount(), 2u);
+    EXPECT_TRUE(audio.IsOpen()) << "the pad opened beside the audio's opening thread";
 }
 
 TEST_F(SdlGamepadTest, ATownVisitAndAWholeDiveByGamepadAlone) {

@@ -23,9 +23,7 @@ SdlAudioDevice::SdlAudioDevice(bool wantSound, bool openNow) : mWaitsForOpen(wan
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (mOpener.joinable()) {
-        TakeOver();
-    }
+    WaitWhileOpening();
     if (!mOpen) {
         return;
     }
@@ -79,10 +77,14 @@ void SdlAudioDevice::Poll() {
 
 bool SdlAudioDevice::WaitOpen() {
     Open();
+    WaitWhileOpening();
+    return mOpen;
+}
+
+void SdlAudioDevice::WaitWhileOpening() {
     if (mOpener.joinable()) {
         TakeOver();
     }
-    return mOpen;
 }
 
 void SdlAudioDevice::TakeOver() {

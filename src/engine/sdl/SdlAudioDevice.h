@@ -23,6 +23,9 @@ namespace engine {
 // The device opens on a thread of its own: finding out that there is no sound
 // server or card can take a tenth of a second, which the first frames should
 // not wait for. What a voice is asked to play meanwhile starts once it opens.
+// SDL's subsystem counts and hints are not locked: the thread starts after the
+// video subsystem, and the owner opens no gamepad (which adds hints) while it
+// runs (WaitWhileOpening).
 class SdlAudioDevice : public AudioDevice {
 public:
     // Silent from the start when `wantSound` is false. Unless `openNow`, the
@@ -39,6 +42,8 @@ public:
     void Poll();
     // Blocks until the opening is over; true when the device is open.
     bool WaitOpen();
+    // Blocks while the opening thread runs; does not start it.
+    void WaitWhileOpening();
 
     VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;

@@ -144,6 +144,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            // Opening some pads adds hints, SDL's unlocked list that the
+            // audio device's opening thread reads: that thread ends first.
+            mAudio->WaitWhileOpening();
+        }
         if (!mGamepads->Translate(event, out)) {
             mEvents.Translate(event, out);
         }
