@@ -20,7 +20,7 @@ constexpr GLuint kInstanceLocation = 4;
 // Meshes of models no frame has drawn for this long may be let go, when the
 // cache is over its budget.
 constexpr uint64_t kEvictAfterFrames = 600;
-constexpr size_t kCacheBudgetBytes = size_t{24} << 20;
+constexpr size_t kCacheBudgetBytes = size_t{16} << 20;
 // Upcoming meshes uploaded in one frame (at least one).
 constexpr size_t kUploadBytesPerFrame = size_t{256} << 10;
 
