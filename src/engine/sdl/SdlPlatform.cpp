@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/sdl/GlDriverPreload.h"
+
 namespace engine {
 
 namespace {
@@ -20,7 +22,10 @@ void* LoadGlProc(const char* name) {
 SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverride, int width,
                          int height, std::vector<std::string> fontPaths)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
-    mOpen = OpenWindow(width, height, std::move(fontPaths));
+    {
+        const GlDriverPreload driver;
+        mOpen = OpenWindow(width, height, std::move(fontPaths));
+    }
     // The audio opens once the first frame is up (see Render).
     mAudio = std::make_unique<SdlAudioDevice>(mOpen, false);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <thread>
+
+namespace engine {
+
+// Loads Mesa's GL driver (with LLVM, tens of megabytes to map and relocate)
+// on a helper thread for as long as this lives: made before SDL connects to
+// the display, the window's creation then finds the driver loaded instead of
+// loading it on the main thread. The driver is looked for in the folder
+// Mesa's GLX library came from; where there is none (another vendor's GL, or
+// the driver folder moved by LIBGL_DRIVERS_PATH) nothing is loaded ahead.
+class GlDriverPreload {
+public:
+    GlDriverPreload();
+    ~GlDriverPreload();
+    GlDriverPreload(const GlDriverPreload&) = delete;
+    GlDriverPreload& operator=(const GlDriverPreload&) = delete;
+
+private:
+    std::thread mLoader;
+};
+
+}  // namespace engine
