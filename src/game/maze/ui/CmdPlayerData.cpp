@@ -97,10 +97,12 @@ void CmdPlayerData::SetStaminaColor(bool warning) {
 }
 
 void CmdPlayerData::SetStaminaNow(int beforeSt, int afterSt) {
-    if (mCacheStaminaNow > 0 && afterSt <= 0) {
-        SetStaminaColor(true);
-    } else if (mCacheStaminaNow <= 0 && afterSt > 0) {
-        SetStaminaColor(false);
+    // Recoloured when stamina runs out or comes back; a dive resumed with none
+    // left starts out of stamina.
+    const bool out = afterSt <= 0;
+    if (out != mStaminaOutFlg) {
+        mStaminaOutFlg = out;
+        SetStaminaColor(out);
     }
     mCacheStaminaNow = afterSt;
     UpdateStaminaText(mCacheStaminaNow, mCacheStaminaMax);

@@ -53,6 +53,7 @@ private:
     int mCacheHpMax = 0;
     int mCacheStaminaNow = 0;
     int mCacheStaminaMax = 0;
+    bool mStaminaOutFlg = false;  // the stamina texts wear the warning colour
     bool mHpStHighValueFlg = false;
     bool mStatusHighValueFlg = false;
 };

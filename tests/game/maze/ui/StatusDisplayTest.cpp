@@ -69,6 +69,17 @@ TEST_F(StatusDisplayTest, StaminaTurnsOrangeAtZeroAndWhiteAgain) {
     EXPECT_FLOAT_EQ(green(), 0.25f);
 }
 
+// A dive saved on the way down with no stamina left comes back with it out.
+TEST_F(MazeSceneFixture, ADiveResumedWithoutStaminaShowsItOut) {
+    for (const int stamina : {0, 7}) {
+        Save().mStatusStaminaNow = stamina;
+        EnterMaze();
+        const engine::UiText& text = *Room().CMD_PLAYER_DATA->TXT_STAMINA_NOW;
+        EXPECT_FLOAT_EQ(text.mColor.g, stamina == 0 ? 0.5f : 1.0f) << "stamina " << stamina;
+        EXPECT_FLOAT_EQ(text.mColor.b, stamina == 0 ? 0.0f : 1.0f) << "stamina " << stamina;
+    }
+}
+
 TEST_F(StatusDisplayTest, MeterWaitsThenDrains) {
     LifeBar& bar = *Status().BAR_HP;
     bar.SetMaxLife(100);
