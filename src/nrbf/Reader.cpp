@@ -164,6 +164,17 @@ ExpectedResult Reader::ReadRoot(const ClassSchema& expected) {
     return result;
 }
 
+std::string Reader::Where::Text() const {
+    std::string text(mWhat);
+    if (mName) {
+        text += " " + Quoted(*mName);
+    }
+    if (mClass) {
+        text += " of class " + Quoted(*mClass);
+    }
+    return text;
+}
+
 bool Reader::Fail(const std::string& message) {
     if (mError.empty()) {
         mError = "offset " + std::to_string(mIn.Offset()) + ": " + message;
@@ -412,6 +423,8 @@ bool Reader::TakeKnownLayout(ClassLayout& layout) {
     const ClassSchema& schema = mKnown->GetSchema();
     layout.mName = schema.mClassName;
     layout.mNames.reserve(schema.mMembers.size());
+    layout.mTypes.reserve(schema.mMembers.size());
+    layout.mStreamTypes.reserve(schema.mMembers.size());
     for (const ExpectedMember& member : schema.mMembers) {
         layout.mNames.emplace_back(member.mName);
         layout.mTypes.emplace_back(member.mType);
@@ -431,8 +444,7 @@ bool Reader::ReadMemberTypes(ClassLayout& layout) {
     for (size_t i = 0; i < binaryTypes.size(); ++i) {
         StreamType& type = layout.mStreamTypes[i];
         type.mKind = static_cast<BinaryType>(binaryTypes[i]);
-        if (!ReadStreamTypeInfo(
-                type, "member " + Quoted(layout.mNames[i]) + " of class " + Quoted(layout.mName))) {
+        if (!ReadStreamTypeInfo(type, {"member", layout.mNames[i], layout.mName})) {
             return false;
         }
         layout.mTypes[i] = SaveTypeOf(type);
@@ -440,16 +452,17 @@ bool Reader::ReadMemberTypes(ClassLayout& layout) {
     return true;
 }
 
-bool Reader::ReadStreamTypeInfo(StreamType& type, const std::string& where) {
+bool Reader::ReadStreamTypeInfo(StreamType& type, const Where& where) {
     switch (type.mKind) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray: {
             uint8_t primitive = 0;
             if (!mIn.ReadByte(primitive)) {
-                return Fail("truncated type of " + where);
+                return Fail("truncated type of " + where.Text());
             }
             if (!IsMemberPrimitive(primitive)) {
-                return Fail(where + " has unsupported primitive type " + std::to_string(primitive));
+                return Fail(where.Text() + " has unsupported primitive type " +
+                            std::to_string(primitive));
             }
             type.mPrimitive = static_cast<PrimitiveType>(primitive);
             return true;
@@ -467,37 +480,37 @@ bool Reader::ReadStreamTypeInfo(StreamType& type, const std::string& where) {
                 return false;
             }
             if (type.mKind == BinaryType::Class && !mIn.ReadInt32(libraryId)) {
-                return Fail("truncated library id of " + where);
+                return Fail("truncated library id of " + where.Text());
             }
             return true;
         }
     }
-    return Fail(where + " has unsupported type kind " +
+    return Fail(where.Text() + " has unsupported type kind " +
                 std::to_string(static_cast<int>(type.mKind)));
 }
 
 bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex, size_t depth) {
     ClassInstance instance;
     instance.mLayout = layoutIndex;
-    // Objects read inside the values add layouts, so the layout is looked up afresh.
-    const std::vector<StreamType> types = mLayouts[layoutIndex].mStreamTypes;
-    const auto where = [&](size_t i) {
-        return "member " + Quoted(mLayouts[layoutIndex].mNames[i]);
-    };
-    instance.mValues.resize(types.size());
+    const size_t count = mLayouts[layoutIndex].mStreamTypes.size();
+    instance.mValues.resize(count);
     size_t nullRun = 0;
-    for (size_t i = 0; i < types.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
+        // Objects read inside the values add layouts, so the layout is looked up afresh.
+        const ClassLayout& layout = mLayouts[layoutIndex];
+        const StreamType type = layout.mStreamTypes[i];
+        const Where where{"member", layout.mNames[i]};
         PendingValue& value = instance.mValues[i];
-        if (types[i].mKind == BinaryType::Primitive) {
+        if (type.mKind == BinaryType::Primitive) {
             if (nullRun > 0) {
-                return Fail("null given for primitive " + where(i));
+                return Fail("null given for primitive " + where.Text());
             }
-            if (!ReadPrimitive(types[i].mPrimitive, value, where(i))) {
+            if (!ReadPrimitive(type.mPrimitive, value, where)) {
                 return false;
             }
         } else if (nullRun > 0) {
             --nullRun;
-        } else if (!ReadReferenceValue(value, nullRun, types.size() - i, where(i), depth)) {
+        } else if (!ReadReferenceValue(value, nullRun, count - i, where, depth)) {
             return false;
         }
     }
@@ -508,8 +521,8 @@ bool Reader::ReadMemberValues(int32_t objectId, size_t layoutIndex, size_t depth
     return AddObject(objectId, std::move(instance));
 }
 
-bool Reader::ReadPrimitive(PrimitiveType type, PendingValue& value, const std::string& where) {
-    const auto truncated = [&] { return Fail("truncated value of " + where); };
+bool Reader::ReadPrimitive(PrimitiveType type, PendingValue& value, const Where& where) {
+    const auto truncated = [&] { return Fail("truncated value of " + where.Text()); };
     value.mKind = PendingValue::Kind::Null;
     switch (type) {
         case PrimitiveType::Boolean: {
@@ -554,11 +567,11 @@ bool Reader::ReadPrimitive(PrimitiveType type, PendingValue& value, const std::s
 }
 
 bool Reader::ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t left,
-                                const std::string& where, size_t depth) {
+                                const Where& where, size_t depth) {
     uint8_t tag = 0;
     do {
         if (!mIn.ReadByte(tag)) {
-            return Fail("truncated value of " + where);
+            return Fail("truncated value of " + where.Text());
         }
     } while (tag == static_cast<uint8_t>(RecordType::BinaryLibrary) && ReadLibrary());
     if (!mError.empty()) {
@@ -568,7 +581,7 @@ bool Reader::ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t lef
         case RecordType::MemberReference:
             value.mKind = PendingValue::Kind::Reference;
             if (!mIn.ReadInt32(value.mValue)) {
-                return Fail("truncated reference in " + where);
+                return Fail("truncated reference in " + where.Text());
             }
             return true;
         case RecordType::ObjectNull:
@@ -581,10 +594,10 @@ bool Reader::ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t lef
                                 ? mIn.ReadInt32(count)
                                 : (mIn.ReadByte(shortCount) && ((count = shortCount), true));
             if (!ok) {
-                return Fail("truncated null count in " + where);
+                return Fail("truncated null count in " + where.Text());
             }
             if (count < 1 || static_cast<size_t>(count) > left) {
-                return Fail("bad null count " + std::to_string(count) + " at " + where);
+                return Fail("bad null count " + std::to_string(count) + " at " + where.Text());
             }
             nullRun = static_cast<size_t>(count) - 1;
             return true;
@@ -593,10 +606,10 @@ bool Reader::ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t lef
             // A boxed value in an object member; no save member is one.
             uint8_t primitive = 0;
             if (!mIn.ReadByte(primitive)) {
-                return Fail("truncated value of " + where);
+                return Fail("truncated value of " + where.Text());
             }
             if (!IsMemberPrimitive(primitive)) {
-                return Fail(where + " holds unsupported primitive type " +
+                return Fail(where.Text() + " holds unsupported primitive type " +
                             std::to_string(primitive));
             }
             return ReadPrimitive(static_cast<PrimitiveType>(primitive), value, where) &&
@@ -690,12 +703,13 @@ bool Reader::ReadBinaryArray(int32_t& id, size_t depth) {
         return Fail("truncated array record");
     }
     StreamType type{static_cast<BinaryType>(kind)};
-    return ReadStreamTypeInfo(type, "array " + std::to_string(id)) &&
-           ReadElements(count, type, depth) && AddObject(id, std::monostate{});
+    const std::string what = "array " + std::to_string(id);
+    return ReadStreamTypeInfo(type, {what}) && ReadElements(count, type, depth) &&
+           AddObject(id, std::monostate{});
 }
 
 bool Reader::ReadElements(size_t count, const StreamType& type, size_t depth) {
-    const std::string where = "array element";
+    const Where where{"array element"};
     PendingValue ignored;
     size_t nullRun = 0;
     for (size_t i = 0; i < count; ++i) {

@@ -75,6 +75,14 @@ private:
         enum class Kind : uint8_t { Null, Int32, Bool, Reference } mKind = Kind::Null;
         int32_t mValue = 0;
     };
+    // What is being read, put into words only when reading it fails, so a
+    // stream that reads well builds no messages.
+    struct Where {
+        std::string_view mWhat;                 // "member", "array element", ...
+        std::optional<std::string_view> mName;  // quoted after it
+        std::optional<std::string_view> mClass;
+        std::string Text() const;
+    };
     struct ClassInstance {
         size_t mLayout = 0;
         std::vector<PendingValue> mValues;
@@ -92,13 +100,13 @@ private:
     bool ReadClassWithId(int32_t& objectId, size_t depth);
     bool TakeKnownLayout(ClassLayout& layout);
     bool ReadMemberTypes(ClassLayout& layout);
-    bool ReadStreamTypeInfo(StreamType& type, const std::string& where);
+    bool ReadStreamTypeInfo(StreamType& type, const Where& where);
     bool ReadMemberValues(int32_t objectId, size_t layoutIndex, size_t depth);
-    bool ReadPrimitive(PrimitiveType type, PendingValue& value, const std::string& where);
+    bool ReadPrimitive(PrimitiveType type, PendingValue& value, const Where& where);
     // A value of a member or array element that is not a primitive; a null
     // run covers this value and `nullRun` more after it, of at most `left`.
-    bool ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t left,
-                            const std::string& where, size_t depth);
+    bool ReadReferenceValue(PendingValue& value, size_t& nullRun, size_t left, const Where& where,
+                            size_t depth);
     bool ReadObjectString(int32_t& id);
     bool ReadPrimitiveArray(int32_t& id);
     bool ReadObjectArray(int32_t& id, size_t depth);

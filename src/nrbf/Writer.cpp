@@ -26,6 +26,7 @@ Writer::Writer(std::vector<uint8_t>& out, const KnownClass& known, std::string_v
 Writer::Writer(std::vector<uint8_t>& buffer, const ClassSchema& schema,
                std::span<const uint8_t> layoutBytes, std::string_view libraryName)
     : mOut(buffer), mSchema(schema), mNextId(LIBRARY_ID + 1) {
+    mArrays.reserve(schema.mMembers.size());
     mOut.reserve(mOut.size() + 256 + layoutBytes.size() + schema.mMembers.size() * 8);
     ByteWriter out(mOut);
     WriteTag(out, RecordType::SerializedStreamHeader);

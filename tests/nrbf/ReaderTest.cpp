@@ -267,6 +267,20 @@ const BadCase BAD_CASES[] = {
          b.Header().Class(1, "R", {"i"}, {PRIMITIVE, INT32}, 5);
      },
      "unknown library 5"},
+    // The messages name the member or element being read.
+    {"TruncatedMemberValue", [](StreamBuilder& b) { RootClass(b).String(3, "hi").Byte(5); },
+     "truncated value of member 'i'"},
+    {"MemberOfAnUnknownPrimitive",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"d"}, {PRIMITIVE, 4});
+     },
+     "member 'd' of class 'R' has unsupported primitive type 4"},
+    {"TruncatedArrayElement",
+     [](StreamBuilder& b) {
+         b.Header().Library(2, "L").Class(1, "R", {"o"}, {OBJECT_ARRAY});
+         b.Tag(RecordType::ArraySingleObject).Int(3).Int(2);
+     },
+     "truncated value of array element"},
     {"NullRunOverAPrimitive",
      [](StreamBuilder& b) { RootClass(b).Tag(RecordType::ObjectNullMultiple256).Byte(2); },
      "null given for primitive member 'i'"},
