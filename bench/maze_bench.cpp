@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/actors/Monster.h"
@@ -21,9 +21,7 @@ namespace {
 class MazeBenchScene {
 public:
     MazeBenchScene() {
-        mDataDir = std::filesystem::temp_directory_path() / "gorvane_maze_bench";
-        std::filesystem::create_directories(mDataDir);
-        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
+        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.GetPath());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
         if (const char* assets = std::getenv("GORVANE_ASSETS")) {
             mEngine->GetResources().SetSearchFolders({assets});
@@ -44,7 +42,6 @@ public:
         Global::DestroyInstance();
         mEngine.reset();
         mPlatform.reset();
-        std::filesystem::remove_all(mDataDir);
     }
 
     RoomManager& Room() { return *mRoom; }
@@ -52,7 +49,7 @@ public:
     void Frame() { mEngine->Step(1.0f / 60.0f); }
 
 private:
-    std::filesystem::path mDataDir;
+    TemporaryFolder mDataDir{GORVANE_BENCH_TMPDIR};
     std::unique_ptr<engine::HeadlessPlatform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
     RoomManager* mRoom = nullptr;

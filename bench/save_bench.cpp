@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/GameScenes.h"
@@ -22,11 +22,7 @@ class SaveBench {
 public:
     explicit SaveBench(bool background) {
         SaveWriter::SetBackground(background);
-        // Not a RAM disk: the folder the benchmark runs in.
-        mDataDir = std::filesystem::current_path() / "gorvane_save_bench";
-        std::filesystem::remove_all(mDataDir);
-        std::filesystem::create_directories(mDataDir);
-        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
+        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.GetPath());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
         if (const char* assets = std::getenv("GORVANE_ASSETS")) {
             mEngine->GetResources().SetSearchFolders({assets});
@@ -39,7 +35,6 @@ public:
         Global::DestroyInstance();  // waits for the last write while the files are there
         mEngine.reset();
         mPlatform.reset();
-        std::filesystem::remove_all(mDataDir);
         SaveWriter::SetBackground(true);
     }
 
@@ -49,7 +44,8 @@ public:
     }
 
 private:
-    std::filesystem::path mDataDir;
+    // Not a RAM disk: a folder of the build tree.
+    TemporaryFolder mDataDir{GORVANE_BENCH_TMPDIR};
     std::unique_ptr<engine::HeadlessPlatform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
 };

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "game/GameScenes.h"
@@ -24,9 +24,7 @@ const char* const SCENES[] = {"TitleScene", "FieldScene", "CastleScene", "Blacks
 class SceneBench {
 public:
     SceneBench() {
-        mDataDir = std::filesystem::temp_directory_path() / "gorvane_scene_bench";
-        std::filesystem::create_directories(mDataDir);
-        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
+        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.GetPath());
         mEngine = std::make_unique<engine::Engine>(*mPlatform);
         if (const char* assets = std::getenv("GORVANE_ASSETS")) {
             mEngine->GetResources().SetSearchFolders({assets});
@@ -43,7 +41,6 @@ public:
         Global::DestroyInstance();  // waits for the last write while the files are there
         mEngine.reset();
         mPlatform.reset();
-        std::filesystem::remove_all(mDataDir);
     }
 
     void Load(const std::string& name) {
@@ -54,7 +51,7 @@ public:
     }
 
 private:
-    std::filesystem::path mDataDir;
+    TemporaryFolder mDataDir{GORVANE_BENCH_TMPDIR};
     std::unique_ptr<engine::HeadlessPlatform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
 };
