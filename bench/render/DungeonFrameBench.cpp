@@ -1,9 +1,16 @@
+// A dungeon-like frame at 720 x 1280 through the real renderer, each frame
+// beside a plain OpenGL peer drawing the same instances (bench/replay's).
+// Draws off screen (no window system's copy) unless SDL_VIDEODRIVER names a driver.
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "MeasuredPlatform.h"
+#include "PeerRenderer.h"
+#include "TemporaryFolder.h"
 #include "TestModels.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -123,15 +130,22 @@ void BuildDungeon(const DungeonModels& models) {
     AddHud(canvas);
 }
 
+// Game frames until `state` has enough, each followed by the peer drawing
+// the same instance list; the benchmark's time is the game's frames alone.
 void RunDungeon(benchmark::State& state, bool generatedArt) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SdlPlatform platform("/tmp", "en", 720, 1280);
-    if (!platform.IsOpen()) {
-        state.SkipWithError("no OpenGL window");
+    const TemporaryFolder data(GORVANE_BENCH_TMPDIR);
+    engine::SdlPlatform window(data.GetPath(), "en", 720, 1280);
+    PeerRenderer peer;
+    std::string error;
+    if (!window.IsOpen() || !peer.Init(engine::GlProfile::DESKTOP_CORE_33, error)) {
+        state.SkipWithError(("no OpenGL window or peer: " + error).c_str());
         return;
     }
-    engine::Engine engine(platform);
+    SDL_GL_SetSwapInterval(0);
+    MeasuredPlatform measured(window, peer);
+    engine::Engine engine(measured);
     const char* assets = std::getenv("GORVANE_ASSETS");
     engine.GetResources().SetSearchFolders({assets != nullptr ? assets : GORVANE_ASSET_DIR});
     const DungeonModels models =
@@ -142,31 +156,45 @@ void RunDungeon(benchmark::State& state, bool generatedArt) {
     }
     engine.GetScenes().Register("Dungeon", [&models] { BuildDungeon(models); });
     engine.StartScene("Dungeon");
-    for (int i = 0; i < 5; ++i) {
+    const auto step = [&engine, &measured] {
+        measured.NextFrameDelta();
         engine.Step(1.0f / 60.0f);
+    };
+    for (int i = 0; i < 5; ++i) {
+        step();
     }
     if (const char* shot = std::getenv("GORVANE_BENCH_SHOT")) {
         engine.GetDevice().CaptureScreen(shot);
-        engine.Step(1.0f / 60.0f);
+        step();
     }
+    const size_t first = measured.GetFrames().size();
     for (auto _ : state) {
-        engine.Step(1.0f / 60.0f);
-        platform.GetRenderer().Finish();
+        step();
+        state.SetIterationTime(measured.GetFrames().back().mGameMicros * 1e-6);
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = platform.GetRenderer().GetLastDrawCalls();
+    double gameMicros = 0.0;
+    double peerMicros = 0.0;
+    for (size_t i = first; i < measured.GetFrames().size(); ++i) {
+        gameMicros += measured.GetFrames()[i].mGameMicros;
+        peerMicros += measured.GetFrames()[i].mPeerMicros;
+    }
+    const auto frames = static_cast<double>(measured.GetFrames().size() - first);
+    state.counters["fps"] = frames * 1e6 / gameMicros;
+    state.counters["peer_fps"] = frames * 1e6 / peerMicros;
+    state.counters["fps_ratio"] = peerMicros / gameMicros;
+    state.counters["draw_calls"] = window.GetRenderer().GetLastDrawCalls();
+    state.counters["triangles"] = static_cast<double>(window.GetRenderer().GetLastTriangles());
 }
 // A floor of speckled stone blocks, figures and a heads-up display at 720 x 1280.
 void BM_DungeonFrame(benchmark::State& state) {
     RunDungeon(state, false);
 }
-BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DungeonFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same floor built from the generated cave blocks.
 void BM_DungeonFrameGeneratedArt(benchmark::State& state) {
     RunDungeon(state, true);
 }
-BENCHMARK(BM_DungeonFrameGeneratedArt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DungeonFrameGeneratedArt)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -23,6 +23,8 @@ void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
     Frame measured;
     measured.mBeforeDrawMicros = MicrosSince(mFrameStart);
     mWindow.Render(frame);
+    // Off screen a swap need not wait for the drawing: the frame ends when it is drawn.
+    mWindow.GetRenderer().Finish();
     measured.mGameMicros = MicrosSince(mFrameStart);
     measured.mDrawCalls = mWindow.GetRenderer().GetLastDrawCalls();
     measured.mTriangles = mWindow.GetRenderer().GetLastTriangles();
@@ -32,6 +34,7 @@ void MeasuredPlatform::Render(const engine::RenderFrame& frame) {
     const auto peerStart = Clock::now();
     mPeer.Draw(frame, static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    mWindow.GetRenderer().Finish();
     measured.mPeerMicros = MicrosSince(peerStart);
     mFrames.push_back(measured);
     mShown = true;
