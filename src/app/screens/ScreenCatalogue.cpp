@@ -13,6 +13,7 @@
 #include "game/maze/ui/CmdItemList.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/PopupWindow.h"
+#include "game/save/BoxManager.h"
 #include "game/save/Global.h"
 #include "game/services/HouseAdCard.h"
 #include "game/services/HouseAdContent.h"
@@ -113,6 +114,17 @@ void CarryLongestInfoItem() {
         }
     }
     Global::Instance().GetPlayerSD().SetCarryItem(0, longest);
+}
+
+// A box holding as many pieces as it takes, of every weapon and armour in turn.
+void FillBox(BoxManager& box) {
+    for (int i = 0; i < GameConst::MAX_EQUIP_BOX_NUM; ++i) {
+        box.AddWeaponData(
+            static_cast<WeaponId::ID>(1 + i % (static_cast<int>(WeaponId::ID::NUM) - 1)),
+            HIGH_LEVEL, 0);
+        box.AddArmorData(static_cast<ArmorId::ID>(1 + i % (static_cast<int>(ArmorId::ID::NUM) - 1)),
+                         HIGH_LEVEL, 0);
+    }
 }
 
 ScreenState EquipList(const char* name, EquipPartId::ID part,
@@ -316,6 +328,20 @@ std::vector<ScreenState> Build() {
             [](ScreenDriver& d) {
                 CarryLongestAttackWeapon();
                 d.FindComponent<BlacksmithMenu>()->BtnWeapon();
+            },
+            true),
+        Town(
+            "blacksmith_box_middle_page", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                BlacksmithMenu* menu = d.FindComponent<BlacksmithMenu>();
+                FillBox(menu->GetBoxManager());
+                Global::Instance().GetPlayerSD().EraseCarryWeapon(1);
+                menu->BtnWeapon();
+                d.Seconds(0.3f);
+                menu->BtnSelectList(1);  // the empty slot offers the box
+                menu->BtnAction2();
+                d.Seconds(0.3f);
+                menu->BtnNext();  // both page buttons show
             },
             true),
         Town(

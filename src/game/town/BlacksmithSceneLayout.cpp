@@ -33,6 +33,11 @@ constexpr std::array<const char*, 7> WEAPON_ICON_NAMES = {"sword", "knife", "ham
 constexpr float ROW = 74.0f;
 constexpr float SMALL = UiStyle::SMALL_SIZE;
 
+// The height of a list row's middle below the top of the list panel.
+float RowY(int row) {
+    return -95.0f - ROW * static_cast<float>(row);
+}
+
 std::shared_ptr<const engine::Sprite> LoadIcon(const std::string& name) {
     return engine::Engine::Get().GetResources().LoadSprite("Sprites/Icons/" + name);
 }
@@ -64,6 +69,7 @@ void BuildSelectPanel(BlacksmithMenu* menu, SceneObject* canvas) {
     engine::UiImage* back = UiStyle::CreateImage("MenuBack", canvas, {-180, 335}, {350, 640},
                                                  {0.25f, 0.16f, 0.05f, 0.85f});
     back->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(BOTTOM, CENTER, {350, 640});
+    back->mRaycastTarget = false;  // a frame round the box's list, not a window of its own
     menu->MENU_BACK = back->GetSceneObject();
     engine::UiImage* panel =
         TownLayout::CreatePanel("BsSelectPanel", canvas, BOTTOM, {-180, 335}, {340, 630});
@@ -81,10 +87,9 @@ void BuildSelectPanel(BlacksmithMenu* menu, SceneObject* canvas) {
         &BlacksmithMenu::BtnSelectList6,
     };
     for (int i = 0; i < BlacksmithMenu::SELECT_BUTTON_NUM; ++i) {
-        const float y = -95.0f - ROW * static_cast<float>(i);
         const Handler handler = HANDLERS[i];
         UiStyle::Button button = TownLayout::CreateButton(
-            "BtnSelectList" + std::to_string(i), p, TOP, {18, y}, {280, 66}, "",
+            "BtnSelectList" + std::to_string(i), p, TOP, {18, RowY(i)}, {280, 66}, "",
             [menu, handler] { (menu->*handler)(); }, SMALL);
         button.mButton->mBackButton = i == BlacksmithMenu::BACK_BUTTON_INDEX;
         button.mButton->mFirstFocus = i == 0;  // the list, not the owner's speech above it
@@ -96,15 +101,18 @@ void BuildSelectPanel(BlacksmithMenu* menu, SceneObject* canvas) {
     menu->TXT_CURSOR_EQUIP->SetText("Ｅ");
     menu->TXT_CURSOR_EQUIP->mColor = TownLayout::GOLD_TEXT;
 
+    // The page buttons take the place of the last carry row, which a box hides,
+    // so they stay clear of BACK below it.
+    const float pageY = RowY(BlacksmithMenu::CARRY_BUTTON_NUM - 1);
     UiStyle::Button prev = TownLayout::CreateButton(
-        "BtnPrev", p, BOTTOM, {-110, 130}, {110, 60}, "", [menu] { menu->BtnPrev(); }, SMALL);
+        "BtnPrev", p, TOP, {-110, pageY}, {110, 60}, "", [menu] { menu->BtnPrev(); }, SMALL);
     menu->BTN_PREV = prev.mObject;
     menu->TXT_BTN_PREV_LABEL = prev.mLabel;
     UiStyle::Button next = TownLayout::CreateButton(
-        "BtnNext", p, BOTTOM, {110, 130}, {110, 60}, "", [menu] { menu->BtnNext(); }, SMALL);
+        "BtnNext", p, TOP, {110, pageY}, {110, 60}, "", [menu] { menu->BtnNext(); }, SMALL);
     menu->BTN_NEXT = next.mObject;
     menu->TXT_BTN_NEXT_LABEL = next.mLabel;
-    menu->TXT_BOX_PAGE_INDEX = TownLayout::CreateLabel("TxtBoxPageIndex", p, BOTTOM, {0, 130},
+    menu->TXT_BOX_PAGE_INDEX = TownLayout::CreateLabel("TxtBoxPageIndex", p, TOP, {0, pageY},
                                                        {100, 60}, UiStyle::LABEL_SIZE);
 }
 
