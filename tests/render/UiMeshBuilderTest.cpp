@@ -69,8 +69,8 @@ protected:
     size_t QuadCount() const { return mBuilder.GetIndices().size() / 6; }
 
     engine::GlyphSource mGlyphs;
-    engine::GlyphAtlas mGlyphAtlas{256};
     engine::SpriteAtlas mSprites{256};
+    engine::GlyphAtlas mGlyphAtlas{mSprites};
     UiMeshBuilder mBuilder{mGlyphs, mGlyphAtlas, mSprites};
 };
 
@@ -188,9 +188,9 @@ TEST_F(UiMeshBuilderTest, BatchesSplitWhereThePictureTextureChangesAndBetweenSol
            Item(&solid)});
     std::vector<std::pair<bool, int>> batches;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
-        batches.emplace_back(batch.mSolid, batch.mPage);
+        batches.emplace_back(batch.IsSolid(), batch.mPage);
     }
-    // Text shares the picture's batch: that program reads both textures.
+    // Text shares the picture's batch: its glyphs are on the picture's page.
     const std::vector<std::pair<bool, int>> expected{
         {false, 0}, {true, -1}, {false, 0}, {false, 1}, {true, -1}};
     EXPECT_EQ(batches, expected);
@@ -238,6 +238,21 @@ struct PlainQuadCase {
     std::vector<uint8_t> mTexel;
 };
 
+// Whether the quad's run is drawn without a texture.
+bool IsSolidQuad(const UiMeshBuilder& builder, size_t quad) {
+    const auto& indices = builder.GetIndices();
+    for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(batch.mFirstIndex);
+        if (std::find(first, first + static_cast<std::ptrdiff_t>(batch.mIndexCount),
+                      static_cast<uint32_t>(quad * 4)) !=
+            first + static_cast<std::ptrdiff_t>(batch.mIndexCount)) {
+            return batch.IsSolid();
+        }
+    }
+    ADD_FAILURE() << "quad " << quad << " is in no run";
+    return false;
+}
+
 class UiMeshBuilderPlainTest : public ::testing::TestWithParam<PlainQuadCase> {};
 
 // A quad that can only ever read one texel value is drawn as a solid quad of
@@ -246,8 +261,8 @@ class UiMeshBuilderPlainTest : public ::testing::TestWithParam<PlainQuadCase> {}
 TEST_P(UiMeshBuilderPlainTest, PlainQuadsDrawWithoutTheTexture) {
     const PlainQuadCase& c = GetParam();
     engine::GlyphSource glyphs;
-    engine::GlyphAtlas glyphAtlas(64);
     engine::SpriteAtlas sprites(256);
+    engine::GlyphAtlas glyphAtlas(sprites);
     UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
     engine::UiImage image;
     image.mSprite = c.mSprite;
@@ -262,13 +277,13 @@ TEST_P(UiMeshBuilderPlainTest, PlainQuadsDrawWithoutTheTexture) {
     const auto& v = builder.GetVertices();
     ASSERT_EQ(v.size(), c.mSliced ? 36u : 4u);
     const size_t middle = c.mSliced ? 4 * 4 : 0;  // patches run row by row
-    EXPECT_EQ(v[middle].mMode, c.mSolid ? 0.0f : 1.0f);
+    EXPECT_EQ(IsSolidQuad(builder, middle / 4), c.mSolid);
     if (c.mSolid) {
         EXPECT_EQ(std::vector<uint8_t>(v[middle].mTexel, v[middle].mTexel + 4), c.mTexel);
     }
     if (c.mSliced) {
         // The corners always reach both the frame and the middle.
-        EXPECT_EQ(v[0].mMode, 1.0f);
+        EXPECT_FALSE(IsSolidQuad(builder, 0));
     }
 }
 
@@ -301,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
 // before that; a quad over that run keeps the drawing order with a new one.
 TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
     engine::GlyphSource glyphs;
-    engine::GlyphAtlas glyphAtlas(64);
     engine::SpriteAtlas sprites(256);
+    engine::GlyphAtlas glyphAtlas(sprites);
     UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
     engine::UiImage panel;
     panel.mSprite = Framed(3, kMiddle);
@@ -321,7 +336,7 @@ TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
     const auto runs = [&builder] {
         std::vector<std::pair<bool, size_t>> out;
         for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
-            out.emplace_back(batch.mSolid, batch.mIndexCount / 6);
+            out.emplace_back(batch.IsSolid(), batch.mIndexCount / 6);
         }
         return out;
     };
@@ -339,8 +354,8 @@ TEST(UiMeshBuilderAtlasTest, AFullGlyphAtlasStartsOverWithTheFrameItDraws) {
     if (!glyphs.Load(engine::GlyphSource::DefaultFontPaths())) {
         GTEST_SKIP() << "no font";
     }
-    engine::GlyphAtlas atlas(64);  // room for about nine 20-pixel glyphs
-    engine::SpriteAtlas sprites(64);
+    engine::SpriteAtlas sprites(64, 1);  // room for about nine 20-pixel glyphs
+    engine::GlyphAtlas atlas(sprites);
     UiMeshBuilder builder(glyphs, atlas, sprites);
     engine::UiText text;
     text.mFontSize = 20;

@@ -1,10 +1,9 @@
 #include "engine/gl/GlyphAtlas.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
+// Clear texels around each glyph, so filtering at its edge never reads a neighbour.
 constexpr int kPadding = 1;
 
 uint64_t Key(int font, char32_t codePoint, int pixelHeight) {
@@ -13,17 +12,12 @@ uint64_t Key(int font, char32_t codePoint, int pixelHeight) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size)
-    : mSize(size), mPixels(static_cast<size_t>(size * size), 0), mPacker(size), mDirtyTop(size) {}
-
-GlyphAtlas::~GlyphAtlas() {
-    if (mTexture != 0) {
-        gl::DeleteTextures(1, &mTexture);
-    }
-}
-
 const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, char32_t codePoint,
                                          int pixelHeight) {
+    if (mGeneration != mPages.GetGeneration()) {
+        mEntries.clear();
+        mGeneration = mPages.GetGeneration();
+    }
     const uint64_t key = Key(font, codePoint, pixelHeight);
     if (auto it = mEntries.find(key); it != mEntries.end()) {
         return &it->second;
@@ -35,50 +29,20 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(const GlyphSource& glyphs, int font, ch
     const int width = bitmap.mBox.mX1 - bitmap.mBox.mX0;
     const int height = bitmap.mBox.mY1 - bitmap.mBox.mY0;
     if (width > 0 && height > 0) {
-        const auto spot = mPacker.Insert(width + kPadding, height + kPadding);
-        if (!spot) {
+        const auto block = mPages.Reserve(width + 2 * kPadding, height + 2 * kPadding);
+        if (!block) {
             return nullptr;
         }
-        entry.mX = spot->mX;
-        entry.mY = spot->mY;
-        for (int row = 0; row < height; ++row) {
-            std::copy_n(bitmap.mCoverage.begin() + row * width, width,
-                        mPixels.begin() + (entry.mY + row) * mSize + entry.mX);
-        }
-        mDirtyTop = std::min(mDirtyTop, entry.mY);
-        mDirtyBottom = std::max(mDirtyBottom, entry.mY + height);
+        const SpriteAtlas::Block at{block->mPage, block->mX + kPadding, block->mY + kPadding};
+        mPages.PutCoverage(at, width, height, bitmap.mCoverage.data());
+        const auto size = static_cast<float>(mPages.GetPageSize(at.mPage));
+        entry.mPage = at.mPage;
+        entry.mU0 = static_cast<float>(at.mX) / size;
+        entry.mV0 = static_cast<float>(at.mY) / size;
+        entry.mU1 = static_cast<float>(at.mX + width) / size;
+        entry.mV1 = static_cast<float>(at.mY + height) / size;
     }
     return &mEntries.emplace(key, entry).first->second;
-}
-
-void GlyphAtlas::Clear() {
-    mEntries.clear();
-    mPacker.Clear();
-    std::fill(mPixels.begin(), mPixels.end(), 0);
-    mDirtyTop = 0;
-    mDirtyBottom = mSize;
-}
-
-void GlyphAtlas::Upload() {
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (mTexture == 0) {
-        gl::GenTextures(1, &mTexture);
-        gl::BindTexture(GL_TEXTURE_2D, mTexture);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, mSize, mSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                       mPixels.data());
-    } else if (mDirtyBottom > mDirtyTop) {
-        gl::BindTexture(GL_TEXTURE_2D, mTexture);
-        gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, mDirtyTop, mSize, mDirtyBottom - mDirtyTop, GL_RED,
-                          GL_UNSIGNED_BYTE,
-                          mPixels.data() + static_cast<size_t>(mDirtyTop * mSize));
-    }
-    mDirtyTop = mSize;
-    mDirtyBottom = 0;
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace engine

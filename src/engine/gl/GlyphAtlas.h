@@ -2,44 +2,36 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
-#include "engine/gl/GlFunctions.h"
 #include "engine/gl/GlyphSource.h"
-#include "engine/gl/ShelfPacker.h"
+#include "engine/gl/SpriteAtlas.h"
 
 namespace engine {
 
-// One-channel texture of the glyphs drawn so far, rasterised on first use.
+// The glyphs drawn so far, rasterised on first use onto the interface
+// pictures' pages as white with coverage for alpha, so text and pictures
+// draw with one program reading one texture.
 class GlyphAtlas {
 public:
     struct Entry {
-        int mX = 0;  // texels of the glyph's top-left
-        int mY = 0;
+        int mPage = -1;  // none for a glyph without pixels
+        // Texture coordinates of the glyph's top-left and bottom-right.
+        float mU0 = 0.0f;
+        float mV0 = 0.0f;
+        float mU1 = 0.0f;
+        float mV1 = 0.0f;
         GlyphSource::Box mBox;
     };
 
-    explicit GlyphAtlas(int size = 1024);
-    ~GlyphAtlas();
-    GlyphAtlas(const GlyphAtlas&) = delete;
-    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+    explicit GlyphAtlas(SpriteAtlas& pages) : mPages(pages) {}
 
-    // Null when the atlas has no room left for it.
+    // Null when the pages have no room left for it.
     const Entry* Get(const GlyphSource& glyphs, int font, char32_t codePoint, int pixelHeight);
-    void Clear();
-    // Sends what changed to the texture (made on first use).
-    void Upload();
-    GLuint GetTexture() const { return mTexture; }
-    int GetSize() const { return mSize; }
 
 private:
-    int mSize;
-    std::vector<uint8_t> mPixels;
-    ShelfPacker mPacker;
+    SpriteAtlas& mPages;
     std::unordered_map<uint64_t, Entry> mEntries;
-    GLuint mTexture = 0;
-    int mDirtyTop;
-    int mDirtyBottom = 0;
+    uint64_t mGeneration = 0;  // of the pages the entries are on
 };
 
 }  // namespace engine

@@ -11,17 +11,16 @@ namespace engine {
 namespace {
 // Edge texels repeated around each picture so filtering never reaches a neighbour.
 constexpr int kPadding = 2;
-// Past this many pages the atlas starts over with the pictures still in use.
-constexpr size_t kMaxPages = 4;
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(int pageSize) : mPageSize(pageSize) {}
+SpriteAtlas::SpriteAtlas(int pageSize, size_t maxPages)
+    : mPageSize(pageSize), mMaxPages(maxPages) {}
 
 SpriteAtlas::~SpriteAtlas() {
-    DropAll();
+    Clear();
 }
 
-void SpriteAtlas::DropAll() {
+void SpriteAtlas::Clear() {
     for (Page& page : mPages) {
         if (page.mTexture != 0) {
             gl::DeleteTextures(1, &page.mTexture);
@@ -65,10 +64,43 @@ void SpriteAtlas::Blit(Page& page, const Sprite& sprite, int x, int y) {
     page.mDirtyBottom = std::max(page.mDirtyBottom, y + h);
 }
 
+bool SpriteAtlas::HasTexels(const std::shared_ptr<const Sprite>& sprite) {
+    return sprite && !sprite->Empty() &&
+           sprite->mPixels.size() >=
+               static_cast<size_t>(sprite->mWidth) * static_cast<size_t>(sprite->mHeight) * 4;
+}
+
+std::optional<SpriteAtlas::Block> SpriteAtlas::Reserve(int width, int height) {
+    for (Page& page : mPages) {
+        if (const auto spot = page.mPacker.Insert(width, height)) {
+            return Block{static_cast<int>(&page - mPages.data()), spot->mX, spot->mY};
+        }
+    }
+    if (mPages.size() >= mMaxPages) {
+        return std::nullopt;
+    }
+    Page& page = AddPage(std::max({mPageSize, width, height}));
+    const auto spot = page.mPacker.Insert(width, height);
+    return Block{static_cast<int>(mPages.size() - 1), spot->mX, spot->mY};
+}
+
+void SpriteAtlas::PutCoverage(const Block& block, int width, int height, const uint8_t* coverage) {
+    Page& page = mPages[static_cast<size_t>(block.mPage)];
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            // White premultiplied by its coverage.
+            const uint8_t c = coverage[row * width + col];
+            uint8_t* out = &page.mPixels[static_cast<size_t>(
+                ((block.mY + row) * page.mSize + block.mX + col) * 4)];
+            std::fill_n(out, 4, c);
+        }
+    }
+    page.mDirtyTop = std::min(page.mDirtyTop, block.mY);
+    page.mDirtyBottom = std::max(page.mDirtyBottom, block.mY + height);
+}
+
 const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& sprite) {
-    if (!sprite || sprite->Empty() ||
-        sprite->mPixels.size() <
-            static_cast<size_t>(sprite->mWidth) * static_cast<size_t>(sprite->mHeight) * 4) {
+    if (!HasTexels(sprite)) {
         return nullptr;
     }
     if (auto it = mCache.find(sprite.get()); it != mCache.end()) {
@@ -79,34 +111,24 @@ const SpriteAtlas::Entry* SpriteAtlas::Get(const std::shared_ptr<const Sprite>& 
     }
     const int w = sprite->mWidth + 2 * kPadding;
     const int h = sprite->mHeight + 2 * kPadding;
-    Page* target = nullptr;
-    std::optional<ShelfPacker::Spot> spot;
-    for (Page& page : mPages) {
-        if ((spot = page.mPacker.Insert(w, h))) {
-            target = &page;
-            break;
-        }
+    const std::optional<Block> block = Reserve(w, h);
+    if (!block) {
+        return nullptr;
     }
-    if (target == nullptr) {
-        if (mPages.size() >= kMaxPages) {
-            DropAll();
-        }
-        target = &AddPage(std::max({mPageSize, w, h}));
-        spot = target->mPacker.Insert(w, h);
-    }
-    Blit(*target, *sprite, spot->mX, spot->mY);
-    const auto size = static_cast<float>(target->mSize);
+    Page& target = mPages[static_cast<size_t>(block->mPage)];
+    Blit(target, *sprite, block->mX, block->mY);
+    const auto size = static_cast<float>(target.mSize);
     Entry entry;
-    entry.mPage = static_cast<int>(target - mPages.data());
-    entry.mU0 = static_cast<float>(spot->mX + kPadding) / size;
-    entry.mV0 = static_cast<float>(spot->mY + kPadding) / size;
-    entry.mU1 = static_cast<float>(spot->mX + kPadding + sprite->mWidth) / size;
-    entry.mV1 = static_cast<float>(spot->mY + kPadding + sprite->mHeight) / size;
-    entry.mBlockX = spot->mX;
-    entry.mBlockY = spot->mY;
+    entry.mPage = block->mPage;
+    entry.mU0 = static_cast<float>(block->mX + kPadding) / size;
+    entry.mV0 = static_cast<float>(block->mY + kPadding) / size;
+    entry.mU1 = static_cast<float>(block->mX + kPadding + sprite->mWidth) / size;
+    entry.mV1 = static_cast<float>(block->mY + kPadding + sprite->mHeight) / size;
+    entry.mBlockX = block->mX;
+    entry.mBlockY = block->mY;
     entry.mBlockWidth = w;
     entry.mBlockHeight = h;
-    CountRuns(*target, entry);
+    CountRuns(target, entry);
     return &mCache.insert_or_assign(sprite.get(), Cached{sprite, entry}).first->second.mEntry;
 }
 

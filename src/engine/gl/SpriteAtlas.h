@@ -13,10 +13,17 @@ namespace engine {
 
 struct Sprite;
 
-// Interface pictures packed into a few large textures, so a screen of them
-// draws in one or two calls. Texels are kept with premultiplied alpha.
+// Interface pictures and glyphs packed into a few large textures, so a
+// screen of them draws in one or two calls with one texture read a pixel.
+// Texels are kept with premultiplied alpha.
 class SpriteAtlas {
 public:
+    // A block of texels reserved on a page.
+    struct Block {
+        int mPage = 0;
+        int mX = 0;
+        int mY = 0;
+    };
     struct Entry {
         int mPage = 0;
         // Texture coordinates of the picture's top-left and bottom-right.
@@ -33,13 +40,21 @@ public:
         std::vector<uint16_t> mSameAlongRow;
     };
 
-    explicit SpriteAtlas(int pageSize = 1024);
+    explicit SpriteAtlas(int pageSize = 1024, size_t maxPages = 4);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Null for an empty picture.
+    // False for an empty picture (or one short of pixels): nothing to place.
+    static bool HasTexels(const std::shared_ptr<const Sprite>& sprite);
+    // Null when the picture has no texels or the pages have no room left.
     const Entry* Get(const std::shared_ptr<const Sprite>& sprite);
+    // Room for a block of clear texels; none when every page is full.
+    std::optional<Block> Reserve(int width, int height);
+    // Writes coverage as white at the block's top-left, one byte a texel.
+    void PutCoverage(const Block& block, int width, int height, const uint8_t* coverage);
+    // Starts over with empty pages: entries and blocks handed out before are void.
+    void Clear();
     // The one texel value (its premultiplied RGBA bytes, as stored) filtering
     // reads for this range of texture coordinates, when all it may read are
     // equal: a quad of it needs no texture.
@@ -48,6 +63,7 @@ public:
     void Upload();
     GLuint GetTexture(int page) const { return mPages[static_cast<size_t>(page)].mTexture; }
     size_t GetPageCount() const { return mPages.size(); }
+    int GetPageSize(int page) const { return mPages[static_cast<size_t>(page)].mSize; }
     // Changes when the atlas starts over: entries handed out before are void.
     uint64_t GetGeneration() const { return mGeneration; }
 
@@ -69,9 +85,9 @@ private:
     void Blit(Page& page, const Sprite& sprite, int x, int y);
     static uint32_t TexelAt(const Page& page, int x, int y);
     static void CountRuns(const Page& page, Entry& entry);
-    void DropAll();
 
     int mPageSize;
+    size_t mMaxPages;
     std::vector<Page> mPages;
     std::unordered_map<const Sprite*, Cached> mCache;
     uint64_t mGeneration = 0;

@@ -43,9 +43,9 @@ void UiMeshBuilder::Build(const std::vector<UiDrawItem>& items) {
     if (TryBuild(items)) {
         return;
     }
-    // The glyph atlas filled up (or the picture atlas started over): start
-    // it afresh with only this frame's characters.
-    mGlyphAtlas.Clear();
+    // The pages filled up: start them afresh with only this frame's pictures
+    // and characters (what still does not fit is left out).
+    mSprites.Clear();
     TryBuild(items);
 }
 
@@ -56,7 +56,6 @@ bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
     mBatchIndices.clear();
     mLastBatchBounds.clear();
     mOutOfRoom = false;
-    const uint64_t generation = mSprites.GetGeneration();
     for (const UiDrawItem& item : items) {
         if (item.mColor.a <= 0.0f) {
             continue;
@@ -72,7 +71,7 @@ bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
         mBatches[b].mIndexCount = mBatchIndices[b].size();
         mIndices.insert(mIndices.end(), mBatchIndices[b].begin(), mBatchIndices[b].end());
     }
-    return !mOutOfRoom && generation == mSprites.GetGeneration();
+    return !mOutOfRoom;
 }
 
 void UiMeshBuilder::AddImage(const UiDrawItem& item) {
@@ -90,9 +89,13 @@ void UiMeshBuilder::AddImage(const UiDrawItem& item) {
     }
     QuadStyle style;
     style.mColor = item.mColor;
+    if (!SpriteAtlas::HasTexels(image.mSprite)) {
+        AddQuad(item.mToScreen, rect, {}, clip, style);
+        return;
+    }
     const SpriteAtlas::Entry* entry = mSprites.Get(image.mSprite);
     if (entry == nullptr) {
-        AddQuad(item.mToScreen, rect, {}, clip, style);
+        mOutOfRoom = true;
         return;
     }
     style.mMode = Mode::PICTURE;
@@ -179,7 +182,7 @@ void UiMeshBuilder::AddText(const UiDrawItem& item) {
 void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs,
                               int pixelHeight, const QuadStyle& style) {
     const float unitsPerPixel = 1.0f / item.mPixelsPerUnit;
-    const auto atlasSize = static_cast<float>(mGlyphAtlas.GetSize());
+    QuadStyle onPage = style;
     for (const PlacedGlyph& glyph : glyphs) {
         const GlyphAtlas::Entry* entry =
             mGlyphAtlas.Get(mGlyphs, glyph.mFont, glyph.mCodePoint, pixelHeight);
@@ -197,11 +200,9 @@ void UiMeshBuilder::AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGl
                           glyph.mPen.y - static_cast<float>(box.mY1) * unitsPerPixel},
                          {glyph.mPen.x + static_cast<float>(box.mX1) * unitsPerPixel,
                           glyph.mPen.y - static_cast<float>(box.mY0) * unitsPerPixel}};
-        const UvRect uv{static_cast<float>(entry->mX) / atlasSize,
-                        static_cast<float>(entry->mX + w) / atlasSize,
-                        static_cast<float>(entry->mY + h) / atlasSize,
-                        static_cast<float>(entry->mY) / atlasSize};
-        AddQuad(item.mToScreen, rect, uv, kNoClip, style);
+        onPage.mPage = entry->mPage;
+        AddQuad(item.mToScreen, rect, {entry->mU0, entry->mU1, entry->mV1, entry->mV0}, kNoClip,
+                onPage);
     }
 }
 
@@ -238,24 +239,19 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
             texel = *uniform;
         }
     }
-    const bool needsPage = mode == Mode::PICTURE;
-    const bool solid = mode == Mode::SOLID;
     Rect2 bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (const Vec2& corner : corners) {
         const Vec2 p = map.Apply(corner) + offset;
         bounds.mMin = {std::min(bounds.mMin.x, p.x), std::min(bounds.mMin.y, p.y)};
         bounds.mMax = {std::max(bounds.mMax.x, p.x), std::max(bounds.mMax.y, p.y)};
     }
-    const size_t batch = BatchFor(solid, needsPage ? style.mPage : -1, bounds);
-    if (needsPage) {
-        mBatches[batch].mPage = style.mPage;
-    }
+    const size_t batch = BatchFor(mode == Mode::SOLID ? -1 : style.mPage, bounds);
     const auto base = static_cast<uint32_t>(mVertices.size());
     const uint8_t color[4] = {ToByte(style.mColor.r), ToByte(style.mColor.g),
                               ToByte(style.mColor.b), ToByte(style.mColor.a)};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = map.Apply(corners[i]) + offset;
-        UiVertex vertex{{p.x, p.y}, {us[i], vs[i]}, {}, {}, static_cast<float>(mode)};
+        UiVertex vertex{{p.x, p.y}, {us[i], vs[i]}, {}, {}};
         std::copy(std::begin(color), std::end(color), vertex.mColor);
         std::memcpy(vertex.mTexel, &texel, sizeof(vertex.mTexel));
         mVertices.push_back(vertex);
@@ -268,10 +264,8 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
 // The last batch when it fits; else the one before it, when the quad covers
 // none of the last batch's quads (drawn earlier, it looks the same); else a
 // new batch.
-size_t UiMeshBuilder::BatchFor(bool solid, int page, const Rect2& bounds) {
-    const auto fits = [&](const Batch& batch) {
-        return batch.mSolid == solid && (page < 0 || batch.mPage < 0 || batch.mPage == page);
-    };
+size_t UiMeshBuilder::BatchFor(int page, const Rect2& bounds) {
+    const auto fits = [page](const Batch& batch) { return batch.mPage == page; };
     const auto overlaps = [&bounds](const Rect2& other) {
         return bounds.mMin.x < other.mMax.x && other.mMin.x < bounds.mMax.x &&
                bounds.mMin.y < other.mMax.y && other.mMin.y < bounds.mMax.y;
@@ -285,7 +279,7 @@ size_t UiMeshBuilder::BatchFor(bool solid, int page, const Rect2& bounds) {
         std::none_of(mLastBatchBounds.begin(), mLastBatchBounds.end(), overlaps)) {
         return count - 2;
     }
-    mBatches.push_back({-1, solid, 0, 0});
+    mBatches.push_back({page, 0, 0});
     mBatchIndices.emplace_back();
     mLastBatchBounds.assign(1, bounds);
     return count;

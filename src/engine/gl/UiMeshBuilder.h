@@ -22,21 +22,21 @@ struct UiVertex {
     // What a solid quad multiplies by instead of reading a texture: white, or
     // the one texel of a picture whose quad reads nothing else.
     uint8_t mTexel[4];
-    float mMode;  // 0 solid, 1 picture, 2 glyph
 };
 
-// Turns the interface draw list into quads, in order, split where the
-// picture texture changes and between solid and textured runs; a quad that
-// covers nothing of the run before it joins the run of its kind before that. A picture quad that
-// reads one texel value only (a stretched plain middle, a plain bar) becomes a solid quad of that
-// value.
+// Turns the interface draw list into quads, in order, split where the page
+// (of pictures and glyphs) changes and between solid and textured runs; a
+// quad that covers nothing of the run before it joins the run of its kind
+// before that. A picture quad that reads one texel value only (a stretched
+// plain middle, a plain bar) becomes a solid quad of that value.
 class UiMeshBuilder {
 public:
     struct Batch {
-        int mPage = -1;  // picture atlas page, -1 when the batch needs none
-        // Solid quads only: drawn by a program that reads no texture (a
-        // software rasteriser reads every texture a program names).
-        bool mSolid = false;
+        // The page its quads read, or -1 for solid quads: those draw with a
+        // program that names no texture (a software rasteriser reads every
+        // texture a program names).
+        int mPage = -1;
+        bool IsSolid() const { return mPage < 0; }
         size_t mFirstIndex = 0;
         size_t mIndexCount = 0;
     };
@@ -50,7 +50,7 @@ public:
     const std::vector<Batch>& GetBatches() const { return mBatches; }
 
 private:
-    enum class Mode { SOLID = 0, PICTURE = 1, GLYPH = 2 };
+    enum class Mode { SOLID, PICTURE, GLYPH };
     // Texture coordinates at a local rectangle's left, right, bottom and top.
     struct UvRect {
         float mLeft = 0.0f;
@@ -74,7 +74,7 @@ private:
                    const QuadStyle& style);
     void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
                  const QuadStyle& style);
-    size_t BatchFor(bool solid, int page, const Rect2& bounds);
+    size_t BatchFor(int page, const Rect2& bounds);
 
     const GlyphSource& mGlyphs;
     GlyphAtlas& mGlyphAtlas;

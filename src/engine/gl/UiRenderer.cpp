@@ -11,47 +11,30 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
-layout(location = 4) in vec4 aTexel;
+layout(location = 3) in vec4 aTexel;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
-flat out float vMode;
 flat out vec4 vTexel;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vTexel = aTexel;
-    vMode = aMode;
     gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0,
                        1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
 }
 )";
 
-// Pictures are stored with premultiplied alpha, so filtering never darkens
-// the edge of a cut-out; the output is premultiplied too. Neither texture has
-// mipmaps, so explicit-level reads keep the branches well defined. The mode
-// is the same at a quad's four corners; flat, it stays the same across the
-// pixels a software rasteriser shades together, which then read only the
-// texture the quad needs instead of both.
+// Pictures and glyphs share the pages, stored with premultiplied alpha (so
+// filtering never darkens the edge of a cut-out; a glyph is white with its
+// coverage), so one read serves both. The output is premultiplied too.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
-flat in float vMode;
-flat in vec4 vTexel;
-uniform sampler2D uPicture;
-uniform sampler2D uGlyphs;
+uniform sampler2D uPage;
 out vec4 oColor;
 void main() {
-    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
-    if (vMode > 1.5) {
-        color *= textureLod(uGlyphs, vUv, 0.0).r;
-    } else if (vMode > 0.5) {
-        color *= textureLod(uPicture, vUv, 0.0);
-    } else {
-        color *= vTexel;
-    }
-    oColor = color;
+    oColor = vec4(vColor.rgb * vColor.a, vColor.a) * textureLod(uPage, vUv, 0.0);
 }
 )";
 
@@ -71,7 +54,8 @@ const void* Offset(size_t bytes) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const GlyphSource& glyphs) : mBuilder(glyphs, mGlyphAtlas, mSprites) {}
+UiRenderer::UiRenderer(const GlyphSource& glyphs)
+    : mGlyphAtlas(mSprites), mBuilder(glyphs, mGlyphAtlas, mSprites) {}
 
 UiRenderer::~UiRenderer() {
     if (mVertexArray != 0) {
@@ -89,8 +73,7 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     mSolidProgram.Use();
     mSolidScreenSizeUniform = mSolidProgram.Uniform("uScreenSize");
     mProgram.Use();
-    gl::Uniform1i(mProgram.Uniform("uPicture"), 0);
-    gl::Uniform1i(mProgram.Uniform("uGlyphs"), 1);
+    gl::Uniform1i(mProgram.Uniform("uPage"), 0);
     mScreenSizeUniform = mProgram.Uniform("uScreenSize");
     gl::GenVertexArrays(1, &mVertexArray);
     gl::BindVertexArray(mVertexArray);
@@ -108,13 +91,9 @@ bool UiRenderer::Init(GlProfile profile, std::string& error) {
     gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                             Offset(offsetof(UiVertex, mColor)));
     gl::EnableVertexAttribArray(3);
-    gl::VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, mMode)));
-    gl::EnableVertexAttribArray(4);
-    gl::VertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+    gl::VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                             Offset(offsetof(UiVertex, mTexel)));
     gl::BindVertexArray(0);
-    // Both samplers need a texture from the first frame on.
-    mGlyphAtlas.Upload();
     return true;
 }
 
@@ -129,7 +108,6 @@ bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
     if (indices.empty()) {
         return false;
     }
-    mGlyphAtlas.Upload();
     mSprites.Upload();
     gl::BindVertexArray(mVertexArray);
     gl::BindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -162,19 +140,17 @@ int UiRenderer::Draw(int width, int height) {
     gl::BindVertexArray(mVertexArray);
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl::ActiveTexture(GL_TEXTURE1);
-    gl::BindTexture(GL_TEXTURE_2D, mGlyphAtlas.GetTexture());
     gl::ActiveTexture(GL_TEXTURE0);
     int calls = 0;
     bool solid = false;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
-        if (batch.mSolid != solid) {
-            solid = batch.mSolid;
+        if (batch.IsSolid() != solid) {
+            solid = batch.IsSolid();
             (solid ? mSolidProgram : mProgram).Use();
         }
-        // A batch without pictures still needs a texture bound to its sampler.
-        gl::BindTexture(GL_TEXTURE_2D, batch.mPage >= 0 ? mSprites.GetTexture(batch.mPage)
-                                                        : mGlyphAtlas.GetTexture());
+        if (!solid) {
+            gl::BindTexture(GL_TEXTURE_2D, mSprites.GetTexture(batch.mPage));
+        }
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mIndexCount), GL_UNSIGNED_INT,
                          Offset(batch.mFirstIndex * sizeof(uint32_t)));
         ++calls;

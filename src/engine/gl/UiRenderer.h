@@ -28,8 +28,8 @@ private:
     GlProgram mSolidProgram;
     GLint mScreenSizeUniform = -1;  // looked up once
     GLint mSolidScreenSizeUniform = -1;
+    SpriteAtlas mSprites;  // before the glyphs, which live on its pages
     GlyphAtlas mGlyphAtlas;
-    SpriteAtlas mSprites;
     UiMeshBuilder mBuilder;
     GLuint mVertexArray = 0;
     GLuint mVertexBuffer = 0;
