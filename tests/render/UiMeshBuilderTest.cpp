@@ -378,3 +378,44 @@ TEST(UiMeshBuilderAtlasTest, AFullGlyphAtlasStartsOverWithTheFrameItDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures and glyphs share the pages: a frame that needs more room than
+// they have draws what fits, and every run reads a page that exists.
+TEST(UiMeshBuilderAtlasTest, AFrameTooBigForThePagesDrawsWhatFitsOnPagesThatExist) {
+    engine::GlyphSource glyphs;
+    if (!glyphs.Load(engine::GlyphSource::DefaultFontPaths())) {
+        GTEST_SKIP() << "no font";
+    }
+    engine::SpriteAtlas sprites(64, 2);
+    engine::GlyphAtlas atlas(sprites);
+    UiMeshBuilder builder(glyphs, atlas, sprites);
+    engine::UiImage picture;
+    picture.mSprite = Speckled(40, 40, 0);
+    engine::UiText text;
+    text.mFontSize = 20;
+    text.mText = "春夏秋冬東西南北上下左右前後内外一二三四五六七八山川田畑林森空海";
+    UiDrawItem image;
+    image.mImage = &picture;
+    image.mRect = {{0, 0}, {40, 40}};
+    image.mColor = {1, 1, 1, 1};
+    UiDrawItem words;
+    words.mKind = UiDrawItem::Kind::TEXT;
+    words.mText = &text;
+    words.mRect = {{0, 100}, {400, 200}};
+    for (int frame = 0; frame < 2; ++frame) {
+        builder.Build({image, words});
+        ASSERT_FALSE(builder.GetBatches().empty());
+        EXPECT_EQ(builder.GetBatches()[0].mPage, 0) << "the picture came first and has its room";
+        size_t quads = 0;
+        for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
+            EXPECT_LT(batch.mPage, static_cast<int>(sprites.GetPageCount()));
+            quads += batch.mIndexCount / 6;
+        }
+        EXPECT_GT(quads, 1u);
+        EXPECT_LT(quads, 33u);
+    }
+}
+
+}  // namespace
