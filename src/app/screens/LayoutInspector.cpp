@@ -31,6 +31,8 @@ namespace {
 
 constexpr float VISIBLE_ALPHA = 0.02f;
 constexpr float OPAQUE_ALPHA = 0.97f;
+// A fill this much of a panel's area is its solid inside; its frame's edge is left.
+constexpr float SOLID_INSIDE_SHARE = 0.9f;
 constexpr float BACKDROP_SHARE = 0.9f;     // of the screen's area
 constexpr float HERO_COVER_SHARE = 0.05f;  // of the hero's area
 constexpr float EDGE_TOLERANCE = 1.0f;     // units and pixels
@@ -212,6 +214,21 @@ std::vector<LayoutInspector::Piece> LayoutInspector::Collect() {
         }
         piece.mBackdrop = piece.mBackdrop || (piece.mTappable && IsBackdrop(piece.mScreen));
         pieces.push_back(piece);
+    }
+    // A see-through panel with a solid fill of its own inside hides what lies under it.
+    for (Piece& window : pieces) {
+        if (!window.mBox || !window.mTranslucent) {
+            continue;
+        }
+        for (const Piece& inside : pieces) {
+            if (inside.mItem->mKind == UiDrawItem::Kind::IMAGE && inside.mVisible &&
+                !inside.mTranslucent && IsAncestor(window.mItem->mObject, inside.mItem->mObject) &&
+                OverlapArea(inside.mScreen, window.mScreen) >=
+                    SOLID_INSIDE_SHARE * Area(window.mScreen)) {
+                window.mTranslucent = false;
+                break;
+            }
+        }
     }
     // What lies on a backdrop belongs to the modal layer it opens.
     for (Piece& piece : pieces) {

@@ -345,6 +345,19 @@ std::vector<ScreenState> Build() {
             },
             true),
         Town(
+            "blacksmith_sell_question", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                Global::Instance().GetPlayerSD().SetCarryWeapon(1, WeaponId::ID::FUMASHURIKEN,
+                                                                GameConst::MAX_STATUS_VALUE, 0);
+                BlacksmithMenu* menu = d.FindComponent<BlacksmithMenu>();
+                menu->BtnWeapon();
+                d.Seconds(0.3f);
+                menu->BtnSelectList(1);
+                d.Seconds(0.3f);
+                menu->BtnSell();
+            },
+            true),
+        Town(
             "blacksmith_limit", "BlacksmithScene",
             [](ScreenDriver& d) {
                 Global::Instance().GetPlayerSD().mMoney = 999999;

@@ -188,6 +188,7 @@ void BuildSellConfirm(BlacksmithMenu* menu, SceneObject* canvas) {
     menu->BS_SELL_CONFIRM_PANEL = shade;
     engine::UiImage* frame =
         TownLayout::CreatePanel("SellConfirmFrame", shade, CENTER, {0, -100}, {640, 280});
+    UiStyle::FillInside(frame);  // it stands over the list and the details
     AddAppearEffect(frame->GetSceneObject(), OnEnableEffector::TYPE::SCALE_XY);
     menu->TXT_BS_SELL_CONFIRM_LABEL =
         TownLayout::CreateLabel("TxtBsSellConfirmLabel", frame->GetSceneObject(), CENTER, {0, 55},

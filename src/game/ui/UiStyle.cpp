@@ -88,6 +88,15 @@ UiImage* UiStyle::CreatePanel(const std::string& name, SceneObject* parent, Vec2
     return object->GetComponent<UiImage>();
 }
 
+void UiStyle::FillInside(UiImage* panel) {
+    SceneObject* inside = CreateStretch("Inside", panel->GetSceneObject());
+    inside->GetComponent<UiRect>()->SetStretch(EDGE_WIDTH, EDGE_WIDTH, EDGE_WIDTH, EDGE_WIDTH);
+    auto* fill = inside->AddComponent<UiImage>();
+    fill->mColor = PANEL_COLOR;
+    fill->mColor.a = 1.0f;
+    fill->mRaycastTarget = false;
+}
+
 UiText* UiStyle::CreateLabel(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
                              float fontSize, engine::TextAlign align, Color color) {
     SceneObject* object = CreateRect(name, parent, pos, size);

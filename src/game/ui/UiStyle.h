@@ -53,6 +53,9 @@ struct UiStyle {
     // A framed window panel; children go on the returned object.
     static engine::UiImage* CreatePanel(const std::string& name, engine::SceneObject* parent,
                                         engine::Vec2 pos, engine::Vec2 size);
+    // Fills a framed panel's inside, which the art leaves see-through, so a
+    // question standing over other panels hides their texts.
+    static void FillInside(engine::UiImage* panel);
     static engine::UiText* CreateLabel(const std::string& name, engine::SceneObject* parent,
                                        engine::Vec2 pos, engine::Vec2 size,
                                        float fontSize = LABEL_SIZE,
