@@ -117,7 +117,7 @@ TEST_P(GeneratedFolder, HoldsOneModelPerKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, GeneratedFolder,
-    ::testing::Values(FolderCount{"Voxels/Blocks/", 7 * 8 + 7},
+    ::testing::Values(FolderCount{"Voxels/Blocks/", 7 * 9 + 7},
                       FolderCount{"Voxels/Monsters/", 170 * 2}, FolderCount{"Voxels/Weapons/", 161},
                       FolderCount{"Voxels/Armors/", 88}, FolderCount{"Voxels/Traps/", 9},
                       FolderCount{"Voxels/Mobs/", 4}, FolderCount{"Voxels/Buildings/", 11},

@@ -128,6 +128,23 @@ TEST(BlockArt, WallsStandAboveTheFloorAndTheSeeThroughOneIsMostlyOpen) {
     EXPECT_LT(through.CountFilled() * 10, full.CountFilled() * 7);
 }
 
+TEST(BlockArt, TheSeeThroughLowWallIsAKerbOnAWholeFloorCell) {
+    using Kind = BlockRecipes::Kind;
+    const VoxModel kerb = BlockRecipes::Build(BlockRecipes::Look::Temple, Kind::WallHalfThrough);
+    const VoxModel block = BlockRecipes::Build(BlockRecipes::Look::Temple, Kind::Block);
+    int above = 0;
+    for (int z = BlockRecipes::SIDE; z < kerb.SizeZ(); ++z) {
+        for (int y = 0; y < kerb.SizeY(); ++y) {
+            for (int x = 0; x < kerb.SizeX(); ++x) {
+                above += kerb.Filled(x, y, z) ? 1 : 0;
+                EXPECT_FALSE(z > BlockRecipes::SIDE && kerb.Filled(x, y, z)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(above, 4 * (BlockRecipes::SIDE - 1)) << "one ring of voxels around the cell";
+    EXPECT_EQ(kerb.CountFilled() - above, block.CountFilled()) << "the floor under it is whole";
+}
+
 TEST(EffectArt, ThirtySixEffectsOfThreeDifferentFrames) {
     ASSERT_EQ(36u, EffectRecipes::Names().size());
     EXPECT_EQ("slash_normal", EffectRecipes::Names().front());

@@ -1,6 +1,7 @@
 #include "BlockRecipes.h"
 
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "BlockPainter.h"
@@ -24,7 +25,8 @@ constexpr const char* KIND_SUFFIXES[] = {"_block",
                                          "_wallfull",
                                          "_wallhalf",
                                          "_wallthrough",
-                                         "_walledge"};
+                                         "_walledge",
+                                         "_wallhalfthrough"};
 
 bool OnRim(int x, int y) {
     return x == 0 || y == 0 || x == S - 1 || y == S - 1;
@@ -203,6 +205,18 @@ void FrameWall(VoxModel& m, const BlockPainter& paint, int zFrom, int zTo) {
     }
 }
 
+// A low wall seen through: only a kerb in its cap's colour marks where it
+// stands, so whatever stands behind shows down to its feet.
+void OutlineWall(VoxModel& m, const BlockPainter& paint) {
+    for (int y = 0; y < S; ++y) {
+        for (int x = 0; x < S; ++x) {
+            if (OnRim(x, y)) {
+                m.Set(x, y, S, paint.WallCap(x, y));
+            }
+        }
+    }
+}
+
 void Crenellate(VoxModel& m, const BlockPainter& paint, int z0, int height) {
     for (int y = 0; y < S; ++y) {
         for (int x = 0; x < S; ++x) {
@@ -221,7 +235,7 @@ const std::vector<BlockRecipes::Entry>& BlockRecipes::FloorEntries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> out;
         for (int look = 0; look < 7; ++look) {
-            for (int kind = 0; kind < 8; ++kind) {
+            for (int kind = 0; kind < static_cast<int>(std::size(KIND_SUFFIXES)); ++kind) {
                 out.push_back({std::string(LOOK_NAMES[look]) + KIND_SUFFIXES[kind],
                                static_cast<Look>(look),
                                static_cast<Kind>(kind)});
@@ -234,11 +248,11 @@ const std::vector<BlockRecipes::Entry>& BlockRecipes::FloorEntries() {
 
 VoxModel BlockRecipes::Build(Look look, Kind kind) {
     const BlockPainter paint(look);
-    const int height = kind == Kind::WallFull || kind == Kind::WallThrough ? 2 * S
-                       : kind == Kind::WallHalf                            ? S + 8
-                       : kind == Kind::WallEdge                            ? 2 * S + 12
-                       : kind == Kind::Poison || kind == Kind::Wilderness  ? S + 5
-                                                                           : S;
+    const int height = kind == Kind::WallFull || kind == Kind::WallThrough       ? 2 * S
+                       : kind == Kind::WallHalf || kind == Kind::WallHalfThrough ? S + 8
+                       : kind == Kind::WallEdge                                  ? 2 * S + 12
+                       : kind == Kind::Poison || kind == Kind::Wilderness        ? S + 5
+                                                                                 : S;
     VoxModel m(S, S, height);
     FillCube(m, paint);
     switch (kind) {
@@ -259,6 +273,9 @@ VoxModel BlockRecipes::Build(Look look, Kind kind) {
             break;
         case Kind::WallThrough:
             FrameWall(m, paint, S, height - 1);
+            break;
+        case Kind::WallHalfThrough:
+            OutlineWall(m, paint);
             break;
         case Kind::WallEdge:
             FillWall(m, paint, S, height - 5);

@@ -8,7 +8,7 @@
 
 namespace voxgen {
 
-// The cells of a floor: 7 floor looks x 8 kinds of block, and the blocks of
+// The cells of a floor: 7 floor looks x 9 kinds of block, and the blocks of
 // the castle and blacksmith rooms. A block is a 20-voxel cube (one cell at
 // the game's block scale) whose top is the walking surface; walls rise above.
 class BlockRecipes {
@@ -21,7 +21,8 @@ public:
         WallFull,
         WallHalf,
         WallThrough,
-        WallEdge
+        WallEdge,
+        WallHalfThrough
     };
     enum class Look { Plain, Forest, Cave, Waterway, Temple, Volcano, Lucifer };
 

@@ -16,12 +16,23 @@ void FloorBlock::SetBlockEnableFlg(bool flg) {
 }
 
 void FloorBlock::ChangeBlock(FloorTypeId::ID floorType, BlockId::ID block) {
-    if (floorType == mFloorTypeId && block == mBlockId) {
+    if (floorType == mFloorTypeId && block == mBlockId && !mSeeThroughFlg) {
         return;
     }
     mFloorTypeId = floorType;
     mBlockId = block;
+    mSeeThroughFlg = false;
     ChangeBlockByFilePath(BLOCK_FOLDER + BlockId::GetFileName(floorType, block));
+}
+
+void FloorBlock::SetSeeThroughFlg(bool flg) {
+    const std::string seeThrough = BlockId::GetSeeThroughFileName(mFloorTypeId, mBlockId);
+    if (flg == mSeeThroughFlg || seeThrough.empty()) {
+        return;
+    }
+    mSeeThroughFlg = flg;
+    ChangeBlockByFilePath(BLOCK_FOLDER +
+                          (flg ? seeThrough : BlockId::GetFileName(mFloorTypeId, mBlockId)));
 }
 
 void FloorBlock::ChangeBlockByFilePath(const std::string& path) {

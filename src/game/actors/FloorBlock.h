@@ -28,7 +28,12 @@ public:
     void SetBlockEnableFlg(bool flg);
     bool IsBlockEnable() const { return mBlockEnableFlg; }
     // Reloads the model only when the floor type or the block differs.
+    // Shows the block solid again.
     void ChangeBlock(FloorTypeId::ID floorType, BlockId::ID block);
+    // A low wall shows its see-through look while `flg` holds; other blocks
+    // have none and stay as they are.
+    void SetSeeThroughFlg(bool flg);
+    bool IsSeeThrough() const { return mSeeThroughFlg; }
     void ChangeBlockByFilePath(const std::string& path);
 
     FloorTypeId::ID GetFloorTypeId() const { return mFloorTypeId; }
@@ -43,5 +48,6 @@ private:
     bool mBlockEnableFlg = false;
     FloorTypeId::ID mFloorTypeId = FloorTypeId::ID::ZERO;
     BlockId::ID mBlockId = BlockId::ID::ZERO;
+    bool mSeeThroughFlg = false;
     engine::ModelRenderer* mModelRenderer = nullptr;
 };

@@ -45,6 +45,8 @@ std::vector<std::string> FloorModelNames::Of(const DungeonParamData& dungeon, in
         names.push_back(std::string(FloorBlock::BLOCK_FOLDER) +
                         BlockId::GetFileName(floorType, static_cast<BlockId::ID>(block)));
     }
+    names.push_back(std::string(FloorBlock::BLOCK_FOLDER) +
+                    BlockId::GetSeeThroughFileName(floorType, BlockId::ID::WALLHALF));
     for (const MonsterId::ID monster :
          EncountMaster::GetMonstersOfFloor(dungeon.mDungeonId, floorNum)) {
         AddMonster(names, monster);

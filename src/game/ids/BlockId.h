@@ -23,4 +23,7 @@ struct BlockId {
     // Model file name of a block in a floor type's look (under "Voxels/Blocks/");
     // empty for ZERO and unknown blocks. Defined in game/looks.
     static std::string GetFileName(FloorTypeId::ID field, ID block);
+    // The look of a low wall between the camera and the hero: an outline on
+    // the floor. Empty for every other block.
+    static std::string GetSeeThroughFileName(FloorTypeId::ID field, ID block);
 };

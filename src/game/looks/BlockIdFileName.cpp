@@ -20,3 +20,10 @@ std::string BlockId::GetFileName(FloorTypeId::ID field, ID block) {
     }
     return FloorTypeId::GetFloorTypeFileName(field) + std::string(kSuffix[static_cast<size_t>(n)]);
 }
+
+std::string BlockId::GetSeeThroughFileName(FloorTypeId::ID field, ID block) {
+    if (block != ID::WALLHALF) {
+        return {};
+    }
+    return FloorTypeId::GetFloorTypeFileName(field) + "_wallhalfthrough";
+}

@@ -174,6 +174,7 @@ FloorBlock* RoomManager::GetPoolBlock(size_t index) {
 
 void RoomManager::LayOutBlocks(int floorNum) {
     mWallMap.clear();
+    mLowWallMap.clear();
     mSightCells.clear();  // the view is worked out again for the new walls
     size_t used = 0;
     for (int z = 0; z < RoomData::SIDE; ++z) {
@@ -192,6 +193,9 @@ void RoomManager::LayOutBlocks(int floorNum) {
                 FaceStairs(*object, x, z, floorNum);
             } else {
                 object->SetDirection(DirectionId::ID::LEFT);
+            }
+            if (block == BlockId::ID::WALLHALF) {
+                mLowWallMap[x * kWallKeyScale + z] = object;
             }
             ++used;
         }
@@ -352,6 +356,11 @@ void RoomManager::UpdateWallsVisible() {
             (x >= minX && x <= maxX && z >= minZ && z <= maxZ) || IsSightCell(x, z);
         wall->ChangeBlock(mRoomFloorTypeId,
                           through ? BlockId::ID::WALLTHROUGH : BlockId::ID::WALLFULL);
+    }
+    // The camera looks low across the floor: a low wall between it and the
+    // hero would hide his legs.
+    for (const auto& [key, wall] : mLowWallMap) {
+        wall->SetSeeThroughFlg(IsSightCell(key / kWallKeyScale, key % kWallKeyScale));
     }
 }
 

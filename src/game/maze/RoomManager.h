@@ -125,6 +125,7 @@ public:
     MonsterId::ID GetRoomBoss() const { return mRoomBoss; }
     const std::vector<FloorBlock*>& GetBlockList() const { return mBlockList; }
     const std::map<int, FloorBlock*>& GetWallMap() const { return mWallMap; }
+    const std::map<int, FloorBlock*>& GetLowWallMap() const { return mLowWallMap; }
     float GetPlayersAtkReserveDelayCount() const { return mPlayersAtkReserveDelayCount; }
     bool IsPlayersAtkReserveCharge() const { return mPlayersAtkReserveChargeFlg; }
 
@@ -175,6 +176,7 @@ private:
 
     std::vector<FloorBlock*> mBlockList;
     std::map<int, FloorBlock*> mWallMap;
+    std::map<int, FloorBlock*> mLowWallMap;  // the WALLHALF cells, keyed like the walls
     std::vector<SightLine::Cell> mSightCells;
     RoomData mRoomData;
     const DungeonParamData* mDungeonParam = nullptr;

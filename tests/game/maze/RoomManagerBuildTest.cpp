@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/frame/GameConst.h"
 #include "game/maze/CameraStand.h"
 #include "game/maze/MazeFloorFixture.h"
+#include "game/maze/SightLine.h"
 #include "game/maze/WallManager.h"
 #include "game/rules/EncountMaster.h"
 
@@ -339,6 +341,47 @@ TEST_F(RoomManagerBuildTest, SeeThroughWindowFollowsTheHerosRightSide) {
         const bool inside = z == wz && x >= wx - 1 && x <= wx + 1;
         EXPECT_EQ(block->GetBlockId(), inside ? B::WALLTHROUGH : B::WALLFULL);
     }
+}
+
+// The entrance's ring of low walls stands between the camera and the hero
+// inside it; those on the view show only their outline, the rest stay solid.
+TEST_F(RoomManagerBuildTest, LowWallsBetweenTheCameraAndTheHeroAreSeenThrough) {
+    Enter(DungeonId::ID::TEMPLE, 0);
+    ASSERT_FALSE(mRoom->GetLowWallMap().empty());
+    const auto seeThroughCells = [&] {
+        mRoom->CAMERA_STAND->AdjustPlayer();
+        mRoom->KeepHeroInView();
+        std::vector<std::pair<int, int>> cells;
+        for (const auto& [key, block] : mRoom->GetLowWallMap()) {
+            const int x = key / 1000;
+            const int z = key % 1000;
+            EXPECT_EQ(mRoom->GetRoomData().GetBlock(x, z), B::WALLHALF) << "the table keeps it";
+            EXPECT_EQ(block->GetBlockId(), B::WALLHALF);
+            if (block->IsSeeThrough()) {
+                cells.emplace_back(x, z);
+            }
+        }
+        return cells;
+    };
+    const auto onView = [&](const std::vector<std::pair<int, int>>& cells) {
+        const engine::Vec3 eye = mRoom->CAMERA_STAND->CAMERA->GetSceneObject()->GetWorldPosition();
+        const std::vector<SightLine::Cell> view =
+            SightLine::CellsBetween(eye, Hero().BODY_GROUP->GetWorldPosition());
+        for (const auto& cell : cells) {
+            EXPECT_NE(std::find(view.begin(), view.end(), cell), view.end())
+                << cell.first << "," << cell.second << " is off the view";
+        }
+    };
+    const std::vector<std::pair<int, int>> inside = seeThroughCells();
+    EXPECT_FALSE(inside.empty()) << "the hero starts inside the ring";
+    EXPECT_LT(inside.size(), mRoom->GetLowWallMap().size());
+    onView(inside);
+    // Turned the other way, the camera looks over the far side of the ring.
+    PlaceHero(HeroCell().mPosX, HeroCell().mPosZ, DirectionId::GetAroundDir(HeroCell().mDirection));
+    const std::vector<std::pair<int, int>> turned = seeThroughCells();
+    EXPECT_FALSE(turned.empty());
+    EXPECT_NE(turned, inside) << "the walls left behind are solid again";
+    onView(turned);
 }
 
 TEST_F(RoomManagerBuildTest, ErasingWallsOpensTheirCells) {
