@@ -40,11 +40,16 @@ constexpr int LARGEST_HP_ST = 10000004;
 constexpr float DIVE_HERO_HIDDEN_SHARE = 0.6f;
 constexpr float HIT_HERO_HIDDEN_SHARE = 1.0f;
 
-// A dive of the plain on its first floor; the first dives still show the
-// tutorial box, so every window is seen with it. `hp` above 0 sets the maximum;
-// `outfit` changes the gear before the dive starts.
+struct DiveFloor {
+    DungeonId::ID mDungeon = DungeonId::ID::PLAIN;
+    int mFloor = 1;
+};
+
+// A dive of the plain on its first floor, unless `where` says otherwise; the
+// first dives still show the tutorial box, so every window is seen with it.
+// `hp` above 0 sets the maximum; `outfit` changes the gear before the dive starts.
 MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0,
-                            const std::function<void()>& outfit = nullptr) {
+                            const std::function<void()>& outfit = nullptr, DiveFloor where = {}) {
     d.MakeVeteran();
     if (outfit) {
         outfit();
@@ -55,9 +60,9 @@ MazeSceneManager& EnterDive(ScreenDriver& d, int hp = 0,
         save.mStatusHpNow = hp;
     }
     save.mChallengeNum = 1;
-    save.ChangeDungeonId(DungeonId::ID::PLAIN, 0);
+    save.ChangeDungeonId(where.mDungeon, 0);
     save.mDungeonSeed = DIVE_SEED;
-    save.mDungeonFloorNum = 1;
+    save.mDungeonFloorNum = where.mFloor;
     d.AllowHeroHidden(DIVE_HERO_HIDDEN_SHARE);
     d.Start("MazeScene");
     d.Seconds(1.0f);
@@ -178,6 +183,21 @@ ScreenState Map(const char* name, int steps) {
                 Settle(d);
             },
             true};
+}
+
+// The temple's entrance, where the hero starts inside a ring of low walls,
+// white on white; no wall of the floor stands in the view to become a frame,
+// so he must show as in town. With the equipment choice open the close-up
+// camera looks lower still.
+ScreenState Entrance(const char* name, bool equip) {
+    return {name, [equip](ScreenDriver& d) {
+                MazeSceneManager& m = EnterDive(d, 0, nullptr, {DungeonId::ID::TEMPLE, 0});
+                d.AllowHeroHidden(LayoutInspector::HERO_HIDDEN_SHARE);
+                if (equip) {
+                    Cmd(m).OpenCmdWindow(W::CMD_WND_EQUIP);
+                    Settle(d);
+                }
+            }};
 }
 
 ScreenState Result(const char* name, PopupDeathMenu::TYPE type, bool share) {
@@ -434,6 +454,8 @@ std::vector<ScreenState> Build() {
              Cmd(m).OpenCmdInfo(monsters.empty() ? nullptr : monsters.front());
              Settle(d);
          }},
+        Entrance("dive_entrance", false),
+        Entrance("dive_entrance_equip", true),
         Map("dive_map", 0),
         Map("dive_map_walked", 12),
         Question("dive_stairs", Confirm::STAIRS),
