@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "game/actors/FloorBlock.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -96,6 +97,12 @@ protected:
         }
     }
 
+    void SetLowWallsShown(bool shown) {
+        for (const auto& [key, block] : Room().GetLowWallMap()) {
+            block->SetBlockEnableFlg(shown);
+        }
+    }
+
     MazeSceneManager* mMaze = nullptr;
 };
 
@@ -156,6 +163,27 @@ TEST_F(HeroInViewTest, TheEquipmentChoiceLeavesTheHeroInView) {
         EXPECT_GE(shown * 10, bare * 9) << "floor " << floor;
         mMaze->CMD_WINDOW->CloseAllCmdWindow(true);
         Frames(20);
+    }
+}
+
+// The hero starts each dive inside the entrance's ring of low walls, which
+// stands between him and either camera; it hides next to nothing of him.
+TEST_F(HeroInViewTest, TheEntrancesLowWallsLeaveTheHeroInViewInBothCameras) {
+    EnterFloor(0);
+    ASSERT_FALSE(Room().GetLowWallMap().empty());
+    for (const bool closeUp : {false, true}) {
+        if (closeUp) {
+            mMaze->CMD_WINDOW->OpenCmdWindow(CmdWindow::CMD_WINDOW::CMD_WND_EQUIP);
+            Frames(20);
+        }
+        SetInterfaceShown(false);
+        const int shown = HeroPixels(closeUp ? "entrance_close_up" : "entrance");
+        SetLowWallsShown(false);
+        const int bare = HeroPixels("");
+        SetLowWallsShown(true);
+        SetInterfaceShown(true);
+        EXPECT_GE(bare, MIN_HERO_PIXELS);
+        EXPECT_GE(shown * 10, bare * 9) << (closeUp ? "close-up camera" : "default camera");
     }
 }
 
