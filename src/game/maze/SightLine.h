@@ -13,7 +13,7 @@ class SightLine {
 public:
     using Cell = std::pair<int, int>;  // x, z
 
-    static constexpr float SIDE_REACH = 2.5f;    // scene units either side of the middle
+    static constexpr float SIDE_REACH = 2.5f;    // scene units either side: his half width
     static constexpr float SAMPLE_STEP = 0.25f;  // scene units between looks along the view
 
     // The cells between `eye` and `hero` (world positions), without the hero's own.
