@@ -6,6 +6,10 @@
 //     the process (and from the close being sent, which adds up to a frame's wait).
 // Prints one JSON line of medians, spreads (min-max) and ratios; milliseconds.
 //   bench_startup GAME PEER [RUNS]
+// Two builds of the game side by side, to judge a change: AFTER in the game's
+// place, BEFORE in the peer's (so the ratios are AFTER / BEFORE), each with a
+// data folder of its own:
+//   bench_startup --builds BEFORE AFTER [RUNS]
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,8 +130,14 @@ std::string StartUpJson(const std::string& mode, const Pairs& pairs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool builds = argc > 1 && std::string(argv[1]) == "--builds";
+    if (builds) {
+        ++argv;
+        --argc;
+    }
     if (argc < 3) {
-        std::cerr << "usage: bench_startup GAME PEER [RUNS]\n";
+        std::cerr << "usage: bench_startup GAME PEER [RUNS]\n"
+                     "       bench_startup --builds BEFORE AFTER [RUNS]\n";
         return 2;
     }
     const int runs = argc > 3 ? std::max(std::atoi(argv[3]), 1) : 7;
@@ -141,10 +151,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path work = pattern;
+    const std::string game = builds ? argv[2] : argv[1];
+    const std::string peer = builds ? argv[1] : argv[2];
     const std::string data = (work / "data").string();
-    const Programs startUp{{argv[1], "--measure-startup", "--data-dir", data}, {argv[2]}};
-    const Programs exitRuns{{argv[1], "--measure-exit", "--data-dir", data},
-                            {argv[2], "--wait-close"}};
+    const std::string peerData = (work / "peer-data").string();
+    const Programs startUp{
+        {game, "--measure-startup", "--data-dir", data},
+        builds ? std::vector<std::string>{peer, "--measure-startup", "--data-dir", peerData}
+               : std::vector<std::string>{peer}};
+    const Programs exitRuns{
+        {game, "--measure-exit", "--data-dir", data},
+        builds ? std::vector<std::string>{peer, "--measure-exit", "--data-dir", peerData}
+               : std::vector<std::string>{peer, "--wait-close"}};
     const std::string warmCache = (work / "warm").string();
     // The warm runs find every shader of the first ones in the cache; the
     // first run also writes the saves a returning player has.
