@@ -7,11 +7,7 @@ namespace engine {
 
 namespace {
 
-#if defined(__APPLE__)
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.0.dylib";
-#else
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-#endif
 
 template <typename Function>
 bool Find(void* library, const char* name, Function& function) {
