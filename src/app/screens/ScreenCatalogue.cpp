@@ -10,6 +10,7 @@
 #include "game/frame/GameConst.h"
 #include "game/maze/MazeSceneManager.h"
 #include "game/maze/RoomManager.h"
+#include "game/maze/ui/CmdEquipList.h"
 #include "game/maze/ui/CmdItemList.h"
 #include "game/maze/ui/CmdWindow.h"
 #include "game/maze/ui/PopupWindow.h"
@@ -408,6 +409,35 @@ std::vector<ScreenState> Build() {
         EquipList("dive_armor_list", EquipPartId::ID::ARMOR),
         EquipList("dive_ring_list", EquipPartId::ID::RING),
         Window("dive_item_list", W::CMD_WND_ITEM_LIST),
+        {"dive_sell_question",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d));
+             cmd.OpenCmdEquipList(EquipPartId::ID::WEAPON);
+             Settle(d);
+             cmd.CMD_EQUIP_LIST->TapListBtn(1);
+             Settle(d);
+             cmd.CMD_EQUIP_LIST->TapSellBtn();
+             Settle(d);
+         },
+         true},
+        // A seventh weapon just taken fills the overflow slot; selling is the way out.
+        {"dive_sell_question_overflow",
+         [](ScreenDriver& d) {
+             CmdWindow& cmd = Cmd(EnterDive(d, 0, [] {
+                 PlayerSaveData& save = Global::Instance().GetPlayerSD();
+                 for (int i = 0; i < 7; ++i) {
+                     save.SetCarryWeapon(i, WeaponId::ID::DRAGONWING, HIGH_LEVEL, 999999999);
+                 }
+             }));
+             Global::Instance().GetShareData().mTakeNewEquipIndex = 6;
+             cmd.OpenCmdEquipList(EquipPartId::ID::WEAPON);
+             Settle(d);
+             cmd.CMD_EQUIP_LIST->TapListBtn(6);
+             Settle(d);
+             cmd.CMD_EQUIP_LIST->TapSellBtn();
+             Settle(d);
+         },
+         true},
         {"dive_longest_item_info",
          [](ScreenDriver& d) {
              CmdWindow& cmd = Cmd(EnterDive(d, 0, CarryLongestInfoItem));

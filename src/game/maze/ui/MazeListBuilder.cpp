@@ -224,8 +224,10 @@ void MazeListBuilder::BuildEquipList(CmdWindow* window, SceneObject* layer) {
     action->TXT_EQUIP = equipButton.mLabel;
     action->BTN_SELL = sellButton.mButton;
 
+    // Above the window and its overflow notice: the rows and the equip button
+    // stay in view and in reach while the sale is asked.
     engine::UiImage* sellFrame =
-        UiStyle::CreatePanel("EquipSellConfirmPanel", w.mPanel, {0.0f, -200.0f}, {700.0f, 150.0f});
+        UiStyle::CreatePanel("EquipSellConfirmPanel", w.mPanel, {0.0f, 435.0f}, {700.0f, 150.0f});
     auto* sell = sellFrame->GetSceneObject()->AddComponent<EquipSellConfirmPanel>();
     list->EQUIP_SELL_CONFIRM_PANEL = sell;
     sell->TXT_MESSAGE = UiStyle::CreateLabel("TxtMessage", sellFrame->GetSceneObject(),
