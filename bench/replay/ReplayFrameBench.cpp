@@ -2,7 +2,8 @@
 // them, and after every game frame draws the same instance list with a plain
 // OpenGL peer. Prints one JSON line per replay: the floor theme it shows,
 // the game's and the peer's frame times (median, p99, max), draw calls and
-// triangles, the ratios, and the slowest frame with its scene.
+// triangles, the ratios, the slowest frame with its scene, and the slowest
+// first frame of a new scene or floor.
 //   bench_replay [--frames DIR] REPLAY...   DIR gets every frame, one table a replay
 #include <SDL2/SDL.h>
 
@@ -34,14 +35,17 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-// Where the frame just drawn was: the scene and, on a dungeon floor, its theme.
+// Where the frame just drawn was: the scene and, in a dungeon, the floor built and its theme.
 FramePlace PlaceOf(engine::Engine& engine) {
-    FramePlace place{engine.GetScenes().GetActiveSceneName(), ""};
+    FramePlace place{engine.GetScenes().GetActiveSceneName(), "", -1};
     const auto* maze = autoplay::FindInScene<MazeSceneManager>(engine, MazeSceneManager::SCENE_NAME,
                                                                "MazeSceneManager");
+    if (maze == nullptr || maze->ROOM_MANAGER == nullptr) {
+        return place;
+    }
+    place.mFloor = maze->ROOM_MANAGER->GetFloorNum();
     // The floor is laid out by the time it is played.
-    if (maze != nullptr && maze->ROOM_MANAGER != nullptr &&
-        maze->GetState() == MazeSceneManager::STATE::PLAY) {
+    if (maze->GetState() == MazeSceneManager::STATE::PLAY) {
         place.mTheme = FloorTypeId::GetFloorTypeFileName(maze->ROOM_MANAGER->GetRoomFloorTypeId());
     }
     return place;

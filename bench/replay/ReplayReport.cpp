@@ -34,7 +34,7 @@ double Ratio(double a, double b) {
 }  // namespace
 
 const FramePlace& ReplayReport::PlaceOf(size_t frame) const {
-    static const FramePlace kNowhere{"?", ""};
+    static const FramePlace kNowhere{"?", "", -1};
     return frame < mPlaces.size() ? mPlaces[frame] : kNowhere;
 }
 
@@ -61,10 +61,18 @@ void ReplayReport::WriteJson(std::ostream& out) const {
     // The first frame builds the shaders and atlases of the whole program: it
     // belongs to the start-up and is told apart.
     size_t slowest = 1;
+    size_t slowestNew = 0;  // none yet
+    int newPlaces = 0;
     for (size_t i = 1; i < mFrames.size(); ++i) {
         const MeasuredPlatform::Frame& f = mFrames[i];
         if (f.mGameMicros > mFrames[slowest].mGameMicros) {
             slowest = i;
+        }
+        if (PlaceOf(i).IsNewAfter(PlaceOf(i - 1))) {
+            ++newPlaces;
+            if (slowestNew == 0 || f.mGameMicros > mFrames[slowestNew].mGameMicros) {
+                slowestNew = i;
+            }
         }
         game.push_back(f.mGameMicros);
         peer.push_back(f.mPeerMicros);
@@ -87,17 +95,28 @@ void ReplayReport::WriteJson(std::ostream& out) const {
             << ", \"beforeDrawUs\": " << s.mBeforeDrawMicros << ", \"peerUs\": " << s.mPeerMicros
             << "}";
     }
+    out << ", \"newPlaces\": " << newPlaces;
+    if (slowestNew != 0) {
+        const MeasuredPlatform::Frame& s = mFrames[slowestNew];
+        out << ", \"slowestNewPlace\": {\"frame\": " << slowestNew << ", \"scene\": \""
+            << PlaceOf(slowestNew).mScene << "\", \"gameUs\": " << s.mGameMicros
+            << ", \"overMedian\": " << Ratio(s.mGameMicros, g.mMedian)
+            << ", \"beforeDrawUs\": " << s.mBeforeDrawMicros << ", \"newMeshes\": " << s.mNewMeshes
+            << "}";
+    }
     out << ", \"firstFrameUs\": " << (mFrames.empty() ? 0.0f : mFrames.front().mGameMicros) << "}"
         << std::endl;
 }
 
 void ReplayReport::WriteTable(std::ostream& out) const {
-    out << "frame\tgameUs\tbeforeDrawUs\tpeerUs\tdrawCalls\ttriangles\tnewMeshes\tscene\ttheme\n";
+    out << "frame\tgameUs\tbeforeDrawUs\tpeerUs\tdrawCalls\ttriangles\tnewMeshes\tscene\ttheme\tflo"
+           "or\n";
     for (size_t i = 0; i < mFrames.size(); ++i) {
         const MeasuredPlatform::Frame& f = mFrames[i];
         const FramePlace& place = PlaceOf(i);
         out << i << '\t' << f.mGameMicros << '\t' << f.mBeforeDrawMicros << '\t' << f.mPeerMicros
             << '\t' << f.mDrawCalls << '\t' << f.mTriangles << '\t' << f.mNewMeshes << '\t'
-            << place.mScene << '\t' << (place.mTheme.empty() ? "-" : place.mTheme) << '\n';
+            << place.mScene << '\t' << (place.mTheme.empty() ? "-" : place.mTheme) << '\t'
+            << place.mFloor << '\n';
     }
 }

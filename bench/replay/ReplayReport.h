@@ -10,10 +10,18 @@
 struct FramePlace {
     std::string mScene;
     std::string mTheme;  // "" outside a dungeon
+    int mFloor = -1;     // the floor built; -1 outside a dungeon
+
+    // A new scene's or a new floor's first frame after this place's.
+    bool IsNewAfter(const FramePlace& before) const {
+        return mScene != before.mScene || mFloor != before.mFloor;
+    }
 };
 
 // The figures of one replayed recording: one JSON line, and on request every
-// frame as a table for a closer look at the slow ones.
+// frame as a table for a closer look at the slow ones. Beside the slowest
+// frame it names the slowest first frame of a new scene or floor, the frames
+// that meshing and uploading ahead are for.
 class ReplayReport {
 public:
     ReplayReport(std::string name, const std::vector<MeasuredPlatform::Frame>& frames,
