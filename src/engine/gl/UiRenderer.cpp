@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 
+// A quad's colour and texel are the same at its four corners: flat, a
+// software rasteriser takes them once a triangle instead of interpolating
+// them at every pixel, and the premultiplying is done once a corner.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -14,12 +17,10 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aTexel;
 uniform vec2 uScreenSize;
 out vec2 vUv;
-out vec4 vColor;
-flat out vec4 vTexel;
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
-    vColor = aColor;
-    vTexel = aTexel;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a) * aTexel;
     gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0,
                        1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
 }
@@ -30,21 +31,20 @@ void main() {
 // coverage), so one read serves both. The output is premultiplied too.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform sampler2D uPage;
 out vec4 oColor;
 void main() {
-    oColor = vec4(vColor.rgb * vColor.a, vColor.a) * textureLod(uPage, vUv, 0.0);
+    oColor = vColor * textureLod(uPage, vUv, 0.0);
 }
 )";
 
 // Solid quads: the colour times the quad's texel, no texture named at all.
 constexpr const char* kSolidFragmentShader = R"(
-in vec4 vColor;
-flat in vec4 vTexel;
+flat in vec4 vColor;
 out vec4 oColor;
 void main() {
-    oColor = vec4(vColor.rgb * vColor.a, vColor.a) * vTexel;
+    oColor = vColor;
 }
 )";
 
