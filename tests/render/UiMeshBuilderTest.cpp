@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,13 +187,15 @@ TEST_F(UiMeshBuilderTest, BatchesSplitWhereThePictureTextureChangesAndBetweenSol
     text.mText = "ＯＫ";
     Build({Item(&a), Item(&solid), Item(&solid), Item(nullptr, &text), Item(&a), Item(&b),
            Item(&solid)});
-    std::vector<std::pair<bool, int>> batches;
+    std::vector<std::tuple<bool, int, bool>> batches;
     for (const UiMeshBuilder::Batch& batch : mBuilder.GetBatches()) {
-        batches.emplace_back(batch.IsSolid(), batch.mPage);
+        batches.emplace_back(batch.IsSolid(), batch.mPage, batch.mNearest);
     }
-    // Text shares the picture's batch: its glyphs are on the picture's page.
-    const std::vector<std::pair<bool, int>> expected{
-        {false, 0}, {true, -1}, {false, 0}, {false, 1}, {true, -1}};
+    // The text's glyphs are on the picture's page; drawn one texel a pixel,
+    // unlike the scaled picture, they run apart for nearest filtering.
+    const std::vector<std::tuple<bool, int, bool>> expected{{false, 0, false}, {true, -1, false},
+                                                            {false, 0, true},  {false, 0, false},
+                                                            {false, 1, false}, {true, -1, false}};
     EXPECT_EQ(batches, expected);
 }
 
@@ -328,11 +331,11 @@ TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
     item.mImage = &panel;
     item.mRect = {{0, 0}, {200, 100}};
     item.mColor = {1, 1, 1, 1};
-    UiDrawItem over = item;  // on the panel's plain middle
+    UiDrawItem over = item;  // on the panel's plain middle, one texel a pixel like the frame
     over.mImage = &mark;
-    over.mRect = {{50, 30}, {60, 40}};
+    over.mRect = {{50, 30}, {54, 34}};
     UiDrawItem beside = over;  // off the panel
-    beside.mRect = {{300, 30}, {310, 40}};
+    beside.mRect = {{300, 30}, {304, 34}};
     const auto runs = [&builder] {
         std::vector<std::pair<bool, size_t>> out;
         for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
@@ -417,5 +420,57 @@ TEST(UiMeshBuilderAtlasTest, AFrameTooBigForThePagesDrawsWhatFitsOnPagesThatExis
         EXPECT_LT(quads, 33u);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Rows of one colour each, every row another.
+std::shared_ptr<const engine::Sprite> Striped(int w, int h) {
+    auto sprite = std::const_pointer_cast<engine::Sprite>(Picture(w, h, 0));
+    for (size_t i = 0; i < sprite->mPixels.size(); i += 4) {
+        sprite->mPixels[i] = static_cast<uint8_t>(i / 4 / static_cast<size_t>(w) * 30);
+    }
+    return sprite;
+}
+
+struct WholeTexelCase {
+    const char* mName;
+    std::shared_ptr<const engine::Sprite> mSprite;
+    engine::Rect2 mRect;  // screen pixels
+    bool mNearest;
+};
+
+class UiMeshBuilderWholeTexelTest : public ::testing::TestWithParam<WholeTexelCase> {};
+
+// Nearest filtering only where it reads what linear filtering would.
+TEST_P(UiMeshBuilderWholeTexelTest, QuadsThatReadWholeTexelsRunForNearestFiltering) {
+    const WholeTexelCase& c = GetParam();
+    engine::GlyphSource glyphs;
+    engine::SpriteAtlas sprites(256);
+    engine::GlyphAtlas glyphAtlas(sprites);
+    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    engine::UiImage image;
+    image.mSprite = c.mSprite;
+    UiDrawItem item;
+    item.mImage = &image;
+    item.mRect = c.mRect;
+    item.mColor = {1, 1, 1, 1};
+    builder.Build({item});
+    ASSERT_EQ(builder.GetBatches().size(), 1u);
+    EXPECT_FALSE(builder.GetBatches()[0].IsSolid());
+    EXPECT_EQ(builder.GetBatches()[0].mNearest, c.mNearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, UiMeshBuilderWholeTexelTest,
+    ::testing::Values(
+        WholeTexelCase{"OneTexelAPixel", Speckled(8, 8, 0), {{10, 20}, {18, 28}}, true},
+        WholeTexelCase{"Scaled", Speckled(8, 8, 0), {{10, 20}, {26, 36}}, false},
+        WholeTexelCase{"HalfAPixelOff", Speckled(8, 8, 0), {{10.5f, 20}, {18.5f, 28}}, false},
+        // Each row one colour: stretching along the rows reads equal texels.
+        WholeTexelCase{"StretchedAlongEqualTexels", Striped(8, 8), {{10, 20}, {50, 28}}, true},
+        WholeTexelCase{"StretchedAcrossStripes", Striped(8, 8), {{10, 20}, {18, 60}}, false}),
+    [](const ::testing::TestParamInfo<WholeTexelCase>& info) { return info.param.mName; });
 
 }  // namespace

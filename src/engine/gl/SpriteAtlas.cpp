@@ -140,46 +140,94 @@ uint32_t SpriteAtlas::TexelAt(const Page& page, int x, int y) {
 
 void SpriteAtlas::CountRuns(const Page& page, Entry& entry) {
     const auto width = static_cast<size_t>(entry.mBlockWidth);
-    entry.mSameAlongRow.assign(width * static_cast<size_t>(entry.mBlockHeight), 1);
-    for (int row = 0; row < entry.mBlockHeight; ++row) {
+    const size_t count = width * static_cast<size_t>(entry.mBlockHeight);
+    entry.mSameAlongRow.assign(count, 1);
+    entry.mSameAlongColumn.assign(count, 1);
+    const auto at = [width](int col, int row) {
+        return static_cast<size_t>(row) * width + static_cast<size_t>(col);
+    };
+    for (int row = entry.mBlockHeight - 1; row >= 0; --row) {
         const int y = entry.mBlockY + row;
-        for (int col = entry.mBlockWidth - 2; col >= 0; --col) {
+        for (int col = entry.mBlockWidth - 1; col >= 0; --col) {
             const int x = entry.mBlockX + col;
-            if (TexelAt(page, x, y) == TexelAt(page, x + 1, y)) {
-                const size_t at = static_cast<size_t>(row) * width + static_cast<size_t>(col);
-                entry.mSameAlongRow[at] =
-                    static_cast<uint16_t>(std::min(entry.mSameAlongRow[at + 1] + 1, 0xffff));
+            const uint32_t texel = TexelAt(page, x, y);
+            if (col + 1 < entry.mBlockWidth && texel == TexelAt(page, x + 1, y)) {
+                entry.mSameAlongRow[at(col, row)] = static_cast<uint16_t>(
+                    std::min(entry.mSameAlongRow[at(col + 1, row)] + 1, 0xffff));
+            }
+            if (row + 1 < entry.mBlockHeight && texel == TexelAt(page, x, y + 1)) {
+                entry.mSameAlongColumn[at(col, row)] = static_cast<uint16_t>(
+                    std::min(entry.mSameAlongColumn[at(col, row + 1)] + 1, 0xffff));
             }
         }
     }
 }
 
-std::optional<uint32_t> SpriteAtlas::UniformTexel(const Entry& entry, float u0, float v0, float u1,
-                                                  float v1) const {
+std::optional<SpriteAtlas::Reach> SpriteAtlas::ReachOf(const Entry& entry, float u0, float v0,
+                                                       float u1, float v1) const {
     if (entry.mSameAlongRow.empty()) {
         return std::nullopt;
     }
-    const Page& page = mPages[static_cast<size_t>(entry.mPage)];
-    const auto size = static_cast<float>(page.mSize);
+    const auto size = static_cast<float>(mPages[static_cast<size_t>(entry.mPage)].mSize);
     // Linear filtering reads up to one texel beyond the sampled range.
-    const int left = static_cast<int>(std::floor(std::min(u0, u1) * size)) - 1 - entry.mBlockX;
-    const int right = static_cast<int>(std::ceil(std::max(u0, u1) * size)) + 1 - entry.mBlockX;
-    const int top = static_cast<int>(std::floor(std::min(v0, v1) * size)) - 1 - entry.mBlockY;
-    const int bottom = static_cast<int>(std::ceil(std::max(v0, v1) * size)) + 1 - entry.mBlockY;
-    if (left < 0 || top < 0 || right > entry.mBlockWidth || bottom > entry.mBlockHeight ||
-        right <= left || bottom <= top) {
+    Reach reach;
+    reach.mLeft = static_cast<int>(std::floor(std::min(u0, u1) * size)) - 1 - entry.mBlockX;
+    reach.mRight = static_cast<int>(std::ceil(std::max(u0, u1) * size)) + 1 - entry.mBlockX;
+    reach.mTop = static_cast<int>(std::floor(std::min(v0, v1) * size)) - 1 - entry.mBlockY;
+    reach.mBottom = static_cast<int>(std::ceil(std::max(v0, v1) * size)) + 1 - entry.mBlockY;
+    if (reach.mLeft < 0 || reach.mTop < 0 || reach.mRight > entry.mBlockWidth ||
+        reach.mBottom > entry.mBlockHeight || reach.mRight <= reach.mLeft ||
+        reach.mBottom <= reach.mTop) {
         return std::nullopt;
     }
-    const uint32_t texel = TexelAt(page, entry.mBlockX + left, entry.mBlockY + top);
-    for (int row = top; row < bottom; ++row) {
-        const size_t at = static_cast<size_t>(row) * static_cast<size_t>(entry.mBlockWidth) +
-                          static_cast<size_t>(left);
-        if (entry.mSameAlongRow[at] < right - left ||
-            TexelAt(page, entry.mBlockX + left, entry.mBlockY + row) != texel) {
-            return std::nullopt;
+    return reach;
+}
+
+bool SpriteAtlas::EqualAlongRows(const Entry& entry, float u0, float v0, float u1, float v1) const {
+    const std::optional<Reach> reach = ReachOf(entry, u0, v0, u1, v1);
+    if (!reach) {
+        return false;
+    }
+    const auto width = static_cast<size_t>(entry.mBlockWidth);
+    for (int row = reach->mTop; row < reach->mBottom; ++row) {
+        const size_t at = static_cast<size_t>(row) * width + static_cast<size_t>(reach->mLeft);
+        if (entry.mSameAlongRow[at] < reach->mRight - reach->mLeft) {
+            return false;
         }
     }
-    return texel;
+    return true;
+}
+
+bool SpriteAtlas::EqualAlongColumns(const Entry& entry, float u0, float v0, float u1,
+                                    float v1) const {
+    const std::optional<Reach> reach = ReachOf(entry, u0, v0, u1, v1);
+    if (!reach) {
+        return false;
+    }
+    const auto width = static_cast<size_t>(entry.mBlockWidth);
+    for (int col = reach->mLeft; col < reach->mRight; ++col) {
+        const size_t at = static_cast<size_t>(reach->mTop) * width + static_cast<size_t>(col);
+        if (entry.mSameAlongColumn[at] < reach->mBottom - reach->mTop) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<uint32_t> SpriteAtlas::UniformTexel(const Entry& entry, float u0, float v0, float u1,
+                                                  float v1) const {
+    const std::optional<Reach> reach = ReachOf(entry, u0, v0, u1, v1);
+    if (!reach || !EqualAlongRows(entry, u0, v0, u1, v1)) {
+        return std::nullopt;
+    }
+    const Page& page = mPages[static_cast<size_t>(entry.mPage)];
+    const auto width = static_cast<size_t>(entry.mBlockWidth);
+    const size_t at = static_cast<size_t>(reach->mTop) * width + static_cast<size_t>(reach->mLeft);
+    // Rows of one value each: one value in all when the first column is too.
+    if (entry.mSameAlongColumn[at] < reach->mBottom - reach->mTop) {
+        return std::nullopt;
+    }
+    return TexelAt(page, entry.mBlockX + reach->mLeft, entry.mBlockY + reach->mTop);
 }
 
 void SpriteAtlas::Upload() {

@@ -32,12 +32,14 @@ public:
         float mU1 = 0.0f;
         float mV1 = 0.0f;
         // The picture with its padding on the page, in texels, and for each
-        // of those texels how many equal ones start there along its row.
+        // of those texels how many equal ones start there along its row and
+        // down its column.
         int mBlockX = 0;
         int mBlockY = 0;
         int mBlockWidth = 0;
         int mBlockHeight = 0;
         std::vector<uint16_t> mSameAlongRow;
+        std::vector<uint16_t> mSameAlongColumn;
     };
 
     explicit SpriteAtlas(int pageSize = 1024, size_t maxPages = 4);
@@ -60,6 +62,10 @@ public:
     // equal: a quad of it needs no texture.
     std::optional<uint32_t> UniformTexel(const Entry& entry, float u0, float v0, float u1,
                                          float v1) const;
+    // Whether the texels filtering reads for this range are equal along each
+    // row (or down each column): the result then does not change that way.
+    bool EqualAlongRows(const Entry& entry, float u0, float v0, float u1, float v1) const;
+    bool EqualAlongColumns(const Entry& entry, float u0, float v0, float u1, float v1) const;
     void Upload();
     GLuint GetTexture(int page) const { return mPages[static_cast<size_t>(page)].mTexture; }
     size_t GetPageCount() const { return mPages.size(); }
@@ -84,6 +90,14 @@ private:
     Page& AddPage(int size);
     void Blit(Page& page, const Sprite& sprite, int x, int y);
     static uint32_t TexelAt(const Page& page, int x, int y);
+    // The texels (of the entry's block) linear filtering reads for a range.
+    struct Reach {
+        int mLeft = 0;
+        int mTop = 0;
+        int mRight = 0;  // past the last
+        int mBottom = 0;
+    };
+    std::optional<Reach> ReachOf(const Entry& entry, float u0, float v0, float u1, float v1) const;
     static void CountRuns(const Page& page, Entry& entry);
 
     int mPageSize;

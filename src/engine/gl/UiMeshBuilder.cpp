@@ -18,6 +18,12 @@ namespace engine {
 namespace {
 
 constexpr Rect2 kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+// Pixels and texels this close count as on the grid.
+constexpr float kOnGrid = 1e-3f;
+
+bool IsWhole(float v) {
+    return std::abs(v - std::round(v)) < kOnGrid;
+}
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -245,7 +251,9 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
         bounds.mMin = {std::min(bounds.mMin.x, p.x), std::min(bounds.mMin.y, p.y)};
         bounds.mMax = {std::max(bounds.mMax.x, p.x), std::max(bounds.mMax.y, p.y)};
     }
-    const size_t batch = BatchFor(mode == Mode::SOLID ? -1 : style.mPage, bounds);
+    const bool solid = mode == Mode::SOLID;
+    const size_t batch = BatchFor(solid ? -1 : style.mPage,
+                                  !solid && ReadsWholeTexels(map, bounds, cutUv, style), bounds);
     const auto base = static_cast<uint32_t>(mVertices.size());
     const uint8_t color[4] = {ToByte(style.mColor.r), ToByte(style.mColor.g),
                               ToByte(style.mColor.b), ToByte(style.mColor.a)};
@@ -261,11 +269,35 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
     }
 }
 
+// Nearest filtering reads what linear filtering would when, along each
+// axis, pixel centres sit on texel centres one to one, or the texels read
+// are equal that way.
+bool UiMeshBuilder::ReadsWholeTexels(const Affine2& map, const Rect2& bounds, const UvRect& uv,
+                                     const QuadStyle& style) const {
+    if (std::abs(map.b) > kOnGrid || std::abs(map.c) > kOnGrid) {
+        return false;
+    }
+    const auto size = static_cast<float>(mSprites.GetPageSize(style.mPage));
+    const auto oneToOne = [size](float screen0, float screen1, float texture0, float texture1) {
+        return IsWhole(screen0) && IsWhole(std::min(texture0, texture1) * size) &&
+               std::abs(screen1 - screen0 - std::abs(texture1 - texture0) * size) < kOnGrid;
+    };
+    const SpriteAtlas::Entry* picture = style.mMode == Mode::PICTURE ? style.mPicture : nullptr;
+    const bool alongX = oneToOne(bounds.mMin.x, bounds.mMax.x, uv.mLeft, uv.mRight) ||
+                        (picture != nullptr && mSprites.EqualAlongRows(*picture, uv.mLeft, uv.mTop,
+                                                                       uv.mRight, uv.mBottom));
+    return alongX && (oneToOne(bounds.mMin.y, bounds.mMax.y, uv.mBottom, uv.mTop) ||
+                      (picture != nullptr && mSprites.EqualAlongColumns(*picture, uv.mLeft, uv.mTop,
+                                                                        uv.mRight, uv.mBottom)));
+}
+
 // The last batch when it fits; else the one before it, when the quad covers
 // none of the last batch's quads (drawn earlier, it looks the same); else a
 // new batch.
-size_t UiMeshBuilder::BatchFor(int page, const Rect2& bounds) {
-    const auto fits = [page](const Batch& batch) { return batch.mPage == page; };
+size_t UiMeshBuilder::BatchFor(int page, bool nearest, const Rect2& bounds) {
+    const auto fits = [page, nearest](const Batch& batch) {
+        return batch.mPage == page && batch.mNearest == nearest;
+    };
     const auto overlaps = [&bounds](const Rect2& other) {
         return bounds.mMin.x < other.mMax.x && other.mMin.x < bounds.mMax.x &&
                bounds.mMin.y < other.mMax.y && other.mMin.y < bounds.mMax.y;
@@ -279,7 +311,7 @@ size_t UiMeshBuilder::BatchFor(int page, const Rect2& bounds) {
         std::none_of(mLastBatchBounds.begin(), mLastBatchBounds.end(), overlaps)) {
         return count - 2;
     }
-    mBatches.push_back({page, 0, 0});
+    mBatches.push_back({page, nearest, 0, 0});
     mBatchIndices.emplace_back();
     mLastBatchBounds.assign(1, bounds);
     return count;

@@ -28,7 +28,9 @@ struct UiVertex {
 // (of pictures and glyphs) changes and between solid and textured runs; a
 // quad that covers nothing of the run before it joins the run of its kind
 // before that. A picture quad that reads one texel value only (a stretched
-// plain middle, a plain bar) becomes a solid quad of that value.
+// plain middle, a plain bar) becomes a solid quad of that value; quads that
+// read whole texels (text and frames drawn one texel a pixel, edges
+// stretched along equal texels) run apart, for nearest filtering.
 class UiMeshBuilder {
 public:
     struct Batch {
@@ -36,6 +38,9 @@ public:
         // program that names no texture (a software rasteriser reads every
         // texture a program names).
         int mPage = -1;
+        // Every quad of it reads whole texels: nearest filtering draws the
+        // same for less work.
+        bool mNearest = false;
         bool IsSolid() const { return mPage < 0; }
         size_t mFirstIndex = 0;
         size_t mIndexCount = 0;
@@ -74,7 +79,9 @@ private:
                    const QuadStyle& style);
     void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
                  const QuadStyle& style);
-    size_t BatchFor(int page, const Rect2& bounds);
+    bool ReadsWholeTexels(const Affine2& map, const Rect2& bounds, const UvRect& uv,
+                          const QuadStyle& style) const;
+    size_t BatchFor(int page, bool nearest, const Rect2& bounds);
 
     const GlyphSource& mGlyphs;
     GlyphAtlas& mGlyphAtlas;

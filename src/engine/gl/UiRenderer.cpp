@@ -150,6 +150,9 @@ int UiRenderer::Draw(int width, int height) {
         }
         if (!solid) {
             gl::BindTexture(GL_TEXTURE_2D, mSprites.GetTexture(batch.mPage));
+            const GLint filter = batch.mNearest ? GL_NEAREST : GL_LINEAR;
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         }
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mIndexCount), GL_UNSIGNED_INT,
                          Offset(batch.mFirstIndex * sizeof(uint32_t)));
