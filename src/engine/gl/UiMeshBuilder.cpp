@@ -60,7 +60,7 @@ bool UiMeshBuilder::TryBuild(const std::vector<UiDrawItem>& items) {
     mIndices.clear();
     mBatches.clear();
     mBatchIndices.clear();
-    mLastBatchBounds.clear();
+    mBatchBounds.clear();
     mOutOfRoom = false;
     for (const UiDrawItem& item : items) {
         if (item.mColor.a <= 0.0f) {
@@ -291,30 +291,34 @@ bool UiMeshBuilder::ReadsWholeTexels(const Affine2& map, const Rect2& bounds, co
                                                                         uv.mRight, uv.mBottom)));
 }
 
-// The last batch when it fits; else the one before it, when the quad covers
-// none of the last batch's quads (drawn earlier, it looks the same); else a
-// new batch.
+// The latest batch of the quad's kind that no batch after it overlaps the
+// quad in (drawn earlier, it looks the same); else a new batch.
 size_t UiMeshBuilder::BatchFor(int page, bool nearest, const Rect2& bounds) {
-    const auto fits = [page, nearest](const Batch& batch) {
-        return batch.mPage == page && batch.mNearest == nearest;
-    };
     const auto overlaps = [&bounds](const Rect2& other) {
         return bounds.mMin.x < other.mMax.x && other.mMin.x < bounds.mMax.x &&
                bounds.mMin.y < other.mMax.y && other.mMin.y < bounds.mMax.y;
     };
-    const size_t count = mBatches.size();
-    if (count > 0 && fits(mBatches[count - 1])) {
-        mLastBatchBounds.push_back(bounds);
-        return count - 1;
-    }
-    if (count > 1 && fits(mBatches[count - 2]) &&
-        std::none_of(mLastBatchBounds.begin(), mLastBatchBounds.end(), overlaps)) {
-        return count - 2;
+    for (size_t b = mBatches.size(); b-- > 0;) {
+        BatchBounds& covered = mBatchBounds[b];
+        if (mBatches[b].mPage == page && mBatches[b].mNearest == nearest) {
+            covered.Add(bounds);
+            return b;
+        }
+        if (overlaps(covered.mBox) &&
+            std::any_of(covered.mQuads.begin(), covered.mQuads.end(), overlaps)) {
+            break;
+        }
     }
     mBatches.push_back({page, nearest, 0, 0});
     mBatchIndices.emplace_back();
-    mLastBatchBounds.assign(1, bounds);
-    return count;
+    mBatchBounds.emplace_back().Add(bounds);
+    return mBatches.size() - 1;
+}
+
+void UiMeshBuilder::BatchBounds::Add(const Rect2& quad) {
+    mQuads.push_back(quad);
+    mBox.mMin = {std::min(mBox.mMin.x, quad.mMin.x), std::min(mBox.mMin.y, quad.mMin.y)};
+    mBox.mMax = {std::max(mBox.mMax.x, quad.mMax.x), std::max(mBox.mMax.y, quad.mMax.y)};
 }
 
 }  // namespace engine

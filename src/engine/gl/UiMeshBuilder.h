@@ -26,8 +26,8 @@ struct UiVertex {
 
 // Turns the interface draw list into quads, in order, split where the page
 // (of pictures and glyphs) changes and between solid and textured runs; a
-// quad that covers nothing of the run before it joins the run of its kind
-// before that. A picture quad that reads one texel value only (a stretched
+// quad that covers nothing of the runs after the last one of its kind joins
+// that one. A picture quad that reads one texel value only (a stretched
 // plain middle, a plain bar) becomes a solid quad of that value; quads that
 // read whole texels (text and frames drawn one texel a pixel, edges
 // stretched along equal texels) run apart, for nearest filtering.
@@ -90,7 +90,13 @@ private:
     std::vector<uint32_t> mIndices;
     std::vector<Batch> mBatches;
     std::vector<std::vector<uint32_t>> mBatchIndices;  // while building
-    std::vector<Rect2> mLastBatchBounds;               // screen bounds of its quads
+    // Screen bounds of each batch's quads, and of them all.
+    struct BatchBounds {
+        std::vector<Rect2> mQuads;
+        Rect2 mBox{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+        void Add(const Rect2& quad);
+    };
+    std::vector<BatchBounds> mBatchBounds;  // while building
     bool mOutOfRoom = false;
 };
 
