@@ -211,6 +211,23 @@ TEST_F(UiMeshBuilderTest, InvisibleItemsDrawNothing) {
 
 namespace {
 
+// A builder over fresh pages (no GL context: the pages only touch GL on upload).
+struct FreshBuilder {
+    engine::GlyphSource mGlyphs;
+    engine::SpriteAtlas mSprites{256};
+    engine::GlyphAtlas mGlyphAtlas{mSprites};
+    UiMeshBuilder mBuilder{mGlyphs, mGlyphAtlas, mSprites};
+};
+
+// The image in white at a screen rectangle.
+UiDrawItem PictureItem(const engine::UiImage& image, const engine::Rect2& rect) {
+    UiDrawItem item;
+    item.mImage = &image;
+    item.mRect = rect;
+    item.mColor = {1, 1, 1, 1};
+    return item;
+}
+
 constexpr uint8_t kFrame[4] = {20, 30, 40, 255};
 constexpr uint8_t kMiddle[4] = {200, 100, 50, 255};
 
@@ -263,20 +280,14 @@ class UiMeshBuilderPlainTest : public ::testing::TestWithParam<PlainQuadCase> {}
 // its picture.
 TEST_P(UiMeshBuilderPlainTest, PlainQuadsDrawWithoutTheTexture) {
     const PlainQuadCase& c = GetParam();
-    engine::GlyphSource glyphs;
-    engine::SpriteAtlas sprites(256);
-    engine::GlyphAtlas glyphAtlas(sprites);
-    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    FreshBuilder fresh;
+    UiMeshBuilder& builder = fresh.mBuilder;
     engine::UiImage image;
     image.mSprite = c.mSprite;
     image.mType = c.mSliced ? engine::UiImage::Type::SLICED : engine::UiImage::Type::SIMPLE;
     image.mFill = c.mFill < 1.0f ? engine::UiImage::Fill::HORIZONTAL : engine::UiImage::Fill::NONE;
     image.mFillAmount = c.mFill;
-    UiDrawItem item;
-    item.mImage = &image;
-    item.mRect = {{0, 0}, {200, 100}};
-    item.mColor = {1, 1, 1, 1};
-    builder.Build({item});
+    builder.Build({PictureItem(image, {{0, 0}, {200, 100}})});
     const auto& v = builder.GetVertices();
     ASSERT_EQ(v.size(), c.mSliced ? 36u : 4u);
     const size_t middle = c.mSliced ? 4 * 4 : 0;  // patches run row by row
@@ -318,24 +329,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Quads that cover nothing of the run before them join the run of their kind
 // before that; a quad over that run keeps the drawing order with a new one.
 TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
-    engine::GlyphSource glyphs;
-    engine::SpriteAtlas sprites(256);
-    engine::GlyphAtlas glyphAtlas(sprites);
-    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    FreshBuilder fresh;
+    UiMeshBuilder& builder = fresh.mBuilder;
     engine::UiImage panel;
     panel.mSprite = Framed(3, kMiddle);
     panel.mType = engine::UiImage::Type::SLICED;
     engine::UiImage mark;
     mark.mSprite = Speckled(4, 4, 0);
-    UiDrawItem item;
-    item.mImage = &panel;
-    item.mRect = {{0, 0}, {200, 100}};
-    item.mColor = {1, 1, 1, 1};
-    UiDrawItem over = item;  // on the panel's plain middle, one texel a pixel like the frame
-    over.mImage = &mark;
-    over.mRect = {{50, 30}, {54, 34}};
-    UiDrawItem beside = over;  // off the panel
-    beside.mRect = {{300, 30}, {304, 34}};
+    const UiDrawItem item = PictureItem(panel, {{0, 0}, {200, 100}});
+    // On the panel's plain middle, one texel a pixel like the frame.
+    const UiDrawItem over = PictureItem(mark, {{50, 30}, {54, 34}});
+    const UiDrawItem beside = PictureItem(mark, {{300, 30}, {304, 34}});  // off the panel
     const auto runs = [&builder] {
         std::vector<std::pair<bool, size_t>> out;
         for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
@@ -399,10 +403,7 @@ TEST(UiMeshBuilderAtlasTest, AFrameTooBigForThePagesDrawsWhatFitsOnPagesThatExis
     engine::UiText text;
     text.mFontSize = 20;
     text.mText = "春夏秋冬東西南北上下左右前後内外一二三四五六七八山川田畑林森空海";
-    UiDrawItem image;
-    image.mImage = &picture;
-    image.mRect = {{0, 0}, {40, 40}};
-    image.mColor = {1, 1, 1, 1};
+    const UiDrawItem image = PictureItem(picture, {{0, 0}, {40, 40}});
     UiDrawItem words;
     words.mKind = UiDrawItem::Kind::TEXT;
     words.mText = &text;
@@ -446,17 +447,11 @@ class UiMeshBuilderWholeTexelTest : public ::testing::TestWithParam<WholeTexelCa
 // Nearest filtering only where it reads what linear filtering would.
 TEST_P(UiMeshBuilderWholeTexelTest, QuadsThatReadWholeTexelsRunForNearestFiltering) {
     const WholeTexelCase& c = GetParam();
-    engine::GlyphSource glyphs;
-    engine::SpriteAtlas sprites(256);
-    engine::GlyphAtlas glyphAtlas(sprites);
-    UiMeshBuilder builder(glyphs, glyphAtlas, sprites);
+    FreshBuilder fresh;
+    UiMeshBuilder& builder = fresh.mBuilder;
     engine::UiImage image;
     image.mSprite = c.mSprite;
-    UiDrawItem item;
-    item.mImage = &image;
-    item.mRect = c.mRect;
-    item.mColor = {1, 1, 1, 1};
-    builder.Build({item});
+    builder.Build({PictureItem(image, c.mRect)});
     ASSERT_EQ(builder.GetBatches().size(), 1u);
     EXPECT_FALSE(builder.GetBatches()[0].IsSolid());
     EXPECT_EQ(builder.GetBatches()[0].mNearest, c.mNearest);
