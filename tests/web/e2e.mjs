@@ -188,14 +188,18 @@ async function game(server) {
       expect(awake.lock, `no wake lock: ${awake.refused}`);
     });
     await check('game: swipes turn and taps walk and fight', async () => {
+      // A turn is judged against the view standing still: see-through walls make it change less.
       const still = await canvasLook(page);
+      await page.waitForTimeout(1000);
+      const idle = difference(still, await canvasLook(page));
+      const turned = Math.max(4, 10 * idle);
       await swipe(page, { x: 330, y: centre.y }, { x: 60, y: centre.y });
       let change = 0;
-      for (let waited = 0; change <= 8 && waited < 10000; waited += 250) {
+      for (let waited = 0; change <= turned && waited < 10000; waited += 250) {
         await page.waitForTimeout(250);
         change = difference(still, await canvasLook(page));
       }
-      expect(change > 8, `a swipe did not turn the view (${change})`);
+      expect(change > turned, `a swipe did not turn the view (${change}, standing still ${idle})`);
       for (let i = 0; i < 3; ++i) {
         await swipe(page, { x: 60, y: centre.y }, { x: 330, y: centre.y });
         await page.waitForTimeout(400);
