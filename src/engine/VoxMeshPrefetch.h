@@ -37,6 +37,7 @@ public:
     void Step(const ModelList& upcoming, const std::function<bool(const VoxModel&)>& hasMesh);
     bool IsReady(const VoxModel& model) const;
     bool IsInFlight(const VoxModel& model) const;
+    bool IsQueued(const VoxModel& model) const { return IsReady(model) || IsInFlight(model); }
     // Waits for the batch in flight (a frame needs one of its models now).
     void Finish();
     // The ready mesh of a model, taken out; none when it is not ready.
@@ -51,7 +52,6 @@ public:
     static size_t BytesOf(const VoxMesh& mesh);
 
 private:
-    bool IsQueued(const VoxModel& model) const { return IsReady(model) || IsInFlight(model); }
     // Keeps the batch's meshes once it is done, or at once when `wait`.
     void Collect(bool wait);
 

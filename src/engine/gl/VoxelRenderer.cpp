@@ -156,7 +156,7 @@ void VoxelRenderer::StartMeshing(const RenderFrame& frame) {
         if (model == nullptr || instance.mTint.a <= 0.0f) {
             continue;
         }
-        if (!HasMesh(*model) && !mPrefetch.IsReady(*model) && !mPrefetch.IsInFlight(*model) &&
+        if (!HasMesh(*model) && !mPrefetch.IsQueued(*model) &&
             std::find(models.begin(), models.end(), model) == models.end()) {
             models.push_back(model);
         }
@@ -183,15 +183,6 @@ void VoxelRenderer::TakeNewMeshes() {
 const VoxelRenderer::Mesh* VoxelRenderer::FindMesh(const VoxModel& model) const {
     const auto it = mMeshes.find(&model);
     return it != mMeshes.end() && IsBuiltFrom(it->second, model) ? &it->second : nullptr;
-}
-
-size_t VoxelRenderer::GetCachedMeshBytes() const {
-    size_t bytes = 0;
-    for (const auto& [model, mesh] : mMeshes) {
-        (void)model;
-        bytes += mesh.mBytes;
-    }
-    return bytes;
 }
 
 const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {

@@ -35,7 +35,6 @@ public:
     // Returns the draw calls issued.
     int Draw(const RenderFrame& frame, float aspect);
     size_t GetCachedMeshCount() const { return mMeshes.size(); }
-    size_t GetCachedMeshBytes() const;
     // Meshes this frame made from models: the ones it drew and the upcoming ones it uploaded.
     int GetLastNewMeshes() const { return mLastNewMeshes; }
     bool HasMesh(const VoxModel& model) const { return FindMesh(model) != nullptr; }
