@@ -391,6 +391,21 @@ std::vector<ScreenState> Build() {
                 d.Seconds(3.0f);  // the owner's whole answer typed out
             },
             true),
+        Town(
+            "blacksmith_box_full", "BlacksmithScene",
+            [](ScreenDriver& d) {
+                BlacksmithMenu* menu = d.FindComponent<BlacksmithMenu>();
+                FillBox(menu->GetBoxManager());
+                Global::Instance().GetPlayerSD().SetCarryWeapon(1, WeaponId::ID::FUMASHURIKEN,
+                                                                HIGH_LEVEL, 0);
+                menu->BtnWeapon();
+                d.Seconds(0.3f);
+                menu->BtnSelectList(1);
+                d.Seconds(0.3f);
+                menu->BtnAction2();  // PUT, refused
+                d.Seconds(4.0f);
+            },
+            true),
         {"dive_tutorial", [](ScreenDriver& d) { EnterDive(d); }},
         {"dive_tutorial_keys",
          [](ScreenDriver& d) {

@@ -148,6 +148,13 @@ void BlacksmithMenu::ChangeOwnerSerif(SERIF_TYPE type) {
             line = UiLang::Pick("Ｔｈａｎｋ ｙｏｕ！！",
                                 "まいどあり！！\nちょっと強くなった気がしますね！");
             break;
+        case SERIF_TYPE::BOX_FULL:
+            line = UiLang::Pick(
+                "Ｉ’ｍ ｓｏｒｒｙ．\nＴｈｅ ｂｏｘ ｉｓ ｆｕｌｌ．\n"
+                "Ｓｅｌｌ ｏｒ ｔａｋｅ ｏｕｔ ａ ｐｉｅｃｅ ｆｉｒｓｔ．",
+                "ごめんなさい。預かり倉庫がいっぱいです。\n"
+                "売るか引き出してから預けてくださいね。");
+            break;
         case SERIF_TYPE::NONE:
             break;
     }
@@ -573,6 +580,9 @@ void BlacksmithMenu::PutIntoBox() {
         (weapon ? mBoxManager.AddWeaponData(slot.mWeaponId, slot.mLevel, slot.mEigenvalue)
                 : mBoxManager.AddArmorData(slot.mArmorId, slot.mLevel, slot.mEigenvalue));
     if (!stored) {
+        if (slot.mExists) {
+            ChangeOwnerSerif(SERIF_TYPE::BOX_FULL);
+        }
         PlaySe(SoundId::ID::SE_CANCEL);
         return;
     }

@@ -45,7 +45,8 @@ public:
         HELLO = 1,
         NO_MONEY = 2,
         CANT_UPGRADE = 3,
-        SUCCESS_UPGRADE = 4
+        SUCCESS_UPGRADE = 4,
+        BOX_FULL = 5
     };
 
     static constexpr int BOX_PAGE_NUM = 5;

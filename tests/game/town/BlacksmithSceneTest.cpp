@@ -278,6 +278,11 @@ TEST_F(BlacksmithSceneTest, AFullBoxRefusesAndKeepsThePiece) {
     Click("BsAction2Panel");
     EXPECT_EQ(Plays(SoundId::ID::SE_CANCEL), 1);
     EXPECT_TRUE(Psd().IsExistCarryWeapon(1));
+    EXPECT_EQ(Menu()->GetSerifType(), SERIF::BOX_FULL);
+    Frames(400);
+    EXPECT_EQ(TextOf("TxtOwnersSerif"),
+              "Ｉ’ｍ ｓｏｒｒｙ．\r\nＴｈｅ ｂｏｘ ｉｓ ｆｕｌｌ．\r\n"
+              "Ｓｅｌｌ ｏｒ ｔａｋｅ ｏｕｔ ａ ｐｉｅｃｅ ｆｉｒｓｔ．");
     Select(2);
     Click("BsAction2Panel");
     for (int i = 0; i < 39; ++i) {
