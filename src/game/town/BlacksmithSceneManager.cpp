@@ -44,6 +44,14 @@ void BlacksmithSceneManager::SubUpdate(float deltaTime) {
     }
 }
 
+// A window closed (or a phone's app stopped) in the workshop keeps what was
+// done there: the box and the carried pieces go to disk together.
+void BlacksmithSceneManager::SubOnPauseAction() {
+    if (BLACKSMITH_MENU != nullptr) {
+        BLACKSMITH_MENU->GetBoxManager().SaveBoxData();
+    }
+}
+
 void BlacksmithSceneManager::TapGoField() {
     if (BLACKSMITH_MENU != nullptr) {
         BLACKSMITH_MENU->BtnExit();

@@ -37,6 +37,7 @@ public:
 protected:
     void SubStart() override;
     void SubUpdate(float deltaTime) override;
+    void SubOnPauseAction() override;
 
 private:
     SerifTyper mOwnersSerif;

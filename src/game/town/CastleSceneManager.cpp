@@ -320,6 +320,12 @@ bool CastleSceneManager::BuyUpgrade(int& maxValue, engine::SceneObject* button) 
     return true;
 }
 
+// Upgrades bought here would otherwise wait for the field to save them: a
+// window closed (or a phone's app stopped) in the castle keeps them.
+void CastleSceneManager::SubOnPauseAction() {
+    Global::Instance().SavePlayerSD();
+}
+
 void CastleSceneManager::TapUpgradeHp() {
     if (BuyUpgrade(Global::Instance().GetPlayerSD().mStatusHpMax, BTN_UPGRADE_HP)) {
         UpdateUpgradeHpButtonLabel();

@@ -66,6 +66,7 @@ public:
 protected:
     void SubStart() override;
     void SubUpdate(float deltaTime) override;
+    void SubOnPauseAction() override;
 
 private:
     void AddTips();
