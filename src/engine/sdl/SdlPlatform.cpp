@@ -23,6 +23,8 @@ SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverri
                          int height, std::vector<std::string> fontPaths)
     : mDevice(std::move(dataDirOverride), std::move(languageOverride)) {
     {
+        // Forked while this process is one thread; SDL and the preload start threads.
+        mShaderWarmup = std::make_unique<GlShaderWarmup>();
         const GlDriverPreload driver;
         mOpen = OpenWindow(width, height, std::move(fontPaths));
     }
@@ -190,6 +192,7 @@ void SdlPlatform::Render(const RenderFrame& frame) {
     // which the first frame's threads and GL driver would wait for; after
     // that frame, the opening only delays the first sounds a little.
     mAudio->Open();
+    mShaderWarmup->Poll();
 }
 
 void SdlPlatform::WatchSwap(uint64_t ticks) {

@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/posix/PosixFileSystem.h"
+#include "engine/sdl/GlShaderWarmup.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlEventTranslator.h"
@@ -69,6 +70,7 @@ private:
     uint64_t mLastFrame = 0;
     uint64_t mNextDeadline = 0;
     bool mShownSinceLastFrame = false;
+    std::unique_ptr<GlShaderWarmup> mShaderWarmup;
 };
 
 }  // namespace engine

@@ -1,0 +1,359 @@
+#include "engine/sdl/GlShaderWarmup.h"
+
+#include <strings.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "engine/gl/GlFunctions.h"
+#include "engine/gl/GlWarmupDraws.h"
+#include "engine/sdl/ShaderCacheMark.h"
+
+namespace engine {
+
+namespace {
+
+// Mesa's reading of its boolean variables.
+bool IsTrue(const char* value) {
+    return value != nullptr && (std::strcmp(value, "1") == 0 || strcasecmp(value, "true") == 0 ||
+                                strcasecmp(value, "y") == 0 || strcasecmp(value, "yes") == 0);
+}
+
+// The main thread keeps a core of its own; the warm-up's threads share the rest.
+constexpr int kMinCores = 3;
+
+#if defined(__linux__)
+// This program's file, whatever name started it.
+constexpr const char* kProgram = "/proc/self/exe";
+
+// Below the game, so that on a busy machine the window's own start wins.
+constexpr int kNiceness = 10;
+
+// The window draws its models first, then the interface: the models share
+// a thread, each kind of interface draw has one.
+const std::vector<std::vector<WarmupDraw>> kThreadDraws = {
+    {WarmupDraw::OPAQUE_MODEL, WarmupDraw::SEE_THROUGH_MODEL},
+    {WarmupDraw::PLAIN_QUAD},
+    {WarmupDraw::WHOLE_TEXEL_PICTURE},
+    {WarmupDraw::FILTERED_PICTURE},
+};
+
+struct Egl {
+    PFNEGLGETPROCADDRESSPROC mGetProcAddress = nullptr;
+    PFNEGLGETPLATFORMDISPLAYPROC mGetPlatformDisplay = nullptr;
+    PFNEGLINITIALIZEPROC mInitialize = nullptr;
+    PFNEGLTERMINATEPROC mTerminate = nullptr;
+    PFNEGLBINDAPIPROC mBindApi = nullptr;
+    PFNEGLCHOOSECONFIGPROC mChooseConfig = nullptr;
+    PFNEGLGETCONFIGATTRIBPROC mGetConfigAttrib = nullptr;
+    PFNEGLCREATEPBUFFERSURFACEPROC mCreatePbufferSurface = nullptr;
+    PFNEGLCREATECONTEXTPROC mCreateContext = nullptr;
+    PFNEGLMAKECURRENTPROC mMakeCurrent = nullptr;
+    PFNEGLRELEASETHREADPROC mReleaseThread = nullptr;
+    EGLDisplay mDisplay = EGL_NO_DISPLAY;
+
+    template <typename F>
+    bool Find(F& function, const char* name) {
+        function = reinterpret_cast<F>(mGetProcAddress(name));
+        return function != nullptr;
+    }
+
+    bool Load() {
+        void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return false;
+        }
+        mGetProcAddress =
+            reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(library, "eglGetProcAddress"));
+        return mGetProcAddress != nullptr && Find(mGetPlatformDisplay, "eglGetPlatformDisplay") &&
+               Find(mInitialize, "eglInitialize") && Find(mTerminate, "eglTerminate") &&
+               Find(mBindApi, "eglBindAPI") && Find(mChooseConfig, "eglChooseConfig") &&
+               Find(mGetConfigAttrib, "eglGetConfigAttrib") &&
+               Find(mCreatePbufferSurface, "eglCreatePbufferSurface") &&
+               Find(mCreateContext, "eglCreateContext") && Find(mMakeCurrent, "eglMakeCurrent") &&
+               Find(mReleaseThread, "eglReleaseThread");
+    }
+
+    bool Open() {
+        // Mesa's display without a window system: no display connection of its own.
+        mDisplay = mGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0;
+        EGLint minor = 0;
+        return mDisplay != EGL_NO_DISPLAY && mInitialize(mDisplay, &major, &minor) == EGL_TRUE &&
+               mBindApi(EGL_OPENGL_API) == EGL_TRUE;
+    }
+
+    EGLint Attrib(EGLConfig config, EGLint name) const {
+        EGLint value = -1;
+        mGetConfigAttrib(mDisplay, config, name, &value);
+        return value;
+    }
+
+    // Compiled code is kept per framebuffer format: take the one the
+    // window's GLX gets for its request (8-bit colour, no alpha, the
+    // deepest depth buffer, no stencil).
+    EGLConfig WindowLikeConfig() const {
+        const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_DEPTH_SIZE,
+                                 24,
+                                 EGL_NONE};
+        EGLConfig configs[64];
+        EGLint count = 0;
+        if (mChooseConfig(mDisplay, wanted, configs, 64, &count) != EGL_TRUE) {
+            return nullptr;
+        }
+        EGLConfig best = nullptr;
+        EGLint bestDepth = 0;
+        for (EGLint i = 0; i < count; ++i) {
+            const EGLConfig c = configs[i];
+            if (Attrib(c, EGL_RED_SIZE) == 8 && Attrib(c, EGL_GREEN_SIZE) == 8 &&
+                Attrib(c, EGL_BLUE_SIZE) == 8 && Attrib(c, EGL_ALPHA_SIZE) == 0 &&
+                Attrib(c, EGL_STENCIL_SIZE) == 0 && Attrib(c, EGL_DEPTH_SIZE) > bestDepth) {
+                best = c;
+                bestDepth = Attrib(c, EGL_DEPTH_SIZE);
+            }
+        }
+        return best;
+    }
+};
+
+struct Target {
+    EGLSurface mSurface = EGL_NO_SURFACE;
+    EGLContext mContext = EGL_NO_CONTEXT;
+};
+
+bool MakeTarget(const Egl& egl, EGLConfig config, Target& target) {
+    const EGLint size[] = {EGL_WIDTH, GlWarmupDraws::TARGET_SIZE, EGL_HEIGHT,
+                           GlWarmupDraws::TARGET_SIZE, EGL_NONE};
+    // The window's context: OpenGL 3.3 core.
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION,
+                              3,
+                              EGL_CONTEXT_MINOR_VERSION,
+                              3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                              EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                              EGL_NONE};
+    target.mSurface = egl.mCreatePbufferSurface(egl.mDisplay, config, size);
+    target.mContext = egl.mCreateContext(egl.mDisplay, config, EGL_NO_CONTEXT, version);
+    return target.mSurface != EGL_NO_SURFACE && target.mContext != EGL_NO_CONTEXT;
+}
+
+Egl* gEgl = nullptr;  // the child's one EGL, for the entry point loader
+
+void* LoadEglProc(const char* name) {
+    return reinterpret_cast<void*>(gEgl->mGetProcAddress(name));
+}
+
+// Only the software rasteriser compiles slowly enough to be worth it.
+bool IsSoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    return renderer != nullptr && std::strstr(renderer, "llvmpipe") != nullptr;
+}
+
+// The GL driver EGL loaded, by its file.
+std::string LoadedDriver() {
+    std::string driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_dri.so") == 0) {
+                *static_cast<std::string*>(found) = name;
+                return 1;
+            }
+            return 0;
+        },
+        &driver);
+    return driver;
+}
+
+// True when every kind was drawn, or when there is nothing to warm up for
+// this driver; `driver` names it.
+bool WarmUp(std::string& driver) {
+    Egl egl;
+    gEgl = &egl;
+    if (!egl.Load() || !egl.Open()) {
+        return false;
+    }
+    const EGLConfig config = egl.WindowLikeConfig();
+    if (config == nullptr) {
+        return false;
+    }
+    // Entry points are the same for every context of the process: loaded
+    // once, before the threads read them.
+    Target first;
+    std::string missing;
+    if (!MakeTarget(egl, config, first) ||
+        egl.mMakeCurrent(egl.mDisplay, first.mSurface, first.mSurface, first.mContext) !=
+            EGL_TRUE ||
+        !gl::LoadFunctions(LoadEglProc, missing)) {
+        return false;
+    }
+    driver = LoadedDriver();  // unloaded again when the display ends
+    if (!IsSoftwareRasteriser()) {
+        return true;
+    }
+    egl.mMakeCurrent(egl.mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    std::vector<std::thread> threads;
+    std::vector<char> drawn(kThreadDraws.size(), 0);
+    for (size_t i = 0; i < kThreadDraws.size(); ++i) {
+        threads.emplace_back([&egl, &drawn, config, first, i] {
+            Target target = first;
+            // The API bound is the thread's own.
+            if ((i == 0 ||
+                 (egl.mBindApi(EGL_OPENGL_API) == EGL_TRUE && MakeTarget(egl, config, target))) &&
+                egl.mMakeCurrent(egl.mDisplay, target.mSurface, target.mSurface, target.mContext) ==
+                    EGL_TRUE) {
+                drawn[i] = 1;
+                for (const WarmupDraw kind : kThreadDraws[i]) {
+                    drawn[i] &= GlWarmupDraws::Draw(kind, GlProfile::DESKTOP_CORE_33) > 0 ? 1 : 0;
+                }
+                egl.mMakeCurrent(egl.mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            }
+            egl.mReleaseThread();
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    // Ends the driver's cache writes before the process does.
+    egl.mTerminate(egl.mDisplay);
+    return std::find(drawn.begin(), drawn.end(), 0) == drawn.end();
+}
+
+// The child shares nothing with the game's files: its standard streams go
+// nowhere and every other inherited descriptor is closed.
+void LetGoOfFiles() {
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int fd = 0; fd <= 2 && null >= 0; ++fd) {
+        dup2(null, fd);
+    }
+    closefrom(3);
+}
+
+[[noreturn]] void RunChild(pid_t parent) {
+    // Ends with the game, whenever that is.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(0);
+    }
+    LetGoOfFiles();
+    setpriority(PRIO_PROCESS, 0, kNiceness);
+    // Nothing is shown, so the rasteriser needs no threads of its own.
+    setenv("LP_NUM_THREADS", "0", 1);
+    std::string driver;
+    if (WarmUp(driver)) {
+        ShaderCacheMark(ShaderCacheMark::CacheFolder(ShaderCacheMark::CurrentEnvironment()))
+            .Write(kProgram, driver);
+    }
+    _exit(0);
+}
+
+int CountThreads() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) {
+            return std::atoi(line.c_str() + 8);
+        }
+    }
+    return 0;
+}
+
+int CountCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+#endif
+
+}  // namespace
+
+bool GlShaderWarmup::IsWorthStarting(const Conditions& c) {
+    const bool off = c.mWarmup != nullptr && std::strcmp(c.mWarmup, "off") == 0;
+    // The ES profile builds other programs than the ones warmed up.
+    const bool es = c.mGlProfile != nullptr && std::strcmp(c.mGlProfile, "es") == 0;
+    return !off && !es && !IsTrue(c.mShaderCacheDisable) && !IsTrue(c.mGlslCacheDisable) &&
+           c.mCores >= kMinCores && c.mThreads == 1 && !c.mCacheMarked;
+}
+
+#if defined(__linux__)
+GlShaderWarmup::Conditions GlShaderWarmup::CurrentConditions() {
+    Conditions c;
+    c.mShaderCacheDisable = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    c.mGlslCacheDisable = std::getenv("MESA_GLSL_CACHE_DISABLE");
+    c.mGlProfile = std::getenv("GORVANE_GL");
+    c.mWarmup = std::getenv("GORVANE_WARMUP");
+    c.mCores = CountCores();
+    c.mThreads = CountThreads();
+    c.mCacheMarked =
+        ShaderCacheMark(ShaderCacheMark::CacheFolder(ShaderCacheMark::CurrentEnvironment()))
+            .Matches(kProgram);
+    return c;
+}
+
+GlShaderWarmup::GlShaderWarmup() {
+    if (!IsWorthStarting(CurrentConditions())) {
+        return;
+    }
+    const pid_t parent = getpid();
+    mChild = fork();
+    if (mChild == 0) {
+        RunChild(parent);
+    }
+}
+
+GlShaderWarmup::~GlShaderWarmup() {
+    if (Poll()) {
+        kill(mChild, SIGKILL);
+        waitpid(mChild, nullptr, 0);
+    }
+}
+
+bool GlShaderWarmup::Poll() {
+    if (mChild > 0 && waitpid(mChild, nullptr, WNOHANG) == mChild) {
+        mChild = -1;
+    }
+    return mChild > 0;
+}
+#else
+GlShaderWarmup::Conditions GlShaderWarmup::CurrentConditions() {
+    return {};
+}
+
+GlShaderWarmup::GlShaderWarmup() = default;
+
+GlShaderWarmup::~GlShaderWarmup() = default;
+
+bool GlShaderWarmup::Poll() {
+    return false;
+}
+#endif
+
+}  // namespace engine
