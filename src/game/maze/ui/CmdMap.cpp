@@ -101,6 +101,14 @@ void CmdMap::SubOpenProcess() {
                                              UiLang::Pick("ＴＲＥＡＳＵＲＥ", "たからもの"));
     UiLang::SetText(TXT_LEGEND_COIN, std::string(COIN_MARK) + " " +
                                          UiLang::Pick("ＣＯＩＮ・ＦＯＯＤ", "おかね・たべもの"));
+    UiLang::SetText(TXT_LEGEND_POISON, UiLang::Pick("ＰＯＩＳＯＮ", "どく"));
+    UiLang::SetText(TXT_LEGEND_WILDERNESS, UiLang::Pick("ＲＯＵＧＨ", "あれち"));
+    if (IMG_LEGEND_POISON != nullptr) {
+        IMG_LEGEND_POISON->mColor = BlockColor(BlockId::ID::POISON);
+    }
+    if (IMG_LEGEND_WILDERNESS != nullptr) {
+        IMG_LEGEND_WILDERNESS->mColor = BlockColor(BlockId::ID::WILDERNESS);
+    }
     // What was picked up since the last step is gone at once.
     LookAround();
     Redraw();
@@ -143,7 +151,11 @@ Color CmdMap::CellColor(int x, int z) const {
     if (!mMapData.IsSeen(x, z) || ROOM_DATA == nullptr) {
         return UNSEEN_COLOR;
     }
-    switch (ROOM_DATA->GetBlock(x, z)) {
+    return BlockColor(ROOM_DATA->GetBlock(x, z));
+}
+
+Color CmdMap::BlockColor(BlockId::ID block) {
+    switch (block) {
         case BlockId::ID::BLOCK:
             return FLOOR_COLOR;
         case BlockId::ID::STAIRS:

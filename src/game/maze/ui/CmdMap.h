@@ -5,6 +5,7 @@
 #include "engine/UiImage.h"
 #include "engine/UiText.h"
 #include "game/grid/FloorMapData.h"
+#include "game/ids/BlockId.h"
 #include "game/maze/ui/CmdBase.h"
 
 class Player;
@@ -31,6 +32,11 @@ public:
     engine::UiText* TXT_LEGEND_STAIRS = nullptr;
     engine::UiText* TXT_LEGEND_TREASURE = nullptr;
     engine::UiText* TXT_LEGEND_COIN = nullptr;
+    // The cells whose colour changes what a step costs, each with a swatch.
+    engine::UiText* TXT_LEGEND_POISON = nullptr;
+    engine::UiText* TXT_LEGEND_WILDERNESS = nullptr;
+    engine::UiImage* IMG_LEGEND_POISON = nullptr;
+    engine::UiImage* IMG_LEGEND_WILDERNESS = nullptr;
 
     // A new floor: nothing seen yet.
     void ResetFloor();
@@ -41,6 +47,8 @@ public:
     const FloorMapData& GetMapData() const { return mMapData; }
     // The mark drawn on a cell: hero, stairs or treasure, or "" for none.
     const char* GetCellMark(int x, int z) const;
+    // The colour a seen cell of this block is drawn in.
+    static engine::Color BlockColor(BlockId::ID block);
 
 protected:
     void SubOpenProcess() override;

@@ -31,20 +31,41 @@ constexpr float MARK_FONT = 24.0f;
 constexpr float LEGEND_FONT = 20.0f;
 constexpr float LEGEND_TOP = -652.0f;
 constexpr float LEGEND_STEP = 34.0f;
-constexpr float LEGEND_WIDTH = 320.0f;
+constexpr float LEGEND_WIDTH = 220.0f;
+constexpr float LEGEND_PITCH = 228.0f;  // between the three columns' centres
+constexpr float SWATCH_SIZE = 20.0f;
+constexpr float SWATCH_ROOM = 30.0f;  // the swatch and the gap after it
 // Unseen cells: the grid shows through, a shade lighter than a seen hole.
 constexpr engine::Color GRID_BACK_COLOR{0.13f, 0.14f, 0.20f, 1.0f};
 // The ring of edge walls around every floor.
 constexpr engine::Color GRID_EDGE_COLOR{0.62f, 0.58f, 0.50f, 1.0f};
 
-UiText* LegendLabel(const char* name, SceneObject* panel, int column, int row) {
-    const float x = (column == 0 ? -1.0f : 1.0f) * (LEGEND_WIDTH * 0.5f + 8.0f);
-    const float y = LEGEND_TOP - LEGEND_STEP * static_cast<float>(row);
-    UiText* text = UiStyle::CreateLabel(name, panel, {x, y}, {LEGEND_WIDTH, LEGEND_FONT + 10.0f},
-                                        LEGEND_FONT, TextAlign::MIDDLE_LEFT);
-    text->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(
-        TOP, TOP, {LEGEND_WIDTH, LEGEND_FONT + 10.0f});
+float LegendRowY(int row) {
+    return LEGEND_TOP - LEGEND_STEP * static_cast<float>(row);
+}
+
+// Columns 0-2, each LEGEND_WIDTH wide; the label starts `indent` in.
+UiText* LegendLabel(const char* name, SceneObject* panel, int column, int row,
+                    float indent = 0.0f) {
+    const Vec2 size{LEGEND_WIDTH - indent, LEGEND_FONT + 10.0f};
+    const float x = LEGEND_PITCH * static_cast<float>(column - 1) + indent * 0.5f;
+    UiText* text = UiStyle::CreateLabel(name, panel, {x, LegendRowY(row)}, size, LEGEND_FONT,
+                                        TextAlign::MIDDLE_LEFT);
+    text->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP, size);
     return text;
+}
+
+// A cell colour's square before its label; CmdMap paints it.
+engine::UiImage* LegendSwatch(const char* name, SceneObject* panel, int column, int row) {
+    const float x =
+        LEGEND_PITCH * static_cast<float>(column - 1) - LEGEND_WIDTH * 0.5f + SWATCH_SIZE * 0.5f;
+    const float y = LegendRowY(row) - (LEGEND_FONT + 10.0f - SWATCH_SIZE) * 0.5f;
+    engine::UiImage* swatch =
+        UiStyle::CreateImage(name, panel, {x, y}, {SWATCH_SIZE, SWATCH_SIZE}, {});
+    swatch->GetSceneObject()->GetComponent<engine::UiRect>()->SetFixed(TOP, TOP,
+                                                                       {SWATCH_SIZE, SWATCH_SIZE});
+    swatch->mRaycastTarget = false;
+    return swatch;
 }
 
 void BuildGrid(CmdMap* map, SceneObject* panel) {
@@ -105,6 +126,10 @@ void MazeMapBuilder::Build(CmdWindow* window, SceneObject* layer) {
     map->TXT_LEGEND_STAIRS = LegendLabel("TxtLegendStairs", panel, 1, 0);
     map->TXT_LEGEND_TREASURE = LegendLabel("TxtLegendTreasure", panel, 0, 1);
     map->TXT_LEGEND_COIN = LegendLabel("TxtLegendCoin", panel, 1, 1);
+    map->IMG_LEGEND_POISON = LegendSwatch("ImgLegendPoison", panel, 2, 0);
+    map->TXT_LEGEND_POISON = LegendLabel("TxtLegendPoison", panel, 2, 0, SWATCH_ROOM);
+    map->IMG_LEGEND_WILDERNESS = LegendSwatch("ImgLegendWilderness", panel, 2, 1);
+    map->TXT_LEGEND_WILDERNESS = LegendLabel("TxtLegendWilderness", panel, 2, 1, SWATCH_ROOM);
 
     const UiStyle::Button close = UiStyle::CreateButton(
         "BtnClose", panel, {0.0f, 14.0f}, {240.0f, 56.0f}, "", [map] { map->TapCloseButton(); },

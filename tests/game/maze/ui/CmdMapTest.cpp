@@ -236,3 +236,52 @@ TEST_F(CmdMapTest, ANewFloorStartsBlankAndAFreshDiveForgetsTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+struct GroundCase {
+    BlockId::ID mBlock;
+    const char* mEnglish;
+    const char* mJapanese;
+};
+
+// The swatch of the legend drawn in a colour, and the label beside it.
+std::string LegendFor(engine::SceneObject& map, const engine::Color& color) {
+    for (size_t i = 0; i < map.GetChildCount(); ++i) {
+        engine::SceneObject* child = map.GetChild(i);
+        const std::string& name = child->GetName();
+        const auto* swatch = child->GetComponent<engine::UiImage>();
+        if (name.rfind("ImgLegend", 0) == 0 && swatch != nullptr && swatch->mColor == color &&
+            child->IsActiveInHierarchy()) {
+            engine::SceneObject* label = map.Find("TxtLegend" + name.substr(9));
+            return label != nullptr ? label->GetComponent<engine::UiText>()->GetText() : "";
+        }
+    }
+    return "<no swatch>";
+}
+
+}  // namespace
+
+TEST_F(CmdMapTest, TheLegendNamesTheGroundsThatCostAStep) {
+    int x = 0;
+    int z = 0;
+    ASSERT_TRUE(FindOpenCellAwayFrom(-100, -100, x, z));
+    const int side = x + 1 < RoomData::SIDE - 1 ? x + 1 : x - 1;
+    for (bool english : {true, false}) {
+        SetEnglish(english);
+        for (const GroundCase& ground :
+             {GroundCase{BlockId::ID::POISON, "ＰＯＩＳＯＮ", "どく"},
+              GroundCase{BlockId::ID::WILDERNESS, "ＲＯＵＧＨ", "あれち"}}) {
+            Room().GetRoomData().SetBlock(side, z, ground.mBlock);
+            Map().ResetFloor();
+            PutHero(x, z, D::UP);
+            Key(engine::KeyCode::M);
+            ASSERT_TRUE(MapOpen());
+            const engine::Color drawn =
+                Map().IMG_CELL_LIST[static_cast<size_t>(z * CmdMap::SIDE + side)]->mColor;
+            EXPECT_EQ(LegendFor(*Ui("CmdWindow/CmdMap"), drawn),
+                      english ? ground.mEnglish : ground.mJapanese);
+            Key(engine::KeyCode::M);
+        }
+    }
+}
