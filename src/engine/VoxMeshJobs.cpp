@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/UsableCores.h"
+
 namespace engine {
 
 bool VoxMeshJobs::HasThreads() {
@@ -12,6 +14,13 @@ bool VoxMeshJobs::HasThreads() {
 #else
     return true;
 #endif
+}
+
+size_t VoxMeshJobs::HelperCount(size_t models, size_t maxHelpers) {
+    if (!HasThreads() || models == 0) {
+        return 0;
+    }
+    return std::min({models - 1, UsableCores() - 1, maxHelpers});
 }
 
 std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& models,
@@ -23,9 +32,7 @@ std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& m
             meshes[i] = VoxMesher::Build(*models[i]);
         }
     };
-    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const size_t helperCount =
-        HasThreads() && !models.empty() ? std::min({models.size() - 1, cores - 1, maxHelpers}) : 0;
+    const size_t helperCount = HelperCount(models.size(), maxHelpers);
     std::vector<std::thread> helpers;
     helpers.reserve(helperCount);
     for (size_t i = 0; i < helperCount; ++i) {

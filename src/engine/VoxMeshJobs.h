@@ -19,6 +19,9 @@ public:
 
     // False in a build without threads, where Start's meshes are built when waited for.
     static bool HasThreads();
+    // Helpers BuildAll starts beside the caller for `models` models: one model
+    // each at most, and one core each of those this process may use.
+    static size_t HelperCount(size_t models, size_t maxHelpers = kMaxHelpers);
     // One mesh per model, in the models' order, on the caller and up to `maxHelpers` threads.
     static std::vector<VoxMesh> BuildAll(const std::vector<const VoxModel*>& models,
                                          size_t maxHelpers = kMaxHelpers);

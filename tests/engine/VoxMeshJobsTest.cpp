@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PinnedThread.h"
 #include "engine/VoxModel.h"
 
 namespace {
@@ -61,5 +62,39 @@ TEST(VoxMeshJobsTest, EveryModelGetsItsOwnMeshInTheModelsOrder) {
         }
     }
 }
+
+// Under `taskset -c 0,1` the meshing must not start a helper per machine core.
+struct HelperCase {
+    const char* mName;
+    size_t mCores;
+    size_t mModels;
+    size_t mMaxHelpers;
+    size_t mHelpers;
+};
+
+class VoxMeshJobsHelpersTest : public ::testing::TestWithParam<HelperCase> {};
+
+TEST_P(VoxMeshJobsHelpersTest, OneHelperAModelAndACoreBesideTheCaller) {
+    const HelperCase& c = GetParam();
+    size_t helpers = 99;
+    if (!testing_support::RunPinned(c.mCores, [&] {
+            helpers = engine::VoxMeshJobs::HelperCount(c.mModels, c.mMaxHelpers);
+        })) {
+        GTEST_SKIP() << "cannot pin a thread to " << c.mCores << " cores here";
+    }
+    EXPECT_EQ(helpers, engine::VoxMeshJobs::HasThreads() ? c.mHelpers : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoxMeshJobsHelpersTest,
+                         ::testing::Values(HelperCase{"OneCoreMeshesAlone", 1, 40, 7, 0},
+                                           HelperCase{"TwoCoresOneHelper", 2, 40, 7, 1},
+                                           HelperCase{"FourCoresThreeHelpers", 4, 40, 7, 3},
+                                           HelperCase{"NoMoreHelpersThanAsked", 4, 40, 2, 2},
+                                           HelperCase{"NoHelperForOneModel", 2, 1, 7, 0},
+                                           HelperCase{"NoModelsNoHelpers", 2, 0, 7, 0},
+                                           HelperCase{"OneHelperForTwoModels", 4, 2, 7, 1}),
+                         [](const ::testing::TestParamInfo<HelperCase>& info) {
+                             return info.param.mName;
+                         });
 
 }  // namespace
