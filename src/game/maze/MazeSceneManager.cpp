@@ -83,6 +83,15 @@ void MazeSceneManager::SubBackKeyAction() {
     }
 }
 
+// The dive's end is recorded only on the way to the castle; a game closed on
+// the result must not start again on the floor it ended on.
+void MazeSceneManager::SubOnPauseAction() {
+    if (POPUP_WINDOW != nullptr && POPUP_WINDOW->POPUP_DEATH_MENU != nullptr &&
+        POPUP_WINDOW->GetCurrentWindow() == POPUP_WINDOW->POPUP_DEATH_MENU) {
+        POPUP_WINDOW->POPUP_DEATH_MENU->SaveResultForNextStart();
+    }
+}
+
 void MazeSceneManager::DoInput(DirectionId::ID dir) {
     if (mState != STATE::PLAY) {
         return;

@@ -61,6 +61,7 @@ protected:
     void SubStart() override;
     void SubUpdate(float deltaTime) override;
     void SubBackKeyAction() override;
+    void SubOnPauseAction() override;
 
 private:
     enum class SHARE_STEP : int32_t { NONE = 0, LABEL = 1, CAPTURE = 2, WAIT_FILE = 3 };

@@ -71,8 +71,12 @@ void Global::SaveSystemSD() {
 }
 
 void Global::SavePlayerSD() {
+    SavePlayerSDAs(mPlayerSaveData);
+}
+
+void Global::SavePlayerSDAs(const PlayerSaveData& record) {
     mSaveWriter.Save(
-        {{SaveSlots::Player(GetDataFolder()), PlayerSaveData::Codec().Encode(mPlayerSaveData)}});
+        {{SaveSlots::Player(GetDataFolder()), PlayerSaveData::Codec().Encode(record)}});
 }
 
 void Global::SavePlayerSDWith(SaveFileWrite other) {

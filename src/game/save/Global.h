@@ -35,6 +35,8 @@ public:
     // Rotate the main file to the backup and write the record.
     void SaveSystemSD();
     void SavePlayerSD();
+    // Writes this record as the progress file, leaving the one in memory as it is.
+    void SavePlayerSDAs(const PlayerSaveData& record);
     // The progress record and another file that changed with it, as one.
     void SavePlayerSDWith(SaveFileWrite other);
 

@@ -97,8 +97,7 @@ void PopupDeathMenu::TapAdButton() {
     UiWidgetUtil::SetShown(BTN_AD, false);
 }
 
-void PopupDeathMenu::UpdateMaxClearFloorLevel() {
-    PlayerSaveData& psd = PlayerSD();
+void PopupDeathMenu::UpdateMaxClearFloorLevel(PlayerSaveData& psd) {
     const DungeonParamData& dungeon = DungeonParamMaster::GetParam(psd.GetDungeonId());
     const int level = dungeon.mBaseLevel + psd.mDungeonAddLevel + psd.mDungeonFloorNum - 1;
     if (psd.mMaxClearFloorLevel < level) {
@@ -106,27 +105,42 @@ void PopupDeathMenu::UpdateMaxClearFloorLevel() {
     }
 }
 
-void PopupDeathMenu::TapBackCastleButton() {
-    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
-    PlayerSaveData& psd = PlayerSD();
-    ShareData& share = Global::Instance().GetShareData();
+ShareData::GO_CASTLE_REASON PopupDeathMenu::RecordResult(PlayerSaveData& psd,
+                                                         ShareData& share) const {
     const DungeonId::ID dungeon = psd.GetDungeonId();
-    ShareData::GO_CASTLE_REASON reason = ShareData::GO_CASTLE_REASON::DEATH;
     if (WINDOW_TYPE == TYPE::CLEAR) {
-        UpdateMaxClearFloorLevel();
+        UpdateMaxClearFloorLevel(psd);
         const bool first = psd.SetClearDungeonFlg(dungeon, true);
         psd.UpdateClearRecord(dungeon, psd.mDungeonAddLevel, first);
         if (first) {
             share.mFirstClearDungeon = dungeon;
         }
-        reason = ShareData::GO_CASTLE_REASON::CLEAR;
-    } else if (psd.CheckClearDungeonFlg(dungeon)) {
-        UpdateMaxClearFloorLevel();
+        return ShareData::GO_CASTLE_REASON::CLEAR;
+    }
+    if (psd.CheckClearDungeonFlg(dungeon)) {
+        UpdateMaxClearFloorLevel(psd);
     } else {
         psd.UpdateClearRecord(dungeon, psd.mDungeonFloorNum, false);
     }
-    share.mGoCastleReason = reason;
+    return ShareData::GO_CASTLE_REASON::DEATH;
+}
+
+void PopupDeathMenu::TapBackCastleButton() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::ID::SE_BUTTON);
+    ShareData& share = Global::Instance().GetShareData();
+    share.mGoCastleReason = RecordResult(PlayerSD(), share);
     engine::Engine::Get().GetScenes().LoadScene(SceneNames::CASTLE);
+}
+
+// A copy, so that a game that only lost its focus goes on to the castle as
+// before, with its first-clear speech.
+void PopupDeathMenu::SaveResultForNextStart() const {
+    PlayerSaveData ended = PlayerSD();
+    ShareData unused;
+    RecordResult(ended, unused);
+    // No dive to resume: the title sends the next start to the field.
+    ended.mDungeonId = static_cast<int32_t>(DungeonId::ID::ZERO);
+    Global::Instance().SavePlayerSDAs(ended);
 }
 
 void PopupDeathMenu::TapCloseButton() {

@@ -6,6 +6,8 @@
 #include "engine/UiText.h"
 #include "game/maze/ui/HitSource.h"
 #include "game/maze/ui/PopupBase.h"
+#include "game/save/PlayerSaveData.h"
+#include "game/save/ShareData.h"
 
 class MazeCommands;
 class RoomCommands;
@@ -35,7 +37,9 @@ public:
     void TapAdButton();
     void TapBackCastleButton();
     void TapCloseButton();
-    void UpdateMaxClearFloorLevel();
+    // The game stops with the result up: the next start finds the dive over
+    // and its result recorded, as the castle button would leave them.
+    void SaveResultForNextStart() const;
     // Named on the result of a death: what dealt the last blow.
     void SetLastBlow(const HitSource& source) { mLastBlow = source; }
     float GetWaitCount() const { return mWaitCount; }
@@ -46,6 +50,10 @@ protected:
     bool SubIsAbleClose() override { return false; }
 
 private:
+    static void UpdateMaxClearFloorLevel(PlayerSaveData& psd);
+    // What the castle button records of the dive; returns why the castle is entered.
+    ShareData::GO_CASTLE_REASON RecordResult(PlayerSaveData& psd, ShareData& share) const;
+
     HitSource mLastBlow;
     float mWaitCount = 0.0f;
 };

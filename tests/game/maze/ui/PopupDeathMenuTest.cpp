@@ -172,3 +172,43 @@ TEST_F(PopupDeathMenuTest, BackKeyDoesNothingWhileAPopupIsOpen) {
 }
 
 }  // namespace
+
+TEST_F(PopupDeathMenuTest, AGameClosedOnAClearanceStartsAgainInTownWithItKept) {
+    Save().mDungeonFloorNum = 11;
+    Save().mDungeonGetCoin = 40;
+    Save().mMoney = 100;
+    OpenResult(PopupDeathMenu::TYPE::CLEAR, true);
+    Click(std::string(PANEL) + "BtnAd");
+    mPlatform->PushQuit();
+    Frames(1);
+    Global::DestroyInstance();  // the next start reads only the disk
+
+    EXPECT_EQ(Save().GetDungeonId(), DungeonId::ID::ZERO) << "no dive left to resume";
+    EXPECT_TRUE(Save().CheckClearDungeonFlg(DungeonId::ID::PLAIN));
+    EXPECT_EQ(Save().mMoney, 140);
+}
+
+TEST_F(PopupDeathMenuTest, AGameClosedOnADeathKeepsTheDeepestFloor) {
+    Save().mDungeonFloorNum = 7;
+    Save().mStatusHpNow = 0;
+    OpenResult(PopupDeathMenu::TYPE::DEATH, false);
+    mPlatform->PushQuit();
+    Frames(1);
+    Global::DestroyInstance();
+
+    EXPECT_EQ(Save().GetDungeonId(), DungeonId::ID::ZERO);
+    EXPECT_EQ(Save().GetClearRecord(DungeonId::ID::PLAIN), 7);
+}
+
+TEST_F(PopupDeathMenuTest, AClearanceGoesOnToTheCastleAsBeforeAfterTheFocusCameBack) {
+    Share().mFirstClearDungeon = DungeonId::ID::ZERO;
+    OpenResult(PopupDeathMenu::TYPE::CLEAR, false);
+    mPlatform->PushPause(true);
+    Frames(1);
+    mPlatform->PushPause(false);
+    Frames(1);
+    Click(std::string(PANEL) + "BtnCastle");
+    EXPECT_EQ(Share().mFirstClearDungeon, DungeonId::ID::PLAIN) << "still the first clearance";
+    EXPECT_EQ(Share().mGoCastleReason, ShareData::GO_CASTLE_REASON::CLEAR);
+    EXPECT_TRUE(Save().CheckClearDungeonFlg(DungeonId::ID::PLAIN));
+}
