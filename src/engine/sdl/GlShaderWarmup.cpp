@@ -10,9 +10,6 @@
 #include <vector>
 
 #if defined(__linux__)
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sched.h>
@@ -21,6 +18,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/sdl/EglOffscreen.h"
 #endif
 
 #include "engine/gl/GlFunctions.h"
@@ -56,119 +55,10 @@ const std::vector<std::vector<WarmupDraw>> kThreadDraws = {
     {WarmupDraw::FILTERED_PICTURE},
 };
 
-struct Egl {
-    PFNEGLGETPROCADDRESSPROC mGetProcAddress = nullptr;
-    PFNEGLGETPLATFORMDISPLAYPROC mGetPlatformDisplay = nullptr;
-    PFNEGLINITIALIZEPROC mInitialize = nullptr;
-    PFNEGLTERMINATEPROC mTerminate = nullptr;
-    PFNEGLBINDAPIPROC mBindApi = nullptr;
-    PFNEGLCHOOSECONFIGPROC mChooseConfig = nullptr;
-    PFNEGLGETCONFIGATTRIBPROC mGetConfigAttrib = nullptr;
-    PFNEGLCREATEPBUFFERSURFACEPROC mCreatePbufferSurface = nullptr;
-    PFNEGLCREATECONTEXTPROC mCreateContext = nullptr;
-    PFNEGLMAKECURRENTPROC mMakeCurrent = nullptr;
-    PFNEGLRELEASETHREADPROC mReleaseThread = nullptr;
-    EGLDisplay mDisplay = EGL_NO_DISPLAY;
-
-    template <typename F>
-    bool Find(F& function, const char* name) {
-        function = reinterpret_cast<F>(mGetProcAddress(name));
-        return function != nullptr;
-    }
-
-    bool Load() {
-        void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            return false;
-        }
-        mGetProcAddress =
-            reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(library, "eglGetProcAddress"));
-        return mGetProcAddress != nullptr && Find(mGetPlatformDisplay, "eglGetPlatformDisplay") &&
-               Find(mInitialize, "eglInitialize") && Find(mTerminate, "eglTerminate") &&
-               Find(mBindApi, "eglBindAPI") && Find(mChooseConfig, "eglChooseConfig") &&
-               Find(mGetConfigAttrib, "eglGetConfigAttrib") &&
-               Find(mCreatePbufferSurface, "eglCreatePbufferSurface") &&
-               Find(mCreateContext, "eglCreateContext") && Find(mMakeCurrent, "eglMakeCurrent") &&
-               Find(mReleaseThread, "eglReleaseThread");
-    }
-
-    bool Open() {
-        // Mesa's display without a window system: no display connection of its own.
-        mDisplay = mGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        EGLint major = 0;
-        EGLint minor = 0;
-        return mDisplay != EGL_NO_DISPLAY && mInitialize(mDisplay, &major, &minor) == EGL_TRUE &&
-               mBindApi(EGL_OPENGL_API) == EGL_TRUE;
-    }
-
-    EGLint Attrib(EGLConfig config, EGLint name) const {
-        EGLint value = -1;
-        mGetConfigAttrib(mDisplay, config, name, &value);
-        return value;
-    }
-
-    // Compiled code is kept per framebuffer format: take the one the
-    // window's GLX gets for its request (8-bit colour, no alpha, the
-    // deepest depth buffer, no stencil).
-    EGLConfig WindowLikeConfig() const {
-        const EGLint wanted[] = {EGL_SURFACE_TYPE,
-                                 EGL_PBUFFER_BIT,
-                                 EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_BIT,
-                                 EGL_RED_SIZE,
-                                 8,
-                                 EGL_GREEN_SIZE,
-                                 8,
-                                 EGL_BLUE_SIZE,
-                                 8,
-                                 EGL_DEPTH_SIZE,
-                                 24,
-                                 EGL_NONE};
-        EGLConfig configs[64];
-        EGLint count = 0;
-        if (mChooseConfig(mDisplay, wanted, configs, 64, &count) != EGL_TRUE) {
-            return nullptr;
-        }
-        EGLConfig best = nullptr;
-        EGLint bestDepth = 0;
-        for (EGLint i = 0; i < count; ++i) {
-            const EGLConfig c = configs[i];
-            if (Attrib(c, EGL_RED_SIZE) == 8 && Attrib(c, EGL_GREEN_SIZE) == 8 &&
-                Attrib(c, EGL_BLUE_SIZE) == 8 && Attrib(c, EGL_ALPHA_SIZE) == 0 &&
-                Attrib(c, EGL_STENCIL_SIZE) == 0 && Attrib(c, EGL_DEPTH_SIZE) > bestDepth) {
-                best = c;
-                bestDepth = Attrib(c, EGL_DEPTH_SIZE);
-            }
-        }
-        return best;
-    }
-};
-
-struct Target {
-    EGLSurface mSurface = EGL_NO_SURFACE;
-    EGLContext mContext = EGL_NO_CONTEXT;
-};
-
-bool MakeTarget(const Egl& egl, EGLConfig config, Target& target) {
-    const EGLint size[] = {EGL_WIDTH, GlWarmupDraws::TARGET_SIZE, EGL_HEIGHT,
-                           GlWarmupDraws::TARGET_SIZE, EGL_NONE};
-    // The window's context: OpenGL 3.3 core.
-    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION,
-                              3,
-                              EGL_CONTEXT_MINOR_VERSION,
-                              3,
-                              EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                              EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                              EGL_NONE};
-    target.mSurface = egl.mCreatePbufferSurface(egl.mDisplay, config, size);
-    target.mContext = egl.mCreateContext(egl.mDisplay, config, EGL_NO_CONTEXT, version);
-    return target.mSurface != EGL_NO_SURFACE && target.mContext != EGL_NO_CONTEXT;
-}
-
-Egl* gEgl = nullptr;  // the child's one EGL, for the entry point loader
+const EglOffscreen* gEgl = nullptr;  // the child's one display, for the entry point loader
 
 void* LoadEglProc(const char* name) {
-    return reinterpret_cast<void*>(gEgl->mGetProcAddress(name));
+    return gEgl->GetProc(name);
 }
 
 // Only the software rasteriser compiles slowly enough to be worth it.
@@ -196,54 +86,39 @@ std::string LoadedDriver() {
 // True when every kind was drawn, or when there is nothing to warm up for
 // this driver; `driver` names it.
 bool WarmUp(std::string& driver) {
-    Egl egl;
+    EglOffscreen egl;
     gEgl = &egl;
-    if (!egl.Load() || !egl.Open()) {
-        return false;
-    }
-    const EGLConfig config = egl.WindowLikeConfig();
-    if (config == nullptr) {
-        return false;
-    }
     // Entry points are the same for every context of the process: loaded
     // once, before the threads read them.
-    Target first;
+    EglOffscreen::Target first;
     std::string missing;
-    if (!MakeTarget(egl, config, first) ||
-        egl.mMakeCurrent(egl.mDisplay, first.mSurface, first.mSurface, first.mContext) !=
-            EGL_TRUE ||
-        !gl::LoadFunctions(LoadEglProc, missing)) {
+    if (!egl.Open() || !egl.MakeTarget(GlWarmupDraws::TARGET_SIZE, first) ||
+        !egl.MakeCurrent(first) || !gl::LoadFunctions(LoadEglProc, missing)) {
         return false;
     }
     driver = LoadedDriver();  // unloaded again when the display ends
     if (!IsSoftwareRasteriser()) {
         return true;
     }
-    egl.mMakeCurrent(egl.mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    egl.Release();
     std::vector<std::thread> threads;
     std::vector<char> drawn(kThreadDraws.size(), 0);
     for (size_t i = 0; i < kThreadDraws.size(); ++i) {
-        threads.emplace_back([&egl, &drawn, config, first, i] {
-            Target target = first;
-            // The API bound is the thread's own.
-            if ((i == 0 ||
-                 (egl.mBindApi(EGL_OPENGL_API) == EGL_TRUE && MakeTarget(egl, config, target))) &&
-                egl.mMakeCurrent(egl.mDisplay, target.mSurface, target.mSurface, target.mContext) ==
-                    EGL_TRUE) {
+        threads.emplace_back([&egl, &drawn, first, i] {
+            EglOffscreen::Target target = first;
+            if ((i == 0 || egl.MakeTarget(GlWarmupDraws::TARGET_SIZE, target)) &&
+                egl.MakeCurrent(target)) {
                 drawn[i] = 1;
                 for (const WarmupDraw kind : kThreadDraws[i]) {
                     drawn[i] &= GlWarmupDraws::Draw(kind, GlProfile::DESKTOP_CORE_33) > 0 ? 1 : 0;
                 }
-                egl.mMakeCurrent(egl.mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             }
-            egl.mReleaseThread();
+            egl.Release();
         });
     }
     for (std::thread& thread : threads) {
         thread.join();
     }
-    // Ends the driver's cache writes before the process does.
-    egl.mTerminate(egl.mDisplay);
     return std::find(drawn.begin(), drawn.end(), 0) == drawn.end();
 }
 
