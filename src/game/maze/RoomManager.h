@@ -170,6 +170,7 @@ private:
     void OpenEquipList(EquipPartId::ID part);
     int FloorLevel() const;
     bool IsSightCell(int x, int z) const;
+    bool IsMonsterInSight(const Monster& monster) const;
     void SetObjectsSeeThrough();
 
     static PlayerSaveData& PlayerSD();

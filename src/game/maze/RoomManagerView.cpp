@@ -1,5 +1,6 @@
 // The hero in view: what stands between the camera and the hero turns see-through.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -15,6 +16,26 @@
 bool RoomManager::IsSightCell(int x, int z) const {
     return std::find(mSightCells.begin(), mSightCells.end(), SightLine::Cell{x, z}) !=
            mSightCells.end();
+}
+
+// A boss is drawn two cells wide: standing beside the line of sight it still
+// covers it, unless the line passes there right by the hero, where a boss
+// beside him is fought rather than looked through.
+bool RoomManager::IsMonsterInSight(const Monster& monster) const {
+    const GridPositionData& pos = monster.GetGridPosition();
+    if (!monster.IsBoss()) {
+        return IsSightCell(pos.mPosX, pos.mPosZ);
+    }
+    const GridPositionData& hero = PLAYER->GetGridPosition();
+    return std::any_of(mSightCells.begin(), mSightCells.end(),
+                       [&](const SightLine::Cell& c) {
+                           const bool byBoss = std::abs(c.first - pos.mPosX) <= 1 &&
+                                               std::abs(c.second - pos.mPosZ) <= 1;
+                           const bool byHero = std::abs(c.first - hero.mPosX) <= 1 &&
+                                               std::abs(c.second - hero.mPosZ) <= 1;
+                           return byBoss && !byHero;
+                       }) ||
+           IsSightCell(pos.mPosX, pos.mPosZ);
 }
 
 void RoomManager::KeepHeroInView() {
@@ -35,10 +56,9 @@ void RoomManager::KeepHeroInView() {
 void RoomManager::SetObjectsSeeThrough() {
     if (MONSTER_MANAGER != nullptr) {
         for (Monster* monster : MONSTER_MANAGER->GetEnableMonsterList()) {
-            const GridPositionData& pos = monster->GetGridPosition();
             ActorModelUtil::SetOpacity(
                 monster->GetBodyGroup(),
-                IsSightCell(pos.mPosX, pos.mPosZ) ? ActorModelUtil::SEE_THROUGH_OPACITY : 1.0f);
+                IsMonsterInSight(*monster) ? ActorModelUtil::SEE_THROUGH_OPACITY : 1.0f);
         }
     }
     if (TRAP_MANAGER != nullptr) {
