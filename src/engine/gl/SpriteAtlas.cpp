@@ -34,7 +34,7 @@ void SpriteAtlas::Clear() {
 SpriteAtlas::Page& SpriteAtlas::AddPage(int size) {
     Page page;
     page.mSize = size;
-    page.mPixels.assign(static_cast<size_t>(size * size * 4), 0);
+    page.mPixels.resize(static_cast<size_t>(size * size * 4));
     page.mPacker = ShelfPacker(size);
     page.mDirtyTop = 0;
     page.mDirtyBottom = size;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ZeroedAllocator.h"
 #include "engine/gl/GlFunctions.h"
 #include "engine/gl/ShelfPacker.h"
 
@@ -76,7 +77,8 @@ public:
 private:
     struct Page {
         int mSize = 0;
-        std::vector<uint8_t> mPixels;  // RGBA
+        // RGBA; a new page is mostly empty, so its zeroes come untouched.
+        std::vector<uint8_t, ZeroedAllocator<uint8_t>> mPixels;
         ShelfPacker mPacker{0};
         GLuint mTexture = 0;
         int mDirtyTop = 0;
