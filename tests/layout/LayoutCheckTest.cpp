@@ -98,6 +98,7 @@ TEST_P(LayoutCheckTest, NothingOverflowsOrOverlaps) {
     driver.Reset(english);
     state.mEnter(driver);
     screens::LayoutInspector inspector(*mEngine, MeasureInk);
+    inspector.AllowMixedWidthText(state.mMixedWidthText);
     std::string report;
     for (const std::string& fault :
          inspector.Inspect(state.mHeroMayHide, driver.GetHeroHiddenShare())) {

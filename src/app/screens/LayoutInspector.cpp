@@ -260,7 +260,7 @@ void LayoutInspector::CheckTexts(const std::vector<Piece>& pieces,
             out.push_back("text overflows its box: " + p.Name() + " ink " + Describe(*p.mInk) +
                           " box " + Describe(p.mScreen));
         }
-        if (MixesHalfWidthWords(text.mText)) {
+        if (!mMixedWidthAllowed && MixesHalfWidthWords(text.mText)) {
             out.push_back("half-width letters drawn small among full-width text: " + p.Name());
         }
         const Rect2 screen{{-EDGE_TOLERANCE, -EDGE_TOLERANCE},

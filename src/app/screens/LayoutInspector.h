@@ -37,6 +37,8 @@ public:
     // One line per fault on the screen as it was last laid out.
     std::vector<std::string> Inspect(bool heroMayHide = false,
                                      float heroHiddenShare = HERO_HIDDEN_SHARE);
+    // For a state whose fixed texts mix widths on a line by themselves.
+    void AllowMixedWidthText(bool allow) { mMixedWidthAllowed = allow; }
 
 private:
     struct Piece;
@@ -53,6 +55,7 @@ private:
     engine::Engine& mEngine;
     TextMeasure mMeasure;
     engine::Vec2 mScreen;
+    bool mMixedWidthAllowed = false;
 };
 
 // "Canvas/Panel/BtnOk": where an object sits, for messages.

@@ -21,6 +21,7 @@
 #include "game/town/BlacksmithMenu.h"
 #include "game/town/CastleSceneManager.h"
 #include "game/town/FieldSceneManager.h"
+#include "game/town/TitleSceneManager.h"
 
 namespace screens {
 
@@ -291,6 +292,21 @@ std::vector<ScreenState> Build() {
          [](ScreenDriver& d) {
              d.Start("TitleScene");
              d.Seconds(1.5f);
+         }},
+        {"title_credit",
+         [](ScreenDriver& d) {
+             d.Start("TitleScene");
+             d.Seconds(1.5f);
+             d.Tap("BtnCredit");
+             Settle(d);
+         },
+         false, true},
+        {"title_quit_question",
+         [](ScreenDriver& d) {
+             d.Start("TitleScene");
+             d.Seconds(1.5f);
+             d.FindComponent<TitleSceneManager>()->OpenQuitConfirm();
+             Settle(d);
          }},
         Town("field", "FieldScene", nullptr),
         Town("field_dungeon", "FieldScene",

@@ -14,6 +14,8 @@ struct ScreenState {
     std::function<void(ScreenDriver&)> mEnter;
     // A large window or a result over the whole view may hide the hero.
     bool mHeroMayHide = false;
+    // The rules' own words put half-width letters in Japanese lines (the credits' roles).
+    bool mMixedWidthText = false;
 };
 
 // Every scene with every window, popup and message it can open.

@@ -24,9 +24,11 @@ void BuildCreditPanel(TitleSceneManager* manager, SceneObject* canvas) {
     auto* close = panel->AddComponent<engine::UiButton>();
     close->mOnClick = [manager] { manager->CloseCredit(); };
     close->mBackButton = true;
-    TownLayout::CreatePanel("CreditFrame", panel, CENTER, {0, 0}, {640, 900});
-    manager->TXT_CREDIT = TownLayout::CreateLabel("TxtCredit", panel, CENTER, {0, 0}, {600, 860},
-                                                  UiStyle::SMALL_SIZE);
+    engine::UiImage* frame =
+        TownLayout::CreatePanel("CreditFrame", panel, CENTER, {0, 0}, {640, 900});
+    UiStyle::FillInside(frame);  // it stands over the title's own words
+    manager->TXT_CREDIT = TownLayout::CreateLabel("TxtCredit", frame->GetSceneObject(), CENTER,
+                                                  {0, 0}, {600, 860}, UiStyle::SMALL_SIZE);
     manager->TXT_CREDIT->mLineSpacing = 1.2f;
     manager->CREDIT_PANEL = panel;
     panel->SetActive(false);
