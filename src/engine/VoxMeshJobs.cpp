@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/BackgroundPriority.h"
 #include "engine/UsableCores.h"
 
 namespace engine {
@@ -46,11 +47,20 @@ std::vector<VoxMesh> VoxMeshJobs::BuildAll(const std::vector<const VoxModel*>& m
 }
 
 std::future<std::vector<VoxMesh>> VoxMeshJobs::Start(std::vector<const VoxModel*> models,
-                                                     size_t maxHelpers) {
-    // Without threads the meshes are built when they are waited for.
-    return std::async(
-        HasThreads() ? std::launch::async : std::launch::deferred,
-        [models = std::move(models), maxHelpers] { return BuildAll(models, maxHelpers); });
+                                                     size_t maxHelpers, Need need) {
+    // Without threads the meshes are built when they are waited for, on the
+    // waiting thread, whose priority stays as it is.
+    if (!HasThreads()) {
+        return std::async(std::launch::deferred, [models = std::move(models), maxHelpers] {
+            return BuildAll(models, maxHelpers);
+        });
+    }
+    return std::async(std::launch::async, [models = std::move(models), maxHelpers, need] {
+        if (need == Need::AHEAD) {
+            MoveThisThreadToBackground();
+        }
+        return BuildAll(models, maxHelpers);
+    });
 }
 
 }  // namespace engine

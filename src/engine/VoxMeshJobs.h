@@ -25,10 +25,14 @@ public:
     // One mesh per model, in the models' order, on the caller and up to `maxHelpers` threads.
     static std::vector<VoxMesh> BuildAll(const std::vector<const VoxModel*>& models,
                                          size_t maxHelpers = kMaxHelpers);
+    // How soon the meshes are needed: by the frame being drawn, or later
+    // (meshing ahead runs behind the frames' threads).
+    enum class Need { NOW, AHEAD };
     // BuildAll on a helper thread, so the caller can do other work meanwhile;
     // the models must outlive the result's wait.
     static std::future<std::vector<VoxMesh>> Start(std::vector<const VoxModel*> models,
-                                                   size_t maxHelpers = kMaxHelpers);
+                                                   size_t maxHelpers = kMaxHelpers,
+                                                   Need need = Need::NOW);
 };
 
 }  // namespace engine

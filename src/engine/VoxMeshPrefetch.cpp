@@ -73,8 +73,9 @@ void VoxMeshPrefetch::Step(const ModelList& upcoming,
         models.push_back(model.get());
     }
     mBatch = std::move(next);
-    // The helper alone: the frames drawn meanwhile need the other cores.
-    mMeshing = VoxMeshJobs::Start(std::move(models), 0);
+    // The helper alone, behind the frames' threads: the frames drawn
+    // meanwhile need the cores first.
+    mMeshing = VoxMeshJobs::Start(std::move(models), 0, VoxMeshJobs::Need::AHEAD);
 }
 
 std::optional<VoxMesh> VoxMeshPrefetch::Take(const VoxModel& model) {

@@ -36,16 +36,25 @@ bool Same(const VoxMesh& a, const VoxMesh& b) {
                        a.mVertices.size() * sizeof(a.mVertices[0])) == 0;
 }
 
-// Both ways: waited for at once, and started while the caller goes on.
-std::vector<VoxMesh> Mesh(bool started, const std::vector<const VoxModel*>& models) {
-    return started ? engine::VoxMeshJobs::Start(models).get()
-                   : engine::VoxMeshJobs::BuildAll(models);
+enum class Way { BUILT, STARTED, STARTED_AHEAD };
+
+// Waited for at once, started while the caller goes on, or started as work ahead.
+std::vector<VoxMesh> Mesh(Way way, const std::vector<const VoxModel*>& models) {
+    switch (way) {
+        case Way::BUILT:
+            return engine::VoxMeshJobs::BuildAll(models);
+        case Way::STARTED:
+            return engine::VoxMeshJobs::Start(models).get();
+        case Way::STARTED_AHEAD:
+            return engine::VoxMeshJobs::Start(models, 0, engine::VoxMeshJobs::Need::AHEAD).get();
+    }
+    return {};
 }
 
 TEST(VoxMeshJobsTest, EveryModelGetsItsOwnMeshInTheModelsOrder) {
-    for (const bool started : {false, true}) {
+    for (const Way way : {Way::BUILT, Way::STARTED, Way::STARTED_AHEAD}) {
         for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{40}}) {
-            SCOPED_TRACE(::testing::Message() << (started ? "started, " : "built, ") << count);
+            SCOPED_TRACE(::testing::Message() << "way " << static_cast<int>(way) << ", " << count);
             std::vector<VoxModel> models;
             for (size_t i = 0; i < count; ++i) {
                 models.push_back(MakeModel(2 + static_cast<int>(i % 9), static_cast<int>(i)));
@@ -54,7 +63,7 @@ TEST(VoxMeshJobsTest, EveryModelGetsItsOwnMeshInTheModelsOrder) {
             for (const VoxModel& model : models) {
                 pointers.push_back(&model);
             }
-            const std::vector<VoxMesh> meshes = Mesh(started, pointers);
+            const std::vector<VoxMesh> meshes = Mesh(way, pointers);
             ASSERT_EQ(meshes.size(), count);
             for (size_t i = 0; i < count; ++i) {
                 EXPECT_TRUE(Same(meshes[i], engine::VoxMesher::Build(models[i]))) << "model " << i;
