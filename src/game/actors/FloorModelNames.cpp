@@ -1,10 +1,13 @@
 #include "game/actors/FloorModelNames.h"
 
+#include <algorithm>
 #include <array>
 
+#include "game/actors/Effect.h"
 #include "game/actors/FloorBlock.h"
 #include "game/actors/Monster.h"
 #include "game/actors/Trap.h"
+#include "game/data/AttackParamMaster.h"
 #include "game/data/DungeonParamData.h"
 #include "game/data/MonsterParamMaster.h"
 #include "game/ids/BlockId.h"
@@ -22,6 +25,18 @@ void AddMonster(std::vector<std::string>& names, MonsterId::ID id) {
         std::string(Monster::MODEL_FOLDER) + MonsterParamMaster::GetParam(id).mNameFile;
     names.push_back(path + "1");
     names.push_back(path + "2");
+}
+
+// The floor's usual monsters, the rare ones and the boss on its floor.
+std::vector<MonsterId::ID> MonstersOf(const DungeonParamData& dungeon, int floorNum) {
+    const auto usual = EncountMaster::GetMonstersOfFloor(dungeon.mDungeonId, floorNum);
+    std::vector<MonsterId::ID> monsters(usual.begin(), usual.end());
+    monsters.insert(monsters.end(), kRareMonsters.begin(), kRareMonsters.end());
+    if (dungeon.mBoss != MonsterId::ID::ZERO &&
+        floorNum == EncountMaster::GetLastFloorNum(dungeon.mDungeonId) + 1) {
+        monsters.push_back(dungeon.mBoss);
+    }
+    return monsters;
 }
 
 }  // namespace
@@ -47,21 +62,36 @@ std::vector<std::string> FloorModelNames::Of(const DungeonParamData& dungeon, in
     }
     names.push_back(std::string(FloorBlock::BLOCK_FOLDER) +
                     BlockId::GetSeeThroughFileName(floorType, BlockId::ID::WALLHALF));
-    for (const MonsterId::ID monster :
-         EncountMaster::GetMonstersOfFloor(dungeon.mDungeonId, floorNum)) {
+    names.push_back(RED_CONE_MODEL);
+    names.push_back(ATK_RANGE_MODEL);
+    for (const MonsterId::ID monster : MonstersOf(dungeon, floorNum)) {
         AddMonster(names, monster);
-    }
-    for (const MonsterId::ID monster : kRareMonsters) {
-        AddMonster(names, monster);
-    }
-    if (dungeon.mBoss != MonsterId::ID::ZERO &&
-        floorNum == EncountMaster::GetLastFloorNum(dungeon.mDungeonId) + 1) {
-        AddMonster(names, dungeon.mBoss);
     }
     for (int trap = static_cast<int>(TrapId::ID::COIN); trap < static_cast<int>(TrapId::ID::NUM);
          ++trap) {
         names.push_back(std::string(Trap::MODEL_FOLDER) +
                         TrapId::GetFileName(static_cast<TrapId::ID>(trap)));
+    }
+    return names;
+}
+
+std::vector<std::string> FloorModelNames::EffectsOf(const DungeonParamData& dungeon, int floorNum,
+                                                    const std::vector<EffectId::ID>& heroEffects) {
+    std::vector<EffectId::ID> effects = heroEffects;
+    for (const MonsterId::ID monster : MonstersOf(dungeon, floorNum)) {
+        effects.push_back(
+            AttackParamMaster::GetParam(MonsterParamMaster::GetParam(monster).mNormalAttack)
+                .mEffect);
+    }
+    effects.push_back(EffectId::ID::POISON);
+    std::vector<std::string> names;
+    for (const EffectId::ID effect : effects) {
+        for (int count = 0; count < Effect::FRAME_NUM; ++count) {
+            std::string path = Effect::GetFramePath(Effect::GetFrameIndex(effect, count));
+            if (!path.empty() && std::find(names.begin(), names.end(), path) == names.end()) {
+                names.push_back(std::move(path));
+            }
+        }
     }
     return names;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Behaviour.h"
+#include "game/actors/FloorModelNames.h"
 
 namespace engine {
 class SceneObject;
@@ -14,8 +15,8 @@ public:
     static constexpr float ROTATE_SPEED = 180.0f;
     static constexpr int ATK_RANGE_NUM = 4;
     static constexpr float MODEL_SCALE = 0.25f;
-    static constexpr const char* RED_CONE_MODEL_PATH = "Voxels/Marker/red_cone";
-    static constexpr const char* ATK_RANGE_MODEL_PATH = "Voxels/Marker/atk_range";
+    static constexpr const char* RED_CONE_MODEL_PATH = FloorModelNames::RED_CONE_MODEL;
+    static constexpr const char* ATK_RANGE_MODEL_PATH = FloorModelNames::ATK_RANGE_MODEL;
 
     engine::SceneObject* RED_CONE = nullptr;
     engine::SceneObject* ATK_RANGE_GROUP = nullptr;

@@ -109,9 +109,16 @@ void RoomManager::InitRoom(int floorNum) {
         PutEntranceTreasure();
     }
     AnnounceFloor(bossFloor, floorNum);
-    // Prepared while this floor is played, so the stairs show the next one without a wait.
-    engine::Engine::Get().GetUpcomingModels().Expect(
-        FloorModelNames::Of(*mDungeonParam, floorNum + 1, save.mDungeonSeed));
+    // Prepared while this floor is played: first its fight's effects, then
+    // the next floor, so a first blow and the stairs show without a wait.
+    const PlayerStatusData& hero = PLAYER->GetData();
+    std::vector<std::string> upcoming = FloorModelNames::EffectsOf(
+        *mDungeonParam, floorNum,
+        {hero.mNormalAttackParam->mEffect, hero.mChargeAttackParam->mEffect});
+    const std::vector<std::string> nextFloor =
+        FloorModelNames::Of(*mDungeonParam, floorNum + 1, save.mDungeonSeed);
+    upcoming.insert(upcoming.end(), nextFloor.begin(), nextFloor.end());
+    engine::Engine::Get().GetUpcomingModels().Expect(std::move(upcoming));
 }
 
 void RoomManager::DecideFloorType(int floorNum, int dungeonSeed) {

@@ -14,7 +14,9 @@
 #include "engine/ModelRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/UpcomingModels.h"
+#include "game/actors/Effect.h"
 #include "game/data/DungeonParamMaster.h"
+#include "game/maze/Marker.h"
 #include "game/rules/EncountMaster.h"
 
 namespace {
@@ -41,6 +43,18 @@ protected:
             }
         }
         return shown;
+    }
+    // Every model the built floor named for the renderer to prepare.
+    std::set<const engine::VoxModel*> NamedAhead() {
+        engine::UpcomingModels& upcoming = mEngine->GetUpcomingModels();
+        while (upcoming.HasPending()) {
+            upcoming.LoadSome(8);
+        }
+        std::set<const engine::VoxModel*> named;
+        for (const auto& model : upcoming.GetLoaded()) {
+            named.insert(model.get());
+        }
+        return named;
     }
     std::set<const engine::VoxModel*> Loaded(const std::vector<std::string>& names) {
         std::set<const engine::VoxModel*> models;
@@ -92,27 +106,55 @@ INSTANTIATE_TEST_SUITE_P(Themes, FloorModelNamesOfFloorTest, ::testing::ValuesIn
                                                    : std::string("BossFloor"));
                          });
 
-TEST_F(FloorModelNamesTest, AFloorNamesTheNextOneAsItsModelsToPrepare) {
+TEST_F(FloorModelNamesTest, AFloorNamesItsFightsEffectsAndTheNextFloorAsItsModelsToPrepare) {
     Enter(DungeonId::ID::CAVE, 1);
     const DungeonParamData& param = DungeonParamMaster::GetParam(DungeonId::ID::CAVE);
-    engine::UpcomingModels& upcoming = mEngine->GetUpcomingModels();
-    while (upcoming.HasPending()) {
-        upcoming.LoadSome(8);
-    }
-    std::set<const engine::VoxModel*> expected =
+    const PlayerStatusData& hero = Hero().GetData();
+    std::set<const engine::VoxModel*> expected = Loaded(FloorModelNames::EffectsOf(
+        param, 1, {hero.mNormalAttackParam->mEffect, hero.mChargeAttackParam->mEffect}));
+    const std::set<const engine::VoxModel*> nextFloor =
         Loaded(FloorModelNames::Of(param, 2, Save().mDungeonSeed));
-    std::set<const engine::VoxModel*> got;
-    for (const auto& model : upcoming.GetLoaded()) {
-        got.insert(model.get());
+    expected.insert(nextFloor.begin(), nextFloor.end());
+    EXPECT_EQ(NamedAhead(), expected);
+}
+
+// The first blow of a fight, either way round, and the hero's charged attack
+// show models already prepared; so do the hero's markers.
+TEST_P(FloorModelNamesOfFloorTest, EveryEffectAFightOnTheFloorShowsAndTheMarkersWereNamed) {
+    const DungeonId::ID dungeon = GetParam().mDungeon;
+    const int floor =
+        GetParam().mFloor >= 0 ? GetParam().mFloor : EncountMaster::GetLastFloorNum(dungeon) + 1;
+    Enter(dungeon, floor);
+    std::vector<EffectId::ID> effects = {Hero().GetData().mNormalAttackParam->mEffect,
+                                         Hero().GetData().mChargeAttackParam->mEffect,
+                                         EffectId::ID::POISON};
+    for (const Monster* monster : Monsters().GetEnableMonsterList()) {
+        effects.push_back(monster->GetData().mNormalAttackParam->mEffect);
     }
-    EXPECT_EQ(got, expected);
+    const std::set<const engine::VoxModel*> named = NamedAhead();
+    for (const EffectId::ID effect : effects) {
+        for (int count = 0; count < Effect::FRAME_NUM; ++count) {
+            const std::string path = Effect::GetFramePath(Effect::GetFrameIndex(effect, count));
+            EXPECT_TRUE(named.count(mEngine->GetResources().LoadModel(path).get()) != 0)
+                << path << " was not named ahead";
+        }
+    }
+    const std::set<const engine::VoxModel*> floorNames = Loaded(
+        FloorModelNames::Of(DungeonParamMaster::GetParam(dungeon), floor, Save().mDungeonSeed));
+    for (const std::string path : {Marker::RED_CONE_MODEL_PATH, Marker::ATK_RANGE_MODEL_PATH}) {
+        EXPECT_TRUE(floorNames.count(mEngine->GetResources().LoadModel(path).get()) != 0) << path;
+    }
 }
 
 TEST(FloorModelNamesFilesTest, EveryNameIsAGeneratedModel) {
     for (const DungeonId::ID dungeon : kThemes) {
         const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
         for (int floor = 0; floor <= EncountMaster::GetLastFloorNum(dungeon) + 1; ++floor) {
-            for (const std::string& name : FloorModelNames::Of(param, floor, 1234)) {
+            std::vector<std::string> names = FloorModelNames::Of(param, floor, 1234);
+            const std::vector<std::string> effects = FloorModelNames::EffectsOf(
+                param, floor, {EffectId::ID::SLASH_NORMAL, EffectId::ID::DARK_BLADE});
+            names.insert(names.end(), effects.begin(), effects.end());
+            for (const std::string& name : names) {
                 EXPECT_TRUE(std::filesystem::is_regular_file(TestAssetDir() + "/" + name + ".vox"))
                     << name;
             }
