@@ -67,37 +67,52 @@ bool IsSoftwareRasteriser() {
     return renderer != nullptr && std::strstr(renderer, "llvmpipe") != nullptr;
 }
 
-// The GL driver EGL loaded, by its file.
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The file that stands for the GL the child found: Mesa's driver, else the
+// EGL vendor's library, else EGL itself.
 std::string LoadedDriver() {
-    std::string driver;
+    struct Found {
+        std::string mDriver;
+        std::string mVendor;
+        std::string mEgl;
+    } found;
     dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* found) {
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& f = *static_cast<Found*>(data);
             const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_dri.so") == 0) {
-                *static_cast<std::string*>(found) = name;
-                return 1;
+            const std::string file = name.substr(name.find_last_of('/') + 1);
+            if (EndsWith(file, "_dri.so")) {
+                f.mDriver = name;
+            } else if (file.rfind("libEGL_", 0) == 0) {
+                f.mVendor = name;
+            } else if (file.rfind("libEGL.so", 0) == 0) {
+                f.mEgl = name;
             }
             return 0;
         },
-        &driver);
-    return driver;
+        &found);
+    return !found.mDriver.empty() ? found.mDriver
+                                  : (!found.mVendor.empty() ? found.mVendor : found.mEgl);
 }
 
-// True when every kind was drawn, or when there is nothing to warm up for
-// this driver; `driver` names it.
+// True when every kind was drawn, or when this GL has nothing to warm up
+// (not Mesa's software rasteriser, no off-screen OpenGL 3.3); `driver` names
+// the GL found.
 bool WarmUp(std::string& driver) {
     EglOffscreen egl;
     gEgl = &egl;
+    const bool opened = egl.Open();
+    driver = LoadedDriver();  // unloaded again when the display ends
     // Entry points are the same for every context of the process: loaded
     // once, before the threads read them.
     EglOffscreen::Target first;
     std::string missing;
-    if (!egl.Open() || !egl.MakeTarget(GlWarmupDraws::TARGET_SIZE, first) ||
-        !egl.MakeCurrent(first) || !gl::LoadFunctions(LoadEglProc, missing)) {
-        return false;
-    }
-    driver = LoadedDriver();  // unloaded again when the display ends
-    if (!IsSoftwareRasteriser()) {
+    if (!opened || !egl.MakeTarget(GlWarmupDraws::TARGET_SIZE, first) || !egl.MakeCurrent(first) ||
+        !gl::LoadFunctions(LoadEglProc, missing) || !IsSoftwareRasteriser()) {
         return true;
     }
     egl.Release();

@@ -18,7 +18,8 @@ namespace engine {
 // own. Nothing waits for it: it may finish too late to help, never to harm.
 // Started only where it can pay (see IsWorthStarting); the child gives up
 // quietly without Mesa's EGL or when the driver is not that rasteriser, and
-// marks the cache when done (ShaderCacheMark).
+// marks the cache when done, or when this GL has nothing to warm up, so that
+// later starts do not fork again (ShaderCacheMark).
 class GlShaderWarmup {
 public:
     struct Conditions {
