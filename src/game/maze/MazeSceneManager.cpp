@@ -112,6 +112,12 @@ void MazeSceneManager::DoPreTap() {
     }
 }
 
+void MazeSceneManager::CancelCharge() {
+    if (ROOM_MANAGER != nullptr) {
+        ROOM_MANAGER->CancelCharge();
+    }
+}
+
 void MazeSceneManager::GoNextFloor() {
     ChangeState(STATE::GO_NEXT_FLOOR);
 }

@@ -43,6 +43,7 @@ public:
 
     void DoInput(DirectionId::ID dir) override;
     void DoPreTap() override;
+    void CancelCharge() override;
     void GoNextFloor() override;
     void EnterFloor(int floorNum);
     // The M key, a gamepad's Back or X: the map window opens or closes.

@@ -91,6 +91,8 @@ public:
     void UpdateRoom(float deltaTime);
     void InputKey(DirectionId::ID dir);
     void InputPreTap();
+    // Ends a charge without the input that would let it go.
+    void CancelCharge();
     bool DoPlayerTapAction(bool reverse);
     // Widened: a damaged level from the save can make the cost any size.
     bool UsePlayersStamina(int64_t value);

@@ -152,6 +152,10 @@ void RoomManager::InputKey(DirectionId::ID dir) {
             HandleInput(dir);
         }
     }
+    CancelCharge();
+}
+
+void RoomManager::CancelCharge() {
     if (PLAYER->IsCharged() && MARKER != nullptr) {
         MARKER->SetAttackRangeEnableFlg(false, 0);
     }

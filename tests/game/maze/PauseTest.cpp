@@ -116,3 +116,29 @@ TEST_F(PauseTest, TheWindowComingBackKeepsThePlayersOwnPause) {
     Key(engine::KeyCode::P);
     EXPECT_FALSE(mEngine->IsTimeStopped());
 }
+
+// The window system lifts the held keys as the window loses the focus.
+TEST_F(PauseTest, LosingTheWindowMidChargeLetsNoBlowGo) {
+    for (bool focusLost : {false, true}) {
+        EnterMaze();
+        ClearMonsters();
+        ASSERT_TRUE(FaceFreeCell());
+        const int stamina = Save().mStatusStaminaNow;
+        mPlatform->PushKey(engine::KeyCode::SPACE, true);
+        Seconds(1.0f);
+        ASSERT_TRUE(Hero().IsCharged());
+        mPlatform->PushKey(engine::KeyCode::SPACE, false);
+        if (focusLost) {
+            mPlatform->PushPause(true);
+        }
+        Frames(1);
+        mPlatform->PushPause(false);
+        Seconds(1.0f);
+        EXPECT_FALSE(Hero().IsCharging());
+        if (focusLost) {
+            EXPECT_EQ(Save().mStatusStaminaNow, stamina) << "no charged blow";
+        } else {
+            EXPECT_LT(Save().mStatusStaminaNow, stamina) << "the player's own release";
+        }
+    }
+}

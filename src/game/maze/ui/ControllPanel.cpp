@@ -56,6 +56,17 @@ void ControllPanel::Update(float deltaTime) {
     }
 }
 
+// A window losing the focus lifts the keys held in it: that is not the
+// player letting a charged blow go.
+void ControllPanel::OnApplicationPause(bool paused) {
+    if (paused && mKeyHoldFlg) {
+        mKeyHoldFlg = false;
+        if (MAZE_SCENE_MANAGER != nullptr) {
+            MAZE_SCENE_MANAGER->CancelCharge();
+        }
+    }
+}
+
 // The desktop keys make the same calls as the touches: forward is a touch
 // held while the key is down and released without a swipe.
 void ControllPanel::HandleKeys() {

@@ -35,6 +35,7 @@ public:
 
     void Start() override;
     void Update(float deltaTime) override;
+    void OnApplicationPause(bool paused) override;
 
     void PointerDown(const engine::UiPointerEvent& data);
     void PointerDrag(const engine::UiPointerEvent& data);

@@ -8,6 +8,7 @@ class MazeCommands {
 public:
     virtual void DoInput(DirectionId::ID dir) = 0;
     virtual void DoPreTap() = 0;
+    virtual void CancelCharge() = 0;
     virtual void GoNextFloor() = 0;
     virtual void DoWarpFloor5() = 0;
     virtual void GetDebugMoney() = 0;
