@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "TestPaths.h"
+#include "HeadlessGame.h"
 #include "app/screens/HeroSight.h"
 #include "app/screens/LayoutInspector.h"
 #include "app/screens/ScreenDriver.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/headless/HeadlessPlatform.h"
-#include "game/GameScenes.h"
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterManager.h"
 #include "game/actors/Player.h"
@@ -48,30 +44,13 @@ void PrintTo(const BossFloor& floor, std::ostream* out) {
     *out << floor.mName;
 }
 
-class BossSightTest : public ::testing::TestWithParam<BossFloor> {
+class BossSightTest : public ::testing::TestWithParam<BossFloor>, protected HeadlessGame {
 protected:
     void SetUp() override {
-        mDataDir = std::filesystem::path(::testing::TempDir()) /
-                   ("gorvane_boss_sight_" + std::string(GetParam().mName));
-        std::filesystem::remove_all(mDataDir);
-        std::filesystem::create_directories(mDataDir);
-        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
+        StartGame("gorvane_boss_sight_" + std::string(GetParam().mName));
         mPlatform->SetScreenSize({720.0f, 1280.0f});
-        mEngine = std::make_unique<engine::Engine>(*mPlatform);
-        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
-        GameScenes::RegisterAll(mEngine->GetScenes());
     }
-    // As LayoutCheckTest: the last save lands before the files go.
-    void TearDown() override {
-        Global::DestroyInstance();
-        mEngine.reset();
-        mPlatform.reset();
-        std::filesystem::remove_all(mDataDir);
-    }
-
-    std::filesystem::path mDataDir;
-    std::unique_ptr<engine::HeadlessPlatform> mPlatform;
-    std::unique_ptr<engine::Engine> mEngine;
+    void TearDown() override { StopGame(); }
 };
 
 }  // namespace

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
 
-#include "TestPaths.h"
+#include "HeadlessGame.h"
 #include "app/screens/LayoutInspector.h"
 #include "app/screens/ScreenCatalogue.h"
 #include "app/screens/ScreenDriver.h"
-#include "engine/Engine.h"
 #include "engine/gl/GlyphSource.h"
 #include "engine/gl/TextLayout.h"
-#include "engine/headless/HeadlessPlatform.h"
-#include "game/GameScenes.h"
-#include "game/save/Global.h"
 
 namespace {
 
@@ -64,30 +59,14 @@ std::optional<engine::Rect2> MeasureInk(const engine::UiText& text, const engine
 
 using Case = std::tuple<size_t, bool, size_t>;  // state, English, shape
 
-class LayoutCheckTest : public ::testing::TestWithParam<Case> {
+class LayoutCheckTest : public ::testing::TestWithParam<Case>, protected HeadlessGame {
 protected:
     void SetUp() override {
         ASSERT_GT(Glyphs().GetFontCount(), 0u) << "no interface font";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mDataDir = std::filesystem::path(::testing::TempDir()) /
-                   ("gorvane_layout_" + std::string(info->name()));
-        std::filesystem::remove_all(mDataDir);
-        std::filesystem::create_directories(mDataDir);
-        mPlatform = std::make_unique<engine::HeadlessPlatform>(mDataDir.string());
-        mEngine = std::make_unique<engine::Engine>(*mPlatform);
-        mEngine->GetResources().SetSearchFolders({TestAssetDir()});
-        GameScenes::RegisterAll(mEngine->GetScenes());
+        StartGame("gorvane_layout_" + std::string(info->name()));
     }
-    void TearDown() override {
-        Global::DestroyInstance();  // its last save lands before the files go
-        mEngine.reset();
-        mPlatform.reset();
-        std::filesystem::remove_all(mDataDir);
-    }
-
-    std::filesystem::path mDataDir;
-    std::unique_ptr<engine::HeadlessPlatform> mPlatform;
-    std::unique_ptr<engine::Engine> mEngine;
+    void TearDown() override { StopGame(); }
 };
 
 TEST_P(LayoutCheckTest, NothingOverflowsOrOverlaps) {
