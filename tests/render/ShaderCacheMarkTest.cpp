@@ -52,51 +52,46 @@ protected:
                   ("gorvane_mark_" + std::to_string(::getpid()));
         std::filesystem::remove_all(mFolder);
         std::filesystem::create_directories(mFolder);
-        mProgram = (mFolder / "program").string();
         mDriver = (mFolder / "driver_dri.so").string();
-        Replace(mProgram);
         Replace(mDriver);
     }
     void TearDown() override { std::filesystem::remove_all(mFolder); }
 
-    // A new file under the old name, as a rebuild or an upgrade leaves it.
+    // A new file under the old name, as an upgrade leaves it.
     static void Replace(const std::string& path) {
         std::filesystem::remove(path);
         std::ofstream(path) << "new build";
     }
 
     std::filesystem::path mFolder;
-    std::string mProgram;
     std::string mDriver;
 };
 
-TEST_F(ShaderCacheMarkTest, MatchesOnlyTheProgramAndDriverItWasWrittenFor) {
+TEST_F(ShaderCacheMarkTest, MatchesOnlyTheShadersAndDriverItWasWrittenFor) {
     const ShaderCacheMark mark(mFolder.string());
-    EXPECT_FALSE(mark.Matches(mProgram));
-    ASSERT_TRUE(mark.Write(mProgram, mDriver));
-    EXPECT_TRUE(mark.Matches(mProgram));
-    EXPECT_FALSE(mark.Matches(mDriver));
+    EXPECT_FALSE(mark.Matches("5eed"));
+    ASSERT_TRUE(mark.Write("5eed", mDriver));
+    EXPECT_TRUE(mark.Matches("5eed"));
+    EXPECT_FALSE(mark.Matches("0ther"));
+    EXPECT_FALSE(mark.Matches(""));
     Replace(mDriver);
-    EXPECT_FALSE(mark.Matches(mProgram));
-    ASSERT_TRUE(mark.Write(mProgram, mDriver));
-    Replace(mProgram);
-    EXPECT_FALSE(mark.Matches(mProgram));
+    EXPECT_FALSE(mark.Matches("5eed"));
 }
 
 TEST_F(ShaderCacheMarkTest, AWipedCacheOrAMissingDriverLeavesNoMark) {
     const ShaderCacheMark mark(mFolder.string());
-    ASSERT_TRUE(mark.Write(mProgram, mDriver));
+    ASSERT_TRUE(mark.Write("5eed", mDriver));
     std::filesystem::remove(mark.GetPath());
-    EXPECT_FALSE(mark.Matches(mProgram));
-    EXPECT_FALSE(mark.Write(mProgram, (mFolder / "no_such_dri.so").string()));
-    EXPECT_FALSE(mark.Matches(mProgram));
-    EXPECT_FALSE(ShaderCacheMark("").Write(mProgram, mDriver));
+    EXPECT_FALSE(mark.Matches("5eed"));
+    EXPECT_FALSE(mark.Write("5eed", (mFolder / "no_such_dri.so").string()));
+    EXPECT_FALSE(mark.Matches("5eed"));
+    EXPECT_FALSE(ShaderCacheMark("").Write("5eed", mDriver));
 }
 
 TEST_F(ShaderCacheMarkTest, AnUnreadableMarkDoesNotMatch) {
     const ShaderCacheMark mark(mFolder.string());
     std::ofstream(mark.GetPath()) << "half a line";
-    EXPECT_FALSE(mark.Matches(mProgram));
+    EXPECT_FALSE(mark.Matches("half a line"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/gl/GlWarmupDraws.h"
 
+#include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,19 @@ int DrawQuad(GlProfile profile, bool picture, float stretch) {
 }
 
 }  // namespace
+
+std::string GlWarmupDraws::Fingerprint() {
+    // FNV-1a, 64 bits.
+    uint64_t hash = 14695981039346656037ULL;
+    const std::string text = VoxelRenderer::ShaderSources() + UiRenderer::ShaderSources() +
+                             std::to_string(ALL.size()) + std::to_string(TARGET_SIZE);
+    for (const char c : text) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ULL;
+    }
+    std::ostringstream out;
+    out << std::hex << hash;
+    return out.str();
+}
 
 int GlWarmupDraws::Draw(WarmupDraw kind, GlProfile profile) {
     switch (kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/gl/GlProgram.h"
 
@@ -30,6 +31,9 @@ public:
     // a renderer of its own: the draw calls made, 0 when its programs did
     // not build.
     static int Draw(WarmupDraw kind, GlProfile profile);
+    // Tells the renderers' shaders and these draws apart from another
+    // build's: what a filled shader cache holds code for.
+    static std::string Fingerprint();
 };
 
 }  // namespace engine

@@ -65,6 +65,10 @@ UiRenderer::~UiRenderer() {
     }
 }
 
+std::string UiRenderer::ShaderSources() {
+    return std::string(kVertexShader) + kFragmentShader + kSolidFragmentShader;
+}
+
 bool UiRenderer::Init(GlProfile profile, std::string& error) {
     if (!mProgram.Build(profile, kVertexShader, kFragmentShader, error) ||
         !mSolidProgram.Build(profile, kVertexShader, kSolidFragmentShader, error)) {

@@ -18,6 +18,8 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool Init(GlProfile profile, std::string& error);
+    // The programs' sources, for telling one build's shaders from another's.
+    static std::string ShaderSources();
     // Lays the items out and uploads them; false when there is nothing to draw.
     bool Prepare(const std::vector<UiDrawItem>& items);
     // Draws what Prepare uploaded, once; returns the draw calls issued.

@@ -118,6 +118,10 @@ VoxelRenderer::~VoxelRenderer() {
     }
 }
 
+std::string VoxelRenderer::ShaderSources() {
+    return std::string(kVertexShader) + kFragmentShader;
+}
+
 bool VoxelRenderer::Init(GlProfile profile, std::string& error) {
     if (!mProgram.Build(profile, kVertexShader, kFragmentShader, error)) {
         return false;

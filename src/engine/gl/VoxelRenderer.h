@@ -29,6 +29,8 @@ public:
     VoxelRenderer& operator=(const VoxelRenderer&) = delete;
 
     bool Init(GlProfile profile, std::string& error);
+    // The program's sources, for telling one build's shaders from another's.
+    static std::string ShaderSources();
     // Starts meshing the frame's models that have no mesh yet on helper
     // threads; Draw waits for them (and starts them itself when not asked to).
     void StartMeshing(const RenderFrame& frame);

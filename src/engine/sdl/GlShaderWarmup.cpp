@@ -40,9 +40,6 @@ bool IsTrue(const char* value) {
 constexpr int kMinCores = 3;
 
 #if defined(__linux__)
-// This program's file, whatever name started it.
-constexpr const char* kProgram = "/proc/self/exe";
-
 // Below the game, so that on a busy machine the window's own start wins.
 constexpr int kNiceness = 10;
 
@@ -160,7 +157,7 @@ void LetGoOfFiles() {
     std::string driver;
     if (WarmUp(driver)) {
         ShaderCacheMark(ShaderCacheMark::CacheFolder(ShaderCacheMark::CurrentEnvironment()))
-            .Write(kProgram, driver);
+            .Write(GlWarmupDraws::Fingerprint(), driver);
     }
     _exit(0);
 }
@@ -204,7 +201,7 @@ GlShaderWarmup::Conditions GlShaderWarmup::CurrentConditions() {
     c.mThreads = CountThreads();
     c.mCacheMarked =
         ShaderCacheMark(ShaderCacheMark::CacheFolder(ShaderCacheMark::CurrentEnvironment()))
-            .Matches(kProgram);
+            .Matches(GlWarmupDraws::Fingerprint());
     return c;
 }
 

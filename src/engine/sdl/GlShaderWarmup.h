@@ -30,7 +30,7 @@ public:
         const char* mWarmup = nullptr;              // GORVANE_WARMUP ("off" turns it off)
         int mCores = 0;                             // the process may run on
         int mThreads = 0;                           // the process has now
-        bool mCacheMarked = false;                  // filled for this program and driver
+        bool mCacheMarked = false;                  // filled for these shaders and driver
     };
     // A cache to fill, a core to spare for it, and one thread to fork from
     // (a fork copies only the calling thread, so no lock may be held); not

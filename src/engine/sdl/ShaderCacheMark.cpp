@@ -62,30 +62,29 @@ ShaderCacheMark::Environment ShaderCacheMark::CurrentEnvironment() {
 ShaderCacheMark::ShaderCacheMark(std::string cacheFolder)
     : mPath(cacheFolder.empty() ? std::string() : cacheFolder + kMarkFile) {}
 
-bool ShaderCacheMark::Matches(const std::string& program) const {
+bool ShaderCacheMark::Matches(const std::string& shaders) const {
     std::ifstream in(mPath);
-    std::string programLine;
+    std::string shadersLine;
     std::string driverPath;
     std::string driverLine;
-    if (!std::getline(in, programLine) || !std::getline(in, driverPath) ||
+    if (!std::getline(in, shadersLine) || !std::getline(in, driverPath) ||
         !std::getline(in, driverLine)) {
         return false;
     }
-    const std::string now = Identity(program);
-    return !now.empty() && programLine == now && driverLine == Identity(driverPath);
+    return !shaders.empty() && shadersLine == shaders && driverLine == Identity(driverPath);
 }
 
-bool ShaderCacheMark::Write(const std::string& program, const std::string& driver) const {
-    const std::string programLine = Identity(program);
+bool ShaderCacheMark::Write(const std::string& shaders, const std::string& driver) const {
     const std::string driverLine = Identity(driver);
-    if (mPath.empty() || programLine.empty() || driverLine.empty()) {
+    if (mPath.empty() || shaders.empty() || shaders.find('\n') != std::string::npos ||
+        driverLine.empty()) {
         return false;
     }
     // Whole or not at all: a start reading it meanwhile sees the old mark or none.
     const std::string temporary = mPath + "." + std::to_string(getpid());
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << programLine << '\n' << driver << '\n' << driverLine << '\n';
+        out << shaders << '\n' << driver << '\n' << driverLine << '\n';
         if (!out.flush()) {
             return false;
         }

@@ -5,10 +5,10 @@
 namespace engine {
 
 // A note in the GL driver's shader cache folder that the shader warm-up
-// filled it for this program file and this driver file: later starts find
-// their compiled code there and skip the warm-up. It goes when the folder
-// is wiped, and no longer matches once the program or the driver is
-// replaced (a new build, a driver upgrade).
+// filled it for these shaders (a fingerprint of them) and this driver file:
+// later starts find their compiled code there and skip the warm-up. It goes
+// when the folder is wiped, and no longer matches once the shaders change
+// or the driver is replaced (an upgrade).
 class ShaderCacheMark {
 public:
     struct Environment {
@@ -24,11 +24,11 @@ public:
     // The mark's file in `cacheFolder`.
     explicit ShaderCacheMark(std::string cacheFolder);
 
-    // True when the mark names `program` and `driver` as they are now.
-    bool Matches(const std::string& program) const;
-    // Notes that the cache holds `program`'s code for `driver`; false when
-    // it could not be written.
-    bool Write(const std::string& program, const std::string& driver) const;
+    // True when the mark names these shaders and its driver as it is now.
+    bool Matches(const std::string& shaders) const;
+    // Notes that the cache holds the shaders' code for `driver` (a file);
+    // false when it could not be written.
+    bool Write(const std::string& shaders, const std::string& driver) const;
 
     const std::string& GetPath() const { return mPath; }
 
