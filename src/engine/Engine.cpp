@@ -163,18 +163,23 @@ void Engine::HandleEvent(const PlatformEvent& e) {
             mUi.PointerUp(e.mPosition);
             break;
         case Type::KEY_DOWN:
-            if (mUi.GetFocusedEntry() == nullptr) {
-                mInput.NoteKeyPressed(e.mKey);  // typing a name is no sign of a keyboard
-            }
-            if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::BACKSPACE) {
-                mUi.Backspace();
-            } else if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::RETURN) {
+            if (mUi.GetFocusedEntry() != nullptr && e.mKey == KeyCode::ESCAPE) {
+                // Typing ends as a tap elsewhere ends it; the key then goes
+                // back as it does on the screen, by its back button.
                 mUi.Return();
-            } else if (mUi.GetFocusedEntry() == nullptr && IsTimeStopped()) {
+            }
+            if (mUi.GetFocusedEntry() != nullptr) {
+                if (e.mKey == KeyCode::BACKSPACE) {
+                    mUi.Backspace();
+                } else if (e.mKey == KeyCode::RETURN) {
+                    mUi.Return();
+                }
+                break;  // typing a name is no sign of a keyboard
+            }
+            mInput.NoteKeyPressed(e.mKey);
+            if (IsTimeStopped()) {
                 mInput.SetKey(e.mKey, true);  // only the pause screen listens
-            } else if (mUi.GetFocusedEntry() == nullptr && mUi.NavigateKey(e.mKey)) {
-                break;
-            } else if (mUi.GetFocusedEntry() == nullptr || e.mKey == KeyCode::ESCAPE) {
+            } else if (!mUi.NavigateKey(e.mKey)) {
                 mInput.SetKey(e.mKey, true);
             }
             break;

@@ -15,6 +15,10 @@ public:
     std::function<void(const UiPointerEvent&)> mOnDown;
     std::function<void(const UiPointerEvent&)> mOnDrag;
     std::function<void(const UiPointerEvent&)> mOnUp;
+    // Also told of the touches that begin on a button inside it, so a swipe
+    // may start anywhere; the button still clicks unless the area takes the
+    // touch over (UiSystem::TakeTouchFromButton).
+    bool mSeesButtonTouches = false;
 };
 
 }  // namespace engine

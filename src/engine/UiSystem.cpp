@@ -111,10 +111,33 @@ UiSystem::Handler UiSystem::FindHandler(Vec2 screenPos) const {
         handler.mEntry = p->GetComponent<UiTextEntry>();
         if (handler.mButton != nullptr || handler.mArea != nullptr || handler.mEntry != nullptr) {
             handler.mObject = p;
+            if (handler.mButton != nullptr) {
+                handler.mWatcher = FindWatcher(*p);
+            }
             return handler;
         }
     }
     return {};
+}
+
+UiPointerArea* UiSystem::FindWatcher(const SceneObject& button) {
+    for (SceneObject* p = button.GetParent(); p != nullptr; p = p->GetParent()) {
+        if (auto* area = p->GetComponent<UiPointerArea>();
+            area != nullptr && area->mSeesButtonTouches) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+UiPointerArea* UiSystem::AreaOf(const Handler& pressed) const {
+    if (pressed.mArea != nullptr) {
+        return pressed.mArea;
+    }
+    if (pressed.mWatcher != nullptr && IsAlive(pressed.mWatcher->GetSceneObject())) {
+        return pressed.mWatcher;
+    }
+    return nullptr;
 }
 
 bool UiSystem::IsAlive(const SceneObject* object) const {
@@ -136,8 +159,8 @@ void UiSystem::PointerDown(Vec2 screenPos) {
     if (mPressed.mButton != nullptr && mPressed.mButton->mInteractable) {
         mPressed.mButton->SetPressed(true);
     }
-    if (mPressed.mArea != nullptr && mPressed.mArea->mOnDown) {
-        mPressed.mArea->mOnDown({screenPos, {0.0f, 0.0f}});
+    if (UiPointerArea* area = AreaOf(mPressed); area != nullptr && area->mOnDown) {
+        area->mOnDown({screenPos, {0.0f, 0.0f}});
     }
 }
 
@@ -150,9 +173,20 @@ void UiSystem::PointerMove(Vec2 screenPos) {
     if (!IsAlive(mPressed.mObject)) {
         return;
     }
-    if (mPressed.mArea != nullptr && mPressed.mArea->mOnDrag) {
-        mPressed.mArea->mOnDrag({screenPos, delta});
+    if (UiPointerArea* area = AreaOf(mPressed); area != nullptr && area->mOnDrag) {
+        area->mOnDrag({screenPos, delta});
     }
+}
+
+void UiSystem::TakeTouchFromButton() {
+    if (mPressed.mButton == nullptr || mPressed.mWatcher == nullptr) {
+        return;
+    }
+    mPressed.mButton->SetPressed(false);
+    UiPointerArea* watcher = mPressed.mWatcher;
+    mPressed = {};
+    mPressed.mObject = watcher->GetSceneObject();
+    mPressed.mArea = watcher;
 }
 
 void UiSystem::PointerUp(Vec2 screenPos) {
@@ -171,8 +205,8 @@ void UiSystem::PointerUp(Vec2 screenPos) {
     if (pressed.mButton != nullptr) {
         pressed.mButton->SetPressed(false);
     }
-    if (pressed.mArea != nullptr && pressed.mArea->mOnUp) {
-        pressed.mArea->mOnUp({screenPos, {0.0f, 0.0f}});
+    if (UiPointerArea* area = AreaOf(pressed); area != nullptr && area->mOnUp) {
+        area->mOnUp({screenPos, {0.0f, 0.0f}});
     }
     if (mWorld != nullptr) {
         Rebuild(*mWorld, mScreenSize);
@@ -251,6 +285,9 @@ void UiSystem::Return() {
 void UiSystem::ForgetDestroyed() {
     if (mPressed.mObject != nullptr && mPressed.mObject->IsDestroyed()) {
         mPressed = {};
+    }
+    if (mPressed.mWatcher != nullptr && mPressed.mWatcher->GetSceneObject()->IsDestroyed()) {
+        mPressed.mWatcher = nullptr;
     }
     if (mFocused != nullptr && mFocused->GetSceneObject()->IsDestroyed()) {
         mFocused = nullptr;

@@ -68,6 +68,9 @@ public:
     // The screen rectangle the focused entry is drawn in; none without focus.
     std::optional<Rect2> GetFocusedArea() const;
     bool IsPointerHeld() const { return mPointerHeld; }
+    // The area watching the pressed button keeps the touch alone: the button
+    // is let go and does not click.
+    void TakeTouchFromButton();
     // Drops references into a scene that is going away.
     void Reset();
     // Drops the pressed widget and the focus when their objects are queued
@@ -80,8 +83,12 @@ private:
         UiButton* mButton = nullptr;
         UiPointerArea* mArea = nullptr;
         UiTextEntry* mEntry = nullptr;
+        UiPointerArea* mWatcher = nullptr;  // sees the touches on this button too
     };
     Handler FindHandler(Vec2 screenPos) const;
+    static UiPointerArea* FindWatcher(const SceneObject& button);
+    // The area told of a touch: the one pressed, or the one watching the button pressed.
+    UiPointerArea* AreaOf(const Handler& pressed) const;
     void AddItems(const SceneObject& object, const struct UiPlacement& placement,
                   const Affine2& canvasToScreen, float scale);
     bool IsAlive(const SceneObject* object) const;

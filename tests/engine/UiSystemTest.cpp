@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -100,6 +101,54 @@ TEST_F(UiSystemTest, PointerAreaReportsDragDeltasInScreenPixels) {
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     EXPECT_EQ(deltas, (std::vector<float>{30.0f, -20.0f}));
+}
+
+struct WatchCase {
+    const char* mName;
+    bool mWatches;
+    float mTakeOverAt;  // the area takes the touch once dragged this far; 0: never
+    const char* mSeen;  // by the area: Down, Move (drag), Up
+    int mClicks;
+};
+
+TEST_F(UiSystemTest, AnAreaMaySeeTheTouchesOnItsButtonsAndTakeThemOver) {
+    const WatchCase cases[] = {
+        {"not watching", false, 0.0f, "", 1},
+        {"watching a drag", true, 0.0f, "DMMU", 1},
+        {"taking it over", true, 30.0f, "DMMU", 0},
+    };
+    for (const WatchCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        SceneObject* surface = SceneObject::Create("Surface", mCanvas);
+        surface->AddComponent<engine::UiRect>()->SetStretch();
+        auto* area = surface->AddComponent<engine::UiPointerArea>();
+        area->mSeesButtonTouches = c.mWatches;
+        std::string seen;
+        float dragged = 0.0f;
+        area->mOnDown = [&](const engine::UiPointerEvent&) { seen += "D"; };
+        area->mOnDrag = [&](const engine::UiPointerEvent& e) {
+            seen += "M";
+            dragged += e.mDelta.x;
+            if (c.mTakeOverAt > 0.0f && dragged >= c.mTakeOverAt) {
+                mEngine->GetUi().TakeTouchFromButton();
+            }
+        };
+        area->mOnUp = [&](const engine::UiPointerEvent&) { seen += "U"; };
+        int clicks = 0;
+        SceneObject* button = AddButton(surface, "Button", {360, 640}, {300, 100}, &clicks);
+        // Down, two moves of 20 and up, all within the button.
+        mPlatform->PushPointerDown({300, 640});
+        mPlatform->PushPointerMove({320, 640});
+        mPlatform->PushPointerMove({340, 640});
+        Frames(1);
+        EXPECT_EQ(button->GetComponent<engine::UiButton>()->IsPressed(), c.mTakeOverAt == 0.0f);
+        mPlatform->PushPointerUp({340, 640});
+        Frames(1);
+        EXPECT_EQ(seen, c.mSeen);
+        EXPECT_EQ(clicks, c.mClicks);
+        SceneObject::Destroy(surface);
+        Frames(1);
+    }
 }
 
 TEST_F(UiSystemTest, CanvasScalesToWindowAndAnchorsFollowEdges) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/ModelRenderer.h"
 #include "engine/SceneObject.h"
+#include "engine/UiPointerArea.h"
 #include "engine/UiText.h"
 #include "game/actors/Player.h"
 #include "game/town/Building.h"
@@ -74,6 +75,17 @@ BuildingManager* BuildRing() {
     return manager;
 }
 
+// Behind everything, so a swipe may start on the open ground; the buttons
+// and the board lie inside it, so it may start on them too.
+void BuildSwipeSurface(FieldSceneManager* manager, SceneObject* canvas) {
+    auto* area = canvas->AddComponent<engine::UiPointerArea>();
+    area->mSeesButtonTouches = true;
+    area->mOnDown = [manager](const engine::UiPointerEvent&) { manager->PointerDown(); };
+    area->mOnDrag = [manager](const engine::UiPointerEvent& e) { manager->PointerDrag(e); };
+    auto* ground = UiStyle::CreateStretch("SwipeGround", canvas)->AddComponent<engine::UiImage>();
+    ground->mColor = {0.0f, 0.0f, 0.0f, 0.0f};
+}
+
 void BuildBoard(FieldSceneManager* manager, SceneObject* canvas) {
     engine::UiImage* board =
         TownLayout::CreatePanel("InfoDetailBoard", canvas, TOP, {0, -190}, {620, 250});
@@ -111,6 +123,7 @@ void FieldSceneManager::BuildScene() {
     manager->BUILDING_MANAGER = ring;
 
     SceneObject* canvas = TownLayout::CreateCanvas();
+    BuildSwipeSurface(manager, canvas);
     BuildBoard(manager, canvas);
     UiStyle::Button title = TownLayout::CreateButton(
         "BtnGoTitle", canvas, BOTTOM_LEFT, {130, 45}, {220, 70}, "",

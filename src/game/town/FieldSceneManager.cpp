@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/UiPointerEvent.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
 #include "game/actors/FloorModelNames.h"
@@ -169,6 +170,21 @@ void FieldSceneManager::TapLeftButton() {
 }
 void FieldSceneManager::TapRightButton() {
     TurnBuilding(true);
+}
+
+void FieldSceneManager::PointerDown() {
+    mSwipe.PointerDown();
+}
+
+// Leftwards is ◀ as in the dungeon, and the ring goes with the finger. The
+// dungeon's reversed swipes stay there: here they would turn against it.
+void FieldSceneManager::PointerDrag(const engine::UiPointerEvent& data) {
+    const SwipeTracker::SWIPE swipe = mSwipe.PointerDrag(data.mDelta.x);
+    if (swipe == SwipeTracker::SWIPE::NONE) {
+        return;
+    }
+    engine::Engine::Get().GetUi().TakeTouchFromButton();
+    TurnBuilding(swipe == SwipeTracker::SWIPE::RIGHT);
 }
 
 void FieldSceneManager::TapLevelDownButton() {

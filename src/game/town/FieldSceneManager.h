@@ -7,10 +7,12 @@
 #include "game/ids/BuildingId.h"
 #include "game/ids/DungeonId.h"
 #include "game/scene/BaseSceneManager.h"
+#include "game/ui/SwipeTracker.h"
 
 namespace engine {
 class SceneObject;
 class UiText;
+struct UiPointerEvent;
 }  // namespace engine
 class BuildingManager;
 
@@ -47,6 +49,10 @@ public:
     void TapLeftButton();
     void TapRightButton();
     void TapCenterButton();
+    // A sideways swipe anywhere on the field, on a button too, turns the
+    // ring as the arrow on that side does.
+    void PointerDown();
+    void PointerDrag(const engine::UiPointerEvent& data);
     void UpdateBuildingInfoPanel(BuildingId::ID id, bool changeBuilding);
     void EntryDungeon(DungeonId::ID id);
 
@@ -67,4 +73,5 @@ private:
 
     int mAddLevel = 0;
     int mMaxAddLevel = 1;
+    SwipeTracker mSwipe;
 };

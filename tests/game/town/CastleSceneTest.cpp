@@ -168,6 +168,23 @@ TEST_F(CastleSceneTest, TheKeysReachTheNameFieldAndEnterStartsTyping) {
     EXPECT_EQ(ActiveScene(), "CastleScene");  // the Return that ends typing presses nothing
 }
 
+TEST_F(CastleSceneTest, EscapeWhileTypingKeepsTheNameAndGoesOutAsTheFieldButtonDoes) {
+    Ssd().mPlayerName = "ＰＬＡＹＥＲ";
+    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+    TapOnScreen("InputFieldName");
+    ASSERT_TRUE(Castle()->INPUT_FIELD_NAME->IsFocused());
+    for (int i = 0; i < 6; ++i) {
+        Key(engine::KeyCode::BACKSPACE);
+    }
+    mPlatform->PushText("Rin");
+    ClearSounds();
+    Key(engine::KeyCode::ESCAPE);
+    EXPECT_EQ(Ssd().mPlayerName, "Rin");
+    EXPECT_EQ(Plays(SoundId::ID::SE_BUTTON), 1);
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "FieldScene");
+}
+
 TEST_F(CastleSceneTest, KingSpeaksByTheReasonForComing) {
     EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
     EXPECT_EQ(Pages().size(), 1u);

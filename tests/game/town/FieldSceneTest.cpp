@@ -1,7 +1,12 @@
 #include "game/town/FieldSceneManager.h"
 
+#include <memory>
+#include <vector>
+
 #include "TownFixture.h"
 #include "engine/UiRect.h"
+#include "game/services/AdMobManager.h"
+#include "game/services/HouseAdsProvider.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingManager.h"
 
@@ -22,6 +27,17 @@ protected:
     void Clear(DungeonId::ID dungeon, int record) {
         Psd().SetClearDungeonFlg(dungeon, true);
         Psd().UpdateClearRecord(dungeon, record, true);
+    }
+    // A finger down on a widget's middle, moved sideways step by step, and lifted.
+    void Drag(const std::string& from, const std::vector<float>& moves) {
+        engine::Vec2 at = ScreenMiddleOf(from);
+        mPlatform->PushPointerDown(at);
+        for (float dx : moves) {
+            at.x += dx;
+            mPlatform->PushPointerMove(at);
+        }
+        mPlatform->PushPointerUp(at);
+        Frames(1);
     }
     // Turns right until the building is faced.
     void TurnTo(BuildingId::ID id) {
@@ -106,6 +122,91 @@ TEST_F(FieldSceneTest, RealTapsOnTheScreenTurnAndEnter) {
     EXPECT_EQ(ActiveScene(), "BlacksmithScene");
     TapOnScreen("BtnWeapon");
     EXPECT_TRUE(IsShown("BsSelectPanel"));
+}
+
+struct SwipeCase {
+    const char* mName;
+    const char* mFrom;  // the widget the finger goes down on
+    std::vector<float> mMoves;
+    bool mReversed;  // the dungeon's swipe option
+    BuildingId::ID mFaced;
+    int mTurns;
+    const char* mScene;
+};
+
+TEST_F(FieldSceneTest, ASidewaysSwipeTurnsTheRingAsTheArrowOnItsSideDoes) {
+    using B = BuildingId::ID;
+    const char* field = "FieldScene";
+    // From the blacksmith either way is open: the castle is left (◀), the tutorial right (▶).
+    const SwipeCase cases[] = {
+        {"at the threshold", "SwipeGround", {-50.0f}, false, B::BLACKSMITH, 0, field},
+        {"just past it leftwards", "SwipeGround", {-30.0f, -21.0f}, false, B::CASTLE, 1, field},
+        {"just short rightwards", "SwipeGround", {49.0f}, false, B::BLACKSMITH, 0, field},
+        {"just past it rightwards", "SwipeGround", {51.0f}, false, B::TUTORIAL, 1, field},
+        {"a long drag turns once",
+         "SwipeGround",
+         {-60.0f, -60.0f, -60.0f},
+         false,
+         B::CASTLE,
+         1,
+         field},
+        {"and never back", "SwipeGround", {80.0f, -200.0f}, false, B::TUTORIAL, 1, field},
+        {"from the board", "InfoDetailBoard", {80.0f}, false, B::TUTORIAL, 1, field},
+        {"a short drag on ENTER still enters",
+         "BtnCenter",
+         {30.0f},
+         false,
+         B::BLACKSMITH,
+         0,
+         "BlacksmithScene"},
+        {"a swipe from ENTER does not enter", "BtnCenter", {-80.0f}, false, B::CASTLE, 1, field},
+        {"a swipe from ▶ does not press it", "BtnRight", {-80.0f}, false, B::CASTLE, 1, field},
+        {"a swipe from ◀ does not press it", "BtnLeft", {80.0f}, false, B::TUTORIAL, 1, field},
+        {"the dungeon's reversed swipes", "SwipeGround", {-80.0f}, true, B::CASTLE, 1, field},
+    };
+    // Every few entries the field shows an advert, which would take the swipes.
+    AdMobManager::Instance().SetProvider(std::make_unique<HouseAdsProvider>(false));
+    for (const SwipeCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        Ssd().mInputReverseFlg = c.mReversed;
+        Share().mFieldStartPosition = BuildingId::ID::BLACKSMITH;
+        Enter("FieldScene");
+        ClearSounds();
+        Drag(c.mFrom, c.mMoves);
+        Frames(1);
+        EXPECT_EQ(Plays(SoundId::ID::SE_STEP), c.mTurns);
+        EXPECT_EQ(Plays(SoundId::ID::SE_NG), 0);
+        EXPECT_EQ(ActiveScene(), c.mScene);
+        if (ActiveScene() == field) {
+            EXPECT_EQ(Faced(), c.mFaced);
+            EXPECT_EQ(TextOf("TxtInfoName"), c.mFaced == B::CASTLE ? "ＣＡＳＴＬＥ"
+                                             : c.mFaced == B::BLACKSMITH ? "ＢＬＡＣＫＳＭＩＴＨ"
+                                                                         : "ＴＵＴＯＲＩＡＬ");
+        }
+    }
+}
+
+TEST_F(FieldSceneTest, ASwipePastTheRingsEndIsRefusedAsItsArrowIs) {
+    Enter("FieldScene");
+    Drag("SwipeGround", {-80.0f});
+    EXPECT_EQ(Faced(), BuildingId::ID::CASTLE);
+    EXPECT_EQ(Plays(SoundId::ID::SE_NG), 1);
+    EXPECT_EQ(Plays(SoundId::ID::SE_STEP), 0);
+}
+
+TEST_F(FieldSceneTest, NothingTurnsUnderAnAdvertOverTheField) {
+    Enter("FieldScene");
+    AdMobManager& ads = AdMobManager::Instance();
+    ads.SetProvider(std::make_unique<HouseAdsProvider>(true));
+    ads.LoadInterstitial(0);
+    ASSERT_TRUE(ads.ShowInterstitial());
+    Frames(1);
+    for (const char* from : {"SwipeGround", "BtnRight", "BtnCenter"}) {
+        Drag(from, {80.0f});
+    }
+    EXPECT_EQ(Faced(), BuildingId::ID::CASTLE);
+    EXPECT_EQ(Plays(SoundId::ID::SE_STEP), 0);
+    EXPECT_EQ(ActiveScene(), "FieldScene");
 }
 
 TEST_F(FieldSceneTest, TurningAnimatesTheRingOverAFifthOfASecond) {

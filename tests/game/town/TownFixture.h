@@ -80,16 +80,24 @@ protected:
         button->Click();
     }
 
-    // A real tap on the screen at the middle of a widget: pointer down and up, then a frame.
-    void TapOnScreen(const std::string& name) {
+    // The middle of a widget in screen pixels, as laid out for the current screen.
+    engine::Vec2 ScreenMiddleOf(const std::string& name) {
         engine::SceneObject* object = Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        Frames(1);  // lays the interface out for the current screen
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr) {
+            return {};
+        }
+        Frames(1);
         const engine::UiPlacement place = engine::UiLayout::Place(*object);
         const engine::Vec2 middle =
             place.mToCanvas.Apply({(place.mRect.mMin.x + place.mRect.mMax.x) / 2.0f,
                                    (place.mRect.mMin.y + place.mRect.mMax.y) / 2.0f});
-        const engine::Vec2 screen = engine::UiLayout::FindCanvas(*object)->CanvasToScreen(middle);
+        return engine::UiLayout::FindCanvas(*object)->CanvasToScreen(middle);
+    }
+
+    // A real tap on the screen at the middle of a widget: pointer down and up, then a frame.
+    void TapOnScreen(const std::string& name) {
+        const engine::Vec2 screen = ScreenMiddleOf(name);
         mPlatform->PushPointerDown(screen);
         mPlatform->PushPointerUp(screen);
         Frames(1);

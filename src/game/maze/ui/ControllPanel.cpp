@@ -100,27 +100,25 @@ void ControllPanel::PointerDown(const engine::UiPointerEvent& data) {
     if (MAZE_SCENE_MANAGER != nullptr) {
         MAZE_SCENE_MANAGER->DoPreTap();
     }
-    mSwipedFlg = false;
-    mDragValue = 0.0f;
+    mSwipe.PointerDown();
 }
 
 void ControllPanel::PointerDrag(const engine::UiPointerEvent& data) {
-    if (mSwipedFlg) {
-        return;
-    }
-    mDragValue += data.mDelta.x;
-    if (mDragValue < -SWIPE_THRESHOLD) {
-        TapLeft();
-        mSwipedFlg = true;
-    } else if (mDragValue > SWIPE_THRESHOLD) {
-        TapRight();
-        mSwipedFlg = true;
+    switch (mSwipe.PointerDrag(data.mDelta.x)) {
+        case SwipeTracker::SWIPE::LEFT:
+            TapLeft();
+            break;
+        case SwipeTracker::SWIPE::RIGHT:
+            TapRight();
+            break;
+        case SwipeTracker::SWIPE::NONE:
+            break;
     }
 }
 
 void ControllPanel::PointerUp(const engine::UiPointerEvent& data) {
     (void)data;
-    if (!mSwipedFlg) {
+    if (!mSwipe.HasSwiped()) {
         TapCenter();
     }
 }

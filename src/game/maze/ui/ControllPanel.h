@@ -8,6 +8,7 @@
 #include "engine/UiPointerEvent.h"
 #include "game/ids/InputTypeId.h"
 #include "game/ids/TapPositionId.h"
+#include "game/ui/SwipeTracker.h"
 
 class MazeCommands;
 class HudPanel;
@@ -18,7 +19,6 @@ class ControllPanel : public engine::Behaviour {
 public:
     enum class DOWN_BTN_STATE : int32_t { NO_CHANGE = 0, SKILL = 1, STAIRS = 2, TAKE = 3 };
 
-    static constexpr float SWIPE_THRESHOLD = 50.0f;
     static constexpr float DOWN_TAP_FLASH = 0.5f;
     static constexpr float FLASH_FADE_SPEED = 3.0f;
     static constexpr const char* LEFT_TOUCH_PANEL = "LeftTouchPanel";
@@ -68,7 +68,6 @@ private:
 
     DOWN_BTN_STATE mDownBtnStateCache = DOWN_BTN_STATE::SKILL;
     float mDownBtnFlashCount = 0.0f;
-    float mDragValue = 0.0f;
-    bool mSwipedFlg = false;
+    SwipeTracker mSwipe;
     bool mKeyHoldFlg = false;
 };
