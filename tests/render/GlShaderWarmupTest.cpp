@@ -133,4 +133,26 @@ TEST_F(GlShaderWarmupTest, AStuckChildIsNeverWaitedForAndEndsWithTheWarmup) {
     EXPECT_TRUE(IsGone(child));
 }
 
+// A launcher that ignores SIGCHLD passes that on, and the kernel then reaps
+// the child itself: the warm-up must count it as ended, not keep its pid.
+TEST_F(GlShaderWarmupTest, AChildReapedByTheSystemCountsAsEnded) {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before = {};
+    ASSERT_EQ(sigaction(SIGCHLD, &ignore, &before), 0);
+    {
+        GlShaderWarmup warmup;
+        const pid_t child = warmup.GetChild();
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        // Only a guard against a child the kernel never reaps.
+        for (int i = 0; i < 3000 && kill(child, 0) == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(warmup.Poll());
+        EXPECT_EQ(warmup.GetChild(), -1);
+    }
+    sigaction(SIGCHLD, &before, nullptr);
+}
+
 }  // namespace

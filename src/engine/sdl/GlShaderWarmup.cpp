@@ -224,7 +224,10 @@ GlShaderWarmup::~GlShaderWarmup() {
 }
 
 bool GlShaderWarmup::Poll() {
-    if (mChild > 0 && waitpid(mChild, nullptr, WNOHANG) == mChild) {
+    // No such child any more (-1) means someone else reaped it, e.g. SIGCHLD
+    // ignored by whoever launched the game: the pid may belong to another
+    // process by now, so it is never signalled again.
+    if (mChild > 0 && waitpid(mChild, nullptr, WNOHANG) != 0) {
         mChild = -1;
     }
     return mChild > 0;
