@@ -12,7 +12,6 @@
 #if defined(__linux__)
 #include <fcntl.h>
 #include <link.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -22,6 +21,7 @@
 #include "engine/sdl/EglOffscreen.h"
 #endif
 
+#include "engine/UsableCores.h"
 #include "engine/gl/GlFunctions.h"
 #include "engine/gl/GlWarmupDraws.h"
 #include "engine/sdl/ShaderCacheMark.h"
@@ -173,11 +173,6 @@ int CountThreads() {
     return 0;
 }
 
-int CountCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
-}
 #endif
 
 }  // namespace
@@ -197,7 +192,7 @@ GlShaderWarmup::Conditions GlShaderWarmup::CurrentConditions() {
     c.mGlslCacheDisable = std::getenv("MESA_GLSL_CACHE_DISABLE");
     c.mGlProfile = std::getenv("GORVANE_GL");
     c.mWarmup = std::getenv("GORVANE_WARMUP");
-    c.mCores = CountCores();
+    c.mCores = static_cast<int>(UsableCores());
     c.mThreads = CountThreads();
     c.mCacheMarked =
         ShaderCacheMark(ShaderCacheMark::CacheFolder(ShaderCacheMark::CurrentEnvironment()))
