@@ -40,7 +40,13 @@ void LoadMesaDriver() {}
 
 }  // namespace
 
-GlDriverPreload::GlDriverPreload() : mLoader(LoadMesaDriver) {}
+GlDriverPreload::GlDriverPreload(std::function<void()> after)
+    : mLoader([after = std::move(after)] {
+          LoadMesaDriver();
+          if (after) {
+              after();
+          }
+      }) {}
 
 GlDriverPreload::~GlDriverPreload() {
     mLoader.join();

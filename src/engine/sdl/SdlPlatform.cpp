@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/sdl/GlDriverPreload.h"
+#include "engine/sdl/HeapPrefault.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kSwapsToDistrustVsync = 30;
+// About what the window's GL screen, the first programs and the title's
+// first frame take from the heap on the main thread.
+constexpr size_t kStartHeapBytes = 24 << 20;
 
 void* LoadGlProc(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -25,7 +29,8 @@ SdlPlatform::SdlPlatform(std::string dataDirOverride, std::string languageOverri
     {
         // Forked while this process is one thread; SDL and the preload start threads.
         mShaderWarmup = std::make_unique<GlShaderWarmup>();
-        const GlDriverPreload driver;
+        HeapPrefault heap(kStartHeapBytes);
+        const GlDriverPreload driver([&heap] { heap.FaultIn(); });
         mOpen = OpenWindow(width, height, std::move(fontPaths));
     }
     // The audio opens once the first frame is up (see Render).
