@@ -83,6 +83,7 @@ bool Engine::StartScene(const std::string& name) {
 
 void Engine::Step(float deltaTime) {
     mInput.BeginFrame();
+    mUi.AdvanceClock(deltaTime);
     HandleEvents();
     if (IsTimeStopped()) {
         deltaTime = 0.0f;

@@ -14,6 +14,14 @@
 
 namespace engine {
 
+namespace {
+// Taps on the spot of a button that went away (or got covered), each within
+// this of the one before, are one burst of taps meant for that button...
+constexpr double kTapBurstGapSeconds = 0.3;
+// ...up to this long after its click; a tap keeps trying longer than a burst.
+constexpr double kTapBurstLongestSeconds = 1.0;
+}  // namespace
+
 void UiSystem::Rebuild(SceneWorld& world, Vec2 screenSize) {
     mWorld = &world;
     mScreenSize = screenSize;
@@ -151,6 +159,11 @@ void UiSystem::PointerDown(Vec2 screenPos) {
     mPointerHeld = true;
     mLastPointer = screenPos;
     mPressed = FindHandler(screenPos);
+    if (FallsThroughLastClick(screenPos, mPressed)) {
+        mLastClick.mLastTapTime = mClock;
+        mPressed = {};
+        return;
+    }
     if (mFocused != nullptr && mPressed.mEntry != mFocused) {
         UiTextEntry* ended = mFocused;
         mFocused = nullptr;
@@ -219,8 +232,17 @@ void UiSystem::PointerUp(Vec2 screenPos) {
         FocusEntry(*pressed.mEntry);
     }
     if (pressed.mButton != nullptr) {
+        if (std::optional<Rect2> area = ScreenAreaOf(*pressed.mObject)) {
+            mLastClick = {pressed.mObject, *area, mClock, mClock, true};
+        }
         pressed.mButton->Click();
     }
+}
+
+bool UiSystem::FallsThroughLastClick(Vec2 screenPos, const Handler& reached) const {
+    return mLastClick.mValid && mClock - mLastClick.mLastTapTime < kTapBurstGapSeconds &&
+           mClock - mLastClick.mClickTime < kTapBurstLongestSeconds &&
+           mLastClick.mScreenArea.Contains(screenPos) && reached.mObject != mLastClick.mObject;
 }
 
 void UiSystem::FocusEntry(UiTextEntry& entry) {
@@ -235,9 +257,13 @@ std::optional<Rect2> UiSystem::GetFocusedArea() const {
     if (mFocused == nullptr) {
         return std::nullopt;
     }
+    return ScreenAreaOf(*mFocused->GetSceneObject());
+}
+
+std::optional<Rect2> UiSystem::ScreenAreaOf(const SceneObject& object) const {
     std::optional<Rect2> area;
     for (const UiDrawItem& item : mDrawList) {
-        if (item.mObject != mFocused->GetSceneObject()) {
+        if (item.mObject != &object) {
             continue;
         }
         const Vec2 corners[] = {{item.mRect.mMin.x, item.mRect.mMin.y},
@@ -292,6 +318,9 @@ void UiSystem::ForgetDestroyed() {
     if (mFocused != nullptr && mFocused->GetSceneObject()->IsDestroyed()) {
         mFocused = nullptr;
     }
+    if (mLastClick.mObject != nullptr && mLastClick.mObject->IsDestroyed()) {
+        mLastClick.mObject = nullptr;  // its spot stays guarded
+    }
     if (UiButton* button = mNavigator.GetFocused();
         button != nullptr && button->GetSceneObject()->IsDestroyed()) {
         mNavigator.Forget();
@@ -299,6 +328,8 @@ void UiSystem::ForgetDestroyed() {
 }
 
 void UiSystem::Reset() {
+    // A tap that loaded a scene guards its spot on the new one too.
+    mLastClick.mObject = nullptr;
     mPressed = {};
     mPointerHeld = false;
     mFocused = nullptr;

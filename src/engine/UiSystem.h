@@ -53,6 +53,9 @@ public:
     bool FocusDefault();
     UiButton* GetFocusedButton() const { return mNavigator.GetFocused(); }
 
+    // Each frame's seconds, also while the game's time stands still: the
+    // clock of the guard against taps falling through a button just clicked.
+    void AdvanceClock(float seconds) { mClock += seconds; }
     void PointerDown(Vec2 screenPos);
     void PointerMove(Vec2 screenPos);
     void PointerUp(Vec2 screenPos);
@@ -85,7 +88,19 @@ private:
         UiTextEntry* mEntry = nullptr;
         UiPointerArea* mWatcher = nullptr;  // sees the touches on this button too
     };
+    // A button just clicked, for the taps that follow on the same spot.
+    struct LastClick {
+        const SceneObject* mObject = nullptr;  // null once it is destroyed
+        Rect2 mScreenArea;
+        double mClickTime = 0.0;
+        double mLastTapTime = 0.0;  // of the click or the last tap it kept off
+        bool mValid = false;
+    };
     Handler FindHandler(Vec2 screenPos) const;
+    // True for a touch where a button was just clicked that now reaches
+    // something else: the window it closed or opened changed what lies there.
+    bool FallsThroughLastClick(Vec2 screenPos, const Handler& reached) const;
+    std::optional<Rect2> ScreenAreaOf(const SceneObject& object) const;
     static UiPointerArea* FindWatcher(const SceneObject& button);
     // The area told of a touch: the one pressed, or the one watching the button pressed.
     UiPointerArea* AreaOf(const Handler& pressed) const;
@@ -102,6 +117,8 @@ private:
     bool mPointerHeld = false;
     UiTextEntry* mFocused = nullptr;
     UiFocusNavigator mNavigator;
+    double mClock = 0.0;
+    LastClick mLastClick;
 };
 
 }  // namespace engine

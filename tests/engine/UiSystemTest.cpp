@@ -147,8 +147,73 @@ TEST_F(UiSystemTest, AnAreaMaySeeTheTouchesOnItsButtonsAndTakeThemOver) {
         EXPECT_EQ(seen, c.mSeen);
         EXPECT_EQ(clicks, c.mClicks);
         SceneObject::Destroy(surface);
-        Frames(1);
+        Frames(60);  // the next case's button takes this one's spot: not within a burst
     }
+}
+
+struct BurstCase {
+    const char* mName;
+    bool mClickCloses;  // the click hides the window (else it opens one over the button)
+    float mGap;         // seconds between the taps after the click
+    int mTaps;          // taps after the click
+    float mOffsetX;     // screen pixels of the later taps from the button's middle
+    int mReachedBelow;  // clicks of what took the spot
+};
+
+// A question's answer closes it and shows the list below; a button opens a
+// question over itself. Fast taps after the click are meant for the button.
+TEST_F(UiSystemTest, FastTapsAfterAClickDoNotReachWhatTookTheButtonsSpot) {
+    const BurstCase cases[] = {
+        {"a double tap on a closing answer", true, 0.1f, 1, 0.0f, 0},
+        {"six fast taps", true, 0.05f, 5, 0.0f, 0},
+        {"a burst of a human's pace", true, 0.2f, 4, 0.0f, 0},
+        {"a tap after a pause", true, 0.35f, 1, 0.0f, 1},
+        {"taps going on past a second", true, 0.28f, 5, 0.0f, 2},
+        {"a tap beside the answer", true, 0.05f, 1, 160.0f, 1},
+        {"a double tap on a button opening a question", false, 0.1f, 1, 0.0f, 0},
+        {"the question answered after a pause", false, 0.35f, 1, 0.0f, 1},
+    };
+    for (const BurstCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        int first = 0;    // clicks of the button the burst began on
+        int reached = 0;  // clicks of what took its spot
+        int unused = 0;
+        SceneObject* screen = SceneObject::Create("Screen", mCanvas);
+        screen->AddComponent<engine::UiRect>()->SetStretch();
+        auto* list = AddButton(screen, "List", {360, 640}, {600, 100}, &unused)
+                         ->GetComponent<engine::UiButton>();
+        SceneObject* window = SceneObject::Create("Window", screen);
+        window->AddComponent<engine::UiRect>()->SetStretch();
+        auto* answer = AddButton(window, "Answer", {360, 640}, {200, 100}, &unused)
+                           ->GetComponent<engine::UiButton>();
+        window->SetActive(c.mClickCloses);
+        if (c.mClickCloses) {
+            answer->mOnClick = [&] { ++first, window->SetActive(false); };
+            list->mOnClick = [&] { ++reached; };
+        } else {
+            list->mOnClick = [&] { ++first, window->SetActive(true); };
+            answer->mOnClick = [&] { ++reached; };
+        }
+        Tap({360, 640});
+        ASSERT_EQ(first, 1);
+        const int gapFrames = static_cast<int>(c.mGap * 60.0f + 0.5f);
+        for (int i = 0; i < c.mTaps; ++i) {
+            Frames(gapFrames - 1);
+            Tap({360 + c.mOffsetX, 640});
+        }
+        EXPECT_EQ(reached, c.mReachedBelow);
+        SceneObject::Destroy(screen);
+        Frames(60);
+    }
+}
+
+TEST_F(UiSystemTest, TheSameButtonTappedFastClicksEveryTime) {
+    int clicks = 0;
+    AddButton(mCanvas, "Arrow", {360, 640}, {100, 100}, &clicks);
+    for (int i = 0; i < 5; ++i) {
+        Tap({360, 640});
+    }
+    EXPECT_EQ(clicks, 5);
 }
 
 TEST_F(UiSystemTest, CanvasScalesToWindowAndAnchorsFollowEdges) {

@@ -172,6 +172,40 @@ TEST_F(BlacksmithSceneTest, TheSaleQuestionWaitsOnNoSoStrayKeysKeepThePiece) {
     EXPECT_EQ(Psd().mMoney, 10);
 }
 
+TEST_F(BlacksmithSceneTest, FastTapsOnTheSalesYesSellOnceAndTouchNoRowBelow) {
+    Psd().SetCarryArmor(0, ROBE, 3, 0);
+    for (int i = 1; i < 5; ++i) {
+        Psd().SetCarryArmor(i, ROBE, 10 + i, 0);
+    }
+    Psd().mCurrentArmorIndex = 0;
+    Psd().mMoney = 10;
+    Enter("BlacksmithScene");
+    Click("BtnArmor");
+    Select(1);
+    Click("BtnSell");
+    Frame(0.5f);  // the question has grown in
+    const engine::Vec2 yes = ScreenMiddleOf("BtnSellYes");
+    ASSERT_EQ(mEngine->GetUi().PressableAt(yes), Find("BtnSellYes"));
+    // Six taps in a quarter of a second, as an impatient finger gives them.
+    for (int i = 0; i < 6; ++i) {
+        mPlatform->PushPointerDown(yes);
+        Frames(1);
+        mPlatform->PushPointerUp(yes);
+        Frames(2);
+    }
+    EXPECT_EQ(Psd().mMoney, 21);
+    EXPECT_EQ(Plays(SoundId::ID::SE_COIN), 1);
+    EXPECT_FALSE(IsShown("BsDetailPanel"));
+    EXPECT_EQ(Psd().mCurrentArmorIndex, 0);
+    EXPECT_EQ(Plays(SoundId::ID::SE_EQUIP), 0);
+    // A tap of its own, a moment later, chooses the row that took the spot.
+    const engine::SceneObject* row = mEngine->GetUi().PressableAt(yes);
+    ASSERT_NE(row, nullptr);
+    Frame(0.5f);
+    TapOnScreen(row->GetName());
+    EXPECT_TRUE(IsShown("BsDetailPanel"));
+}
+
 TEST_F(BlacksmithSceneTest, TheKeysStartOnTheListsFirstRowNotOnTheOwnersSpeech) {
     EquippedWeapon(3);
     Psd().mMoney = 10;

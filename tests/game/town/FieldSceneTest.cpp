@@ -170,6 +170,7 @@ TEST_F(FieldSceneTest, ASidewaysSwipeTurnsTheRingAsTheArrowOnItsSideDoes) {
         SCOPED_TRACE(c.mName);
         Ssd().mInputReverseFlg = c.mReversed;
         Share().mFieldStartPosition = BuildingId::ID::BLACKSMITH;
+        Frame(1.0f);  // a case's ENTER pressed just now guards its spot a while
         Enter("FieldScene");
         ClearSounds();
         Drag(c.mFrom, c.mMoves);

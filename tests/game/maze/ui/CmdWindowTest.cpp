@@ -70,6 +70,9 @@ TEST_F(CmdWindowTest, InputSettingsKeepTheControlsVisible) {
     EXPECT_EQ(Global::Instance().GetSystemSD().GetInputTypeId(), InputTypeId::ID::TAP);
     EXPECT_FALSE(Global::Instance().GetSystemSD().mInputReverseFlg);
     EXPECT_TRUE(Shown("ControllPanel/ButtonPanel/CenterPositionItems/LeftTouchPanel"));
+    // The window still opens: RIGHT lies where TAP was a frame ago. A player's
+    // next tap comes later than a burst of taps on TAP would.
+    Seconds(0.5f);
     Click("CmdWindow/CmdOptInput/BtnRight");
     EXPECT_TRUE(Shown("ControllPanel/ButtonPanel/RightPositionItems"));
     Click("CmdWindow/CmdOptInput/BtnAdjust0");

@@ -150,6 +150,7 @@ TEST_F(PopupDeathMenuTest, SwitchboardRules) {
     Click("PopupWindow/PopupMenu/BtnDebug");
     EXPECT_TRUE(Shown("PopupWindow/PopupDebug"));
     EXPECT_FALSE(Shown("PopupWindow/PopupMenu"));
+    Seconds(0.5f);  // BACK lies where DEBUG was: a later tap, not one of a burst
     Click("PopupWindow/PopupDebug/BtnBack");
     EXPECT_TRUE(Shown("PopupWindow/PopupMenu"));
     OpenResult(PopupDeathMenu::TYPE::DEATH, false);
