@@ -211,6 +211,11 @@ void Engine::SendPause(bool paused) {
     if (paused == mPaused) {
         return;
     }
+    if (paused) {
+        // The text typed so far is kept, as a tap elsewhere keeps it, before
+        // the pause saves: the app may never come back.
+        mUi.Return();
+    }
     const bool wasStopped = IsTimeStopped();
     mPaused = paused;
     mWorld.ForEachLiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });

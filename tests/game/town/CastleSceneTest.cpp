@@ -185,6 +185,35 @@ TEST_F(CastleSceneTest, EscapeWhileTypingKeepsTheNameAndGoesOutAsTheFieldButtonD
     EXPECT_EQ(ActiveScene(), "FieldScene");
 }
 
+// The window closed (or a phone stopping the app) mid-name: the pause saves the
+// settings, and the name typed so far is kept as a tap elsewhere keeps it.
+TEST_F(CastleSceneTest, ANameStillBeingTypedIsSavedWhenTheWindowClosesOrGoesAway) {
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "in the background");
+        Ssd().mPlayerName = "ＰＬＡＹＥＲ";
+        EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+        TapOnScreen("InputFieldName");
+        ASSERT_TRUE(Castle()->INPUT_FIELD_NAME->IsFocused());
+        for (int i = 0; i < 6; ++i) {
+            Key(engine::KeyCode::BACKSPACE);
+        }
+        mPlatform->PushText("Rin");
+        Frames(1);
+        if (closed) {
+            mPlatform->PushQuit();
+        } else {
+            mPlatform->PushPause(true);
+        }
+        Frames(1);
+        EXPECT_FALSE(Castle()->INPUT_FIELD_NAME->IsFocused());
+        EXPECT_FALSE(mPlatform->IsTextInputOn());
+        Global::DestroyInstance();  // the next start reads only the disk
+        EXPECT_EQ(Ssd().mPlayerName, "Rin");
+        mPlatform->PushPause(false);
+        Frame(1.0f);  // the next round's tap is not one of a burst on this field
+    }
+}
+
 TEST_F(CastleSceneTest, KingSpeaksByTheReasonForComing) {
     EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
     EXPECT_EQ(Pages().size(), 1u);
