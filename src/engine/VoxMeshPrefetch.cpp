@@ -1,16 +1,40 @@
 #include "engine/VoxMeshPrefetch.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "engine/BackgroundPriority.h"
 #include "engine/VoxModel.h"
 
 namespace engine {
 
+namespace {
+
+const VoxModel* ModelOf(const VoxMeshPrefetch::Ready& ready) {
+    return ready.first.get();
+}
+
+const VoxModel* ModelOf(const std::shared_ptr<const VoxModel>& model) {
+    return model.get();
+}
+
+template <typename List>
+auto FindModel(List& list, const VoxModel& model) {
+    return std::find_if(list.begin(), list.end(),
+                        [&model](const auto& entry) { return ModelOf(entry) == &model; });
+}
+
+}  // namespace
+
 VoxMeshPrefetch::~VoxMeshPrefetch() {
-    if (mMeshing.valid()) {
-        mMeshing.wait();  // the helper reads models this object holds
+    if (!mHelper.joinable()) {
+        return;
     }
+    {
+        const std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    mHelper.join();  // the helper reads the model it is on, which this object holds
 }
 
 size_t VoxMeshPrefetch::BytesOf(const VoxMesh& mesh) {
@@ -19,69 +43,103 @@ size_t VoxMeshPrefetch::BytesOf(const VoxMesh& mesh) {
 }
 
 bool VoxMeshPrefetch::IsReady(const VoxModel& model) const {
-    return std::any_of(mReady.begin(), mReady.end(),
-                       [&model](const Ready& ready) { return ready.first.get() == &model; });
+    return FindModel(mReady, model) != mReady.end();
 }
 
 bool VoxMeshPrefetch::IsInFlight(const VoxModel& model) const {
-    return std::any_of(mBatch.begin(), mBatch.end(),
-                       [&model](const auto& queued) { return queued.get() == &model; });
+    const std::lock_guard lock(mMutex);
+    return mCurrent.get() == &model || FindModel(mQueue, model) != mQueue.end() ||
+           FindModel(mDone, model) != mDone.end();
 }
 
-void VoxMeshPrefetch::Finish() {
-    Collect(true);
+bool VoxMeshPrefetch::IsMeshing() const {
+    const std::lock_guard lock(mMutex);
+    return mCurrent != nullptr || !mQueue.empty();
 }
 
-void VoxMeshPrefetch::Collect(bool wait) {
-    if (!mMeshing.valid() ||
-        (!wait && mMeshing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
-        return;
+void VoxMeshPrefetch::CollectLocked() {
+    std::move(mDone.begin(), mDone.end(), std::back_inserter(mReady));
+    mDone.clear();
+}
+
+void VoxMeshPrefetch::MeshQueued() {
+    // Behind the frames' threads: the frames drawn meanwhile need the cores first.
+    MoveThisThreadToBackground();
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mChanged.wait(lock, [this] { return mStopping || !mQueue.empty(); });
+        if (mStopping) {
+            return;
+        }
+        mCurrent = std::move(mQueue.front());
+        mQueue.pop_front();
+        lock.unlock();
+        VoxMesh mesh = VoxMesher::Build(*mCurrent);
+        lock.lock();
+        mDone.emplace_back(std::move(mCurrent), std::move(mesh));
+        mCurrent = nullptr;
+        mChanged.notify_all();
     }
-    std::vector<VoxMesh> meshes = mMeshing.get();
-    for (size_t i = 0; i < mBatch.size(); ++i) {
-        mReady.emplace_back(std::move(mBatch[i]), std::move(meshes[i]));
-    }
-    mBatch.clear();
 }
 
 void VoxMeshPrefetch::Step(const ModelList& upcoming,
                            const std::function<bool(const VoxModel&)>& hasMesh) {
-    Collect(false);
-    if (mMeshing.valid()) {
-        return;
-    }
-    ModelList next;
-    const size_t batchSize = mThreads ? kBatchSize : 1;
-    for (const auto& model : upcoming) {
-        if (next.size() == batchSize) {
-            break;
-        }
-        if (model != nullptr && !model->Empty() && !hasMesh(*model) && !IsQueued(*model) &&
-            std::find(next.begin(), next.end(), model) == next.end()) {
-            next.push_back(model);
-        }
-    }
-    if (next.empty()) {
-        return;
-    }
+    std::unique_lock lock(mMutex);
+    CollectLocked();
+    const auto wanted = [&](const std::shared_ptr<const VoxModel>& model) {
+        return model != nullptr && !model->Empty() && !hasMesh(*model) && !IsReady(*model) &&
+               model != mCurrent && FindModel(mQueue, *model) == mQueue.end();
+    };
     if (!mThreads) {
-        mReady.emplace_back(next.front(), VoxMesher::Build(*next.front()));
+        lock.unlock();
+        const auto next = std::find_if(upcoming.begin(), upcoming.end(), wanted);
+        if (next != upcoming.end()) {
+            mReady.emplace_back(*next, VoxMesher::Build(**next));
+        }
         return;
     }
-    std::vector<const VoxModel*> models;
-    for (const auto& model : next) {
-        models.push_back(model.get());
+    const size_t before = mQueue.size();
+    for (const auto& model : upcoming) {
+        if (wanted(model)) {
+            mQueue.push_back(model);
+        }
     }
-    mBatch = std::move(next);
-    // The helper alone, behind the frames' threads: the frames drawn
-    // meanwhile need the cores first.
-    mMeshing = VoxMeshJobs::Start(std::move(models), 0, VoxMeshJobs::Need::AHEAD);
+    if (mQueue.size() == before) {
+        return;
+    }
+    if (!mHelper.joinable()) {
+        mHelper = std::thread([this] { MeshQueued(); });
+    }
+    lock.unlock();
+    mChanged.notify_all();
+}
+
+bool VoxMeshPrefetch::Withdraw(const VoxModel& model) {
+    const std::lock_guard lock(mMutex);
+    CollectLocked();
+    if (mCurrent.get() == &model) {
+        return false;
+    }
+    if (const auto queued = FindModel(mQueue, model); queued != mQueue.end()) {
+        mQueue.erase(queued);
+    }
+    return !IsReady(model);
+}
+
+std::optional<VoxMesh> VoxMeshPrefetch::TakeNeeded(const VoxModel& model) {
+    {
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [this, &model] { return mCurrent.get() != &model; });
+        CollectLocked();
+        if (const auto queued = FindModel(mQueue, model); queued != mQueue.end()) {
+            mQueue.erase(queued);
+        }
+    }
+    return Take(model);
 }
 
 std::optional<VoxMesh> VoxMeshPrefetch::Take(const VoxModel& model) {
-    const auto it = std::find_if(mReady.begin(), mReady.end(), [&model](const Ready& ready) {
-        return ready.first.get() == &model;
-    });
+    const auto it = FindModel(mReady, model);
     if (it == mReady.end()) {
         return std::nullopt;
     }

@@ -85,18 +85,24 @@ TEST_P(VoxMeshPrefetchTest, MeshesEachUpcomingModelOnceSkippingMeshedAndEmptyOne
     EXPECT_EQ(prefetch.GetReadyCount(), 0u);
 }
 
-TEST_P(VoxMeshPrefetchTest, AStepNeverWaitsAndMeshesFewModels) {
+TEST_P(VoxMeshPrefetchTest, AStepNeverWaitsYetTheHelperGoesOnThroughEveryModel) {
     VoxMeshPrefetch prefetch(GetParam());
     VoxMeshPrefetch::ModelList upcoming;
     for (int i = 0; i < 12; ++i) {
         upcoming.push_back(MakeModel(6, i));
     }
     prefetch.Step(upcoming, kNoMeshes);
-    // On a helper the batch is only started; without threads one model is meshed on the spot.
+    // On a helper the models are only handed over; without threads one is meshed on the spot.
     EXPECT_EQ(prefetch.GetReadyCount(), GetParam() ? 0u : 1u);
-    EXPECT_EQ(prefetch.IsMeshing(), GetParam());
-    StepUntilReady(prefetch, upcoming, kNoMeshes, 1);
-    EXPECT_LE(prefetch.GetReadyCount(), GetParam() ? VoxMeshPrefetch::kBatchSize : 1u);
+    if (!GetParam()) {
+        return;
+    }
+    // A scene left after a few frames: the helper did not wait for a step per mesh.
+    for (int wait = 0; wait < 20000 && prefetch.IsMeshing(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    prefetch.Step(upcoming, kNoMeshes);
+    EXPECT_EQ(prefetch.GetReadyCount(), upcoming.size());
 }
 
 TEST_P(VoxMeshPrefetchTest, AFrameTakesTheMeshItNeedsOutOfTurn) {
@@ -112,16 +118,54 @@ TEST_P(VoxMeshPrefetchTest, AFrameTakesTheMeshItNeedsOutOfTurn) {
     EXPECT_TRUE(prefetch.IsReady(*upcoming[0]));
 }
 
-TEST_P(VoxMeshPrefetchTest, AFrameWaitsForTheBatchHoldingAModelItNeeds) {
+TEST_P(VoxMeshPrefetchTest, AFrameNeedingAHandedModelGetsItsMeshOrTakesItBack) {
     VoxMeshPrefetch prefetch(GetParam());
-    const VoxMeshPrefetch::ModelList upcoming = {MakeModel(9, 0), MakeModel(8, 1)};
+    // The first keeps the helper busy a while, so the last is likely still waiting its turn.
+    const VoxMeshPrefetch::ModelList upcoming = {MakeModel(40, 0), MakeModel(8, 1),
+                                                 MakeModel(5, 2)};
     prefetch.Step(upcoming, kNoMeshes);
-    const bool inFlight = prefetch.IsInFlight(*upcoming[1]);
-    EXPECT_EQ(inFlight, GetParam()) << "without threads nothing is ever in flight";
-    prefetch.Finish();
-    EXPECT_FALSE(prefetch.IsMeshing());
-    EXPECT_FALSE(prefetch.IsInFlight(*upcoming[1]));
-    EXPECT_EQ(prefetch.IsReady(*upcoming[1]), inFlight);
+    EXPECT_EQ(prefetch.IsInFlight(*upcoming[2]), GetParam())
+        << "without threads nothing is ever in flight";
+    for (const auto& needed : {upcoming[2], upcoming[1]}) {
+        const std::optional<VoxMesh> mesh = prefetch.TakeNeeded(*needed);
+        if (mesh.has_value()) {
+            EXPECT_TRUE(Same(*mesh, engine::VoxMesher::Build(*needed)));
+        }
+        EXPECT_FALSE(prefetch.IsInFlight(*needed));
+        EXPECT_FALSE(prefetch.IsReady(*needed));
+    }
+    // Taken back or taken: never meshed again for the step after, which meshes the rest.
+    const auto meshedByTheFrame = [&upcoming](const VoxModel& model) {
+        return &model != upcoming[0].get();
+    };
+    StepUntilReady(prefetch, upcoming, meshedByTheFrame, 1);
+    for (int step = 0; step < 5; ++step) {
+        prefetch.Step(upcoming, meshedByTheFrame);
+    }
+    ASSERT_EQ(prefetch.GetReadyCount(), 1u);
+    EXPECT_TRUE(prefetch.IsReady(*upcoming[0]));
+}
+
+TEST_P(VoxMeshPrefetchTest, AFrameMeshesAWithdrawnModelItselfUnlessTheHelperIsOnIt) {
+    VoxMeshPrefetch prefetch(GetParam());
+    const VoxMeshPrefetch::ModelList upcoming = {MakeModel(40, 0), MakeModel(6, 1)};
+    prefetch.Step(upcoming, kNoMeshes);
+    if (prefetch.Withdraw(*upcoming[1])) {
+        EXPECT_FALSE(prefetch.IsInFlight(*upcoming[1]));
+        EXPECT_FALSE(prefetch.IsReady(*upcoming[1]));
+    } else {
+        // The helper was on it or had it done: the frame takes that mesh.
+        EXPECT_TRUE(prefetch.TakeNeeded(*upcoming[1]).has_value());
+    }
+    // The model the frame meshed is not meshed again; the other one still is.
+    const auto meshedByTheFrame = [&upcoming](const VoxModel& model) {
+        return &model == upcoming[1].get();
+    };
+    StepUntilReady(prefetch, upcoming, meshedByTheFrame, 1);
+    ASSERT_EQ(prefetch.GetReadyCount(), 1u);
+    const std::optional<VoxMesh> first = prefetch.Take(*upcoming[0]);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(Same(*first, engine::VoxMesher::Build(*upcoming[0])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, VoxMeshPrefetchTest, ::testing::Values(true, false),

@@ -21,8 +21,8 @@ constexpr GLuint kInstanceLocation = 4;
 // cache is over its budget.
 constexpr uint64_t kEvictAfterFrames = 600;
 constexpr size_t kCacheBudgetBytes = size_t{16} << 20;
-// Upcoming meshes uploaded in one frame (at least one).
-constexpr size_t kUploadBytesPerFrame = size_t{256} << 10;
+// Upcoming meshes uploaded in one frame (at least one): a few of the biggest.
+constexpr size_t kUploadBytesPerFrame = size_t{1} << 20;
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -160,8 +160,10 @@ void VoxelRenderer::StartMeshing(const RenderFrame& frame) {
         if (model == nullptr || instance.mTint.a <= 0.0f) {
             continue;
         }
-        if (!HasMesh(*model) && !mPrefetch.IsQueued(*model) &&
-            std::find(models.begin(), models.end(), model) == models.end()) {
+        // The prefetch's helper gives back the ones it has not begun: meshed
+        // here beside the others, they are done sooner.
+        if (!HasMesh(*model) && std::find(models.begin(), models.end(), model) == models.end() &&
+            mPrefetch.Withdraw(*model)) {
             models.push_back(model);
         }
     }
@@ -194,13 +196,10 @@ const VoxelRenderer::Mesh* VoxelRenderer::GetMesh(const VoxModel& model) {
         it->second.mLastUsedFrame = mFrame;
         return it->second.mIndexCount > 0 ? &it->second : nullptr;
     }
-    if (mPrefetch.IsInFlight(model)) {
-        mPrefetch.Finish();  // started earlier: sooner done than meshed again
-    }
     VoxMesh built;
     if (const auto ready = mNewMeshes.find(&model); ready != mNewMeshes.end()) {
         built = std::move(ready->second);
-    } else if (std::optional<VoxMesh> prefetched = mPrefetch.Take(model)) {
+    } else if (std::optional<VoxMesh> prefetched = mPrefetch.TakeNeeded(model)) {
         built = std::move(*prefetched);
     } else {
         built = VoxMesher::Build(model);
