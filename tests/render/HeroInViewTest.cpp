@@ -78,9 +78,9 @@ protected:
     // The hero's visible pixels in the frame as it stands; the scene is held
     // still so that nothing else moves between the two pictures.
     int HeroPixels(const std::string& shot) {
-        mEngine->SendPause(true);
+        mEngine->SetGamePaused(true);
         const int pixels = PixelsOf(*Hero().BODY_GROUP, "hero");
-        mEngine->SendPause(false);
+        mEngine->SetGamePaused(false);
         if (const char* dir = std::getenv("GORVANE_SHOTS_DIR"); dir != nullptr && !shot.empty()) {
             std::filesystem::copy_file(mDataDir / "hero_with.png",
                                        std::filesystem::path(dir) / (shot + ".png"),

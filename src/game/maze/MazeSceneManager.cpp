@@ -17,6 +17,7 @@
 #include "game/save/Global.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ImageUtil.h"
+#include "game/ui/PauseOverlay.h"
 #include "game/ui/StringConverter.h"
 
 namespace {
@@ -86,6 +87,14 @@ void MazeSceneManager::SubBackKeyAction() {
 // The dive's end is recorded only on the way to the castle; a game closed on
 // the result must not start again on the floor it ended on.
 void MazeSceneManager::SubOnPauseAction() {
+    // A fight must not go on the moment the window comes back, before the
+    // player's hands are back: the player's own pause waits for P or a tap.
+    const bool popupOpen = POPUP_WINDOW != nullptr && POPUP_WINDOW->IsOpen();
+    if (mState == STATE::PLAY && !popupOpen) {
+        if (PauseOverlay* overlay = PauseOverlay::FindInScene()) {
+            overlay->SetPaused(true);
+        }
+    }
     if (POPUP_WINDOW != nullptr && POPUP_WINDOW->POPUP_DEATH_MENU != nullptr &&
         POPUP_WINDOW->GetCurrentWindow() == POPUP_WINDOW->POPUP_DEATH_MENU) {
         POPUP_WINDOW->POPUP_DEATH_MENU->SaveResultForNextStart();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneWorld.h"
 #include "engine/UiButton.h"
 #include "engine/UiCanvas.h"
 #include "engine/UiImage.h"
@@ -35,6 +36,15 @@ PauseOverlay* PauseOverlay::CreatePauseOverlay() {
     overlay->TXT_HINT->mShadow = true;
     shade->SetActive(false);
     return overlay;
+}
+
+PauseOverlay* PauseOverlay::FindInScene() {
+    for (const auto& root : engine::Engine::Get().GetWorld().GetRoots()) {
+        if (auto* overlay = root->GetComponent<PauseOverlay>()) {
+            return overlay;
+        }
+    }
+    return nullptr;
 }
 
 void PauseOverlay::Update(float deltaTime) {

@@ -15,6 +15,8 @@ public:
     static constexpr int SORT_ORDER = 1000;  // in front of every scene canvas
 
     static PauseOverlay* CreatePauseOverlay();
+    // The current scene's overlay, or null.
+    static PauseOverlay* FindInScene();
 
     bool RunsWhileTimeStopped() const override { return true; }
     void Update(float deltaTime) override;

@@ -42,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PauseTest, LosingTheWindowStopsGameTimeAndReturningGoesOn) {
+TEST_F(PauseTest, LosingTheWindowMidDiveStopsGameTimeUntilThePlayerGoesOn) {
     EnterMaze();
     ASSERT_FALSE(Monsters().empty());
     const float meter = mManager->GetTimeMeter();
@@ -55,10 +55,18 @@ TEST_F(PauseTest, LosingTheWindowStopsGameTimeAndReturningGoesOn) {
     EXPECT_EQ(mManager->GetTimeMeter(), meter);
     EXPECT_EQ(mEngine->GetTime().mTime, time);
     EXPECT_TRUE(AudioHeld());
-    // No overlay for the application's pause: it ends on its own.
-    EXPECT_FALSE(Overlay()->IsPaused());
+    // The player's pause is on, so the fight waits for him when the window comes back.
+    EXPECT_TRUE(Overlay()->IsPaused());
+    EXPECT_TRUE(Overlay()->SHADE->IsActiveInHierarchy());
 
     mPlatform->PushPause(false);
+    Seconds(5.0f);
+    EXPECT_TRUE(mEngine->IsTimeStopped());
+    EXPECT_TRUE(AudioHeld());
+    EXPECT_EQ(Monsters(), held);
+    EXPECT_EQ(mEngine->GetTime().mTime, time);
+
+    Key(engine::KeyCode::P);
     Seconds(5.0f);
     EXPECT_FALSE(AudioHeld());
     EXPECT_NE(Monsters(), held);
