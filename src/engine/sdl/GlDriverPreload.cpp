@@ -1,5 +1,7 @@
 #include "engine/sdl/GlDriverPreload.h"
 
+#include "engine/sdl/EglOffscreen.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -18,33 +20,51 @@ namespace {
 constexpr const char* kMesaGlx = "libGLX_mesa.so.0";
 constexpr const char* kMesaDriver = "/dri/swrast_dri.so";
 
-void LoadMesaDriver() {
+bool LoadMesaDriver() {
     if (std::getenv("LIBGL_DRIVERS_PATH") != nullptr) {
-        return;
+        return false;
     }
     // Both stay loaded: the window's GL needs them.
     void* glx = dlopen(kMesaGlx, RTLD_LAZY | RTLD_LOCAL);
     if (glx == nullptr) {
-        return;
+        return false;
     }
     char folder[4096] = {};
     if (dlinfo(glx, RTLD_DI_ORIGIN, folder) != 0) {
-        return;
+        return false;
     }
     // As Mesa's loader opens it, so that opening is then only a look-up.
-    dlopen((std::string(folder) + kMesaDriver).c_str(), RTLD_NOW | RTLD_GLOBAL);
+    return dlopen((std::string(folder) + kMesaDriver).c_str(), RTLD_NOW | RTLD_GLOBAL) != nullptr;
+}
+
+// The driver does some of its start once a process, whichever screen comes
+// first: finding the processor's cache layout (on AMD's processors by moving
+// the thread to every core in turn, each move a wait for that core, tens of
+// milliseconds on a busy machine) and LLVM's set-up. An off-screen display,
+// opened and ended here, leaves only the window's own screen to the main
+// thread.
+void StartMesaDriverOnce() {
+    EglOffscreen offscreen;
+    offscreen.Open();
 }
 #else
-void LoadMesaDriver() {}
+bool LoadMesaDriver() {
+    return false;
+}
+
+void StartMesaDriverOnce() {}
 #endif
 
 }  // namespace
 
 GlDriverPreload::GlDriverPreload(std::function<void()> after)
     : mLoader([after = std::move(after)] {
-          LoadMesaDriver();
+          const bool loaded = LoadMesaDriver();
           if (after) {
               after();
+          }
+          if (loaded) {
+              StartMesaDriverOnce();
           }
       }) {}
 

@@ -4,7 +4,10 @@
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <cstdint>
 #endif
 
 namespace engine {
@@ -17,6 +20,10 @@ namespace {
 constexpr int kMappedBlockThreshold = 32 << 20;
 constexpr int kKeptHeapTop = 2 * kMappedBlockThreshold;
 
+size_t PageSize() {
+    return static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 char* TakeFromHeapTop(size_t bytes) {
     if (bytes == 0 || bytes >= static_cast<size_t>(kMappedBlockThreshold)) {
         return nullptr;
@@ -27,12 +34,22 @@ char* TakeFromHeapTop(size_t bytes) {
         mallopt(M_TRIM_THRESHOLD, kKeptHeapTop) == 0) {
         return nullptr;
     }
-    return static_cast<char*>(std::malloc(bytes));
+    auto* block = static_cast<char*>(std::malloc(bytes));
+    if (block != nullptr) {
+        // A mapping of its own: the heap's growth (on the main thread, in the
+        // mapping after it) waits for every fault in its mapping, and these
+        // would fault while the main thread grows the heap; large pages too,
+        // where the system gives them.
+        const uintptr_t page = PageSize();
+        const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
+        if (end > start) {
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+        }
+    }
+    return block;
 }
 
-size_t PageSize() {
-    return static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
 #else
 char* TakeFromHeapTop(size_t) {
     return nullptr;
