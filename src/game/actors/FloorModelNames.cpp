@@ -6,6 +6,7 @@
 #include "game/actors/Effect.h"
 #include "game/actors/FloorBlock.h"
 #include "game/actors/Monster.h"
+#include "game/actors/MonsterAi.h"
 #include "game/actors/Trap.h"
 #include "game/data/AttackParamMaster.h"
 #include "game/data/DungeonParamData.h"
@@ -79,9 +80,11 @@ std::vector<std::string> FloorModelNames::EffectsOf(const DungeonParamData& dung
                                                     const std::vector<EffectId::ID>& heroEffects) {
     std::vector<EffectId::ID> effects = heroEffects;
     for (const MonsterId::ID monster : MonstersOf(dungeon, floorNum)) {
-        effects.push_back(
-            AttackParamMaster::GetParam(MonsterParamMaster::GetParam(monster).mNormalAttack)
-                .mEffect);
+        const MonsterParamData& param = MonsterParamMaster::GetParam(monster);
+        effects.push_back(AttackParamMaster::GetParam(param.mNormalAttack).mEffect);
+        for (const AttackId::ID special : MonsterAi::SpecialAttacksOf(param.mMonsterAi)) {
+            effects.push_back(AttackParamMaster::GetParam(special).mEffect);
+        }
     }
     effects.push_back(EffectId::ID::POISON);
     std::vector<std::string> names;

@@ -24,8 +24,8 @@ struct FloorModelNames {
     static std::vector<std::string> Of(const DungeonParamData& dungeon, int floorNum,
                                        int dungeonSeed);
     // Every frame of the effects a fight on the floor can show: the hero's
-    // attacks (from the weapon held), those of the floor's monsters and the
-    // poison cells' bubbles.
+    // attacks (`heroEffects`), those of the floor's monsters (a boss's blades
+    // and spells too) and the poison cells' bubbles.
     static std::vector<std::string> EffectsOf(const DungeonParamData& dungeon, int floorNum,
                                               const std::vector<EffectId::ID>& heroEffects);
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "game/ids/AttackId.h"
 #include "game/ids/BlockId.h"
 #include "game/ids/DirectionId.h"
+#include "game/ids/MonsterAiId.h"
 
 class Monster;
 class MonsterAiHost;
@@ -15,6 +18,10 @@ class Player;
 class MonsterAi : public engine::Component {
 public:
     MonsterAiHost* ROOM_MANAGER = nullptr;
+
+    // The attacks a behaviour uses besides the monster's normal one (the
+    // bosses' blades and spells), so a floor can prepare their effects.
+    static std::vector<AttackId::ID> SpecialAttacksOf(MonsterAiId::ID ai);
 
     bool CheckFrontMove(const Monster& target, DirectionId::ID dir) const;
     bool CheckFrontPlayer(const Monster& target, DirectionId::ID dir, int stepNum) const;

@@ -1,5 +1,6 @@
 // The eight boss behaviours of MonsterAi.
 #include <iterator>
+#include <vector>
 
 #include "game/actors/Monster.h"
 #include "game/actors/MonsterAi.h"
@@ -26,6 +27,16 @@ constexpr AttackId::ID CHAMELEON_BLADES[] = {
 constexpr AttackId::ID LUCIFER_SPELLS[] = {AttackId::ID::MAGICFIRE, AttackId::ID::MAGICWATER,
                                            AttackId::ID::MAGICEARTH};
 
+// The other bosses' attacks beside their normal one.
+constexpr AttackId::ID CACTUSKING_SPELL = AttackId::ID::MAGICEARTH;
+constexpr AttackId::ID MOLER_SPELL = AttackId::ID::MAGICDARK;
+constexpr AttackId::ID CLIONE_BLADE = AttackId::ID::AQUABLADE;
+constexpr AttackId::ID CLIONE_SPELL = AttackId::ID::MAGICWATER;
+constexpr AttackId::ID ANUBIS_SPELL = AttackId::ID::MAGICLIGHT;
+constexpr AttackId::ID CERBERUS_BITE = AttackId::ID::HEATBLADE;
+constexpr AttackId::ID CERBERUS_SPELL = AttackId::ID::MAGICFIRE;
+constexpr AttackId::ID LUCIFER_WARP_SPELL = AttackId::ID::MAGICDARK;
+
 // Counts a boss's turns toward its special move; true when this turn is it.
 bool CountSpecialTurn(Monster& target) {
     if (target.AI_VALUE_INT1 == 1) {
@@ -41,6 +52,31 @@ bool CountSpecialTurn(Monster& target) {
 }
 
 }  // namespace
+
+std::vector<AttackId::ID> MonsterAi::SpecialAttacksOf(MonsterAiId::ID ai) {
+    using AI = MonsterAiId::ID;
+    switch (ai) {
+        case AI::BOSS_CHAMELEON:
+            return {std::begin(CHAMELEON_BLADES) + 1, std::end(CHAMELEON_BLADES)};
+        case AI::BOSS_CACTUSKING:
+            return {CACTUSKING_SPELL};
+        case AI::BOSS_MOLER:
+            return {MOLER_SPELL};
+        case AI::BOSS_CLIONE:
+            return {CLIONE_BLADE, CLIONE_SPELL};
+        case AI::BOSS_ANUBIS:
+            return {ANUBIS_SPELL};
+        case AI::BOSS_CERBERUS:
+            return {CERBERUS_BITE, CERBERUS_SPELL};
+        case AI::BOSS_LUCIFER: {
+            std::vector<AttackId::ID> attacks(std::begin(LUCIFER_SPELLS), std::end(LUCIFER_SPELLS));
+            attacks.push_back(LUCIFER_WARP_SPELL);
+            return attacks;
+        }
+        default:
+            return {};
+    }
+}
 
 void MonsterAi::DoChameleonTurnAction(Monster& target) const {
     if (IsHeroAhead(target, 1)) {
@@ -109,7 +145,7 @@ void MonsterAi::DoCactuskingTurnAction(Monster& target) const {
         return;
     }
     if (IsHeroAhead(target, 2) || IsHeroAhead(target, 3) || IsHeroAhead(target, 4)) {
-        AttackWith(target, AttackId::ID::MAGICEARTH);
+        AttackWith(target, CACTUSKING_SPELL);
     }
 }
 
@@ -134,7 +170,7 @@ void MonsterAi::DoMolerTurnAction(Monster& target) const {
         case 1:
             target.AI_VALUE_INT1 = 0;
             if (SearchPlayer(target) == target.GetDirection()) {
-                AttackWith(target, AttackId::ID::MAGICDARK);
+                AttackWith(target, MOLER_SPELL);
                 target.AI_VALUE_INT1 = MOLER_SPELL_COUNT;
             } else {
                 DoLookPlayer(target);
@@ -149,7 +185,7 @@ void MonsterAi::DoMolerTurnAction(Monster& target) const {
 void MonsterAi::DoClioneTurnAction(Monster& target) const {
     if (IsHeroAhead(target, 1)) {
         if (RandomManager::Instance().GetRand() <= 0.5f) {
-            AttackWith(target, AttackId::ID::AQUABLADE);
+            AttackWith(target, CLIONE_BLADE);
         } else {
             Attack(target);
         }
@@ -164,7 +200,7 @@ void MonsterAi::DoClioneTurnAction(Monster& target) const {
             target.AI_VALUE_INT1 = 1;
             break;
         case 1:
-            AttackWith(target, AttackId::ID::MAGICWATER);
+            AttackWith(target, CLIONE_SPELL);
             target.AI_VALUE_INT1 = CLIONE_SPELL_COUNT;
             break;
         default:
@@ -176,7 +212,7 @@ void MonsterAi::DoClioneTurnAction(Monster& target) const {
 void MonsterAi::DoAnubisTurnAction(Monster& target) const {
     if (CountSpecialTurn(target)) {
         const bool warped = WarpBehindPlayer(target);
-        AttackWith(target, AttackId::ID::MAGICLIGHT);
+        AttackWith(target, ANUBIS_SPELL);
         if (warped) {
             DoLookPlayer(target);
         }
@@ -186,7 +222,7 @@ void MonsterAi::DoAnubisTurnAction(Monster& target) const {
     if (IsHeroAhead(target, 1)) {
         Attack(target);
     } else if (IsHeroAhead(target, 2)) {
-        AttackWith(target, AttackId::ID::MAGICLIGHT);
+        AttackWith(target, ANUBIS_SPELL);
     } else if (IsHeroAhead(target, 3)) {
         StepIfFree(target);
     } else {
@@ -196,7 +232,7 @@ void MonsterAi::DoAnubisTurnAction(Monster& target) const {
 
 void MonsterAi::DoCerberusTurnAction(Monster& target) const {
     if (IsHeroAhead(target, 1)) {
-        AttackWith(target, AttackId::ID::HEATBLADE);
+        AttackWith(target, CERBERUS_BITE);
         return;
     }
     if (IsHeroAhead(target, 2)) {
@@ -207,7 +243,7 @@ void MonsterAi::DoCerberusTurnAction(Monster& target) const {
         return;
     }
     if (IsHeroAhead(target, 3)) {
-        AttackWith(target, AttackId::ID::MAGICFIRE);
+        AttackWith(target, CERBERUS_SPELL);
         return;
     }
     if (SearchPlayer(target) == target.GetDirection()) {
@@ -234,11 +270,11 @@ void MonsterAi::DoLuciferTurnAction(Monster& target) const {
         const int dz = random.GetIntRand(-3, 4);
         if (DoWarp(target, dx, dz, BlockId::ID::POISON)) {
             DoLookPlayer(target);
-            AttackWith(target, AttackId::ID::MAGICDARK);
+            AttackWith(target, LUCIFER_WARP_SPELL);
         } else if (WarpBehindPlayer(target)) {
             DoLookPlayer(target);
         } else {
-            AttackWith(target, AttackId::ID::MAGICDARK);
+            AttackWith(target, LUCIFER_WARP_SPELL);
         }
         target.AI_VALUE_INT1 = SPECIAL_TURN_COUNT;
         return;

@@ -385,6 +385,27 @@ void Player::ChangeWeaponByCarryIndex(int index) {
     ChangeWeapon(id, level, eigenvalue);
 }
 
+Player::CarriedWeaponLooks Player::GetCarriedWeaponLooks() const {
+    CarriedWeaponLooks looks{{mData.mNormalAttackParam->mEffect, mData.mChargeAttackParam->mEffect},
+                             {}};
+    PlayerSaveData& save = Global::Instance().GetPlayerSD();
+    for (int index = 0; index <= MAX_CARRY_INDEX; ++index) {
+        WeaponId::ID id = WeaponId::ID::ZERO;
+        int level = 1;
+        int eigenvalue = 0;
+        if (!save.GetCarryWeapon(index, id, level, eigenvalue)) {
+            continue;
+        }
+        PlayerStatusData wielding = mData;
+        wielding.ChangeWeapon(id, level, eigenvalue);
+        looks.mEffects.push_back(wielding.mNormalAttackParam->mEffect);
+        looks.mEffects.push_back(wielding.mChargeAttackParam->mEffect);
+        looks.mModels.push_back(std::string(WEAPON_FOLDER) +
+                                WeaponParamMaster::GetParam(id).mNameFile);
+    }
+    return looks;
+}
+
 void Player::ChangeArmorByCarryIndex(int index) {
     if (!IsCarryIndex(index)) {
         return;

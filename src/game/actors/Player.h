@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Math.h"
 #include "game/grid/BaseObject.h"
 #include "game/ids/ArmorId.h"
+#include "game/ids/EffectId.h"
 #include "game/ids/RingId.h"
 #include "game/ids/WeaponId.h"
 #include "game/ids/WeaponTypeId.h"
@@ -98,6 +102,13 @@ public:
     void ChangeArmor(ArmorId::ID id, int armorLevel, int eigenvalue);
     void ChangeRing(RingId::ID id, int ringLevel);
     void ChangeWeaponByCarryIndex(int index);
+    // The attack effects (the held weapon's first) and the models of every
+    // weapon carried, so a weapon changed mid-floor shows prepared ones.
+    struct CarriedWeaponLooks {
+        std::vector<EffectId::ID> mEffects;
+        std::vector<std::string> mModels;
+    };
+    CarriedWeaponLooks GetCarriedWeaponLooks() const;
     void ChangeArmorByCarryIndex(int index);
     void ChangeRingByCarryIndex(int index);
 

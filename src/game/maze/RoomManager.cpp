@@ -109,14 +109,15 @@ void RoomManager::InitRoom(int floorNum) {
         PutEntranceTreasure();
     }
     AnnounceFloor(bossFloor, floorNum);
-    // Prepared while this floor is played: first its fight's effects, then
-    // the next floor, so a first blow and the stairs show without a wait.
-    const PlayerStatusData& hero = PLAYER->GetData();
-    std::vector<std::string> upcoming = FloorModelNames::EffectsOf(
-        *mDungeonParam, floorNum,
-        {hero.mNormalAttackParam->mEffect, hero.mChargeAttackParam->mEffect});
+    // Prepared while this floor is played: first its fight's effects and the
+    // weapons the hero may change to, then the next floor, so a first blow
+    // and the stairs show without a wait.
+    const Player::CarriedWeaponLooks weapons = PLAYER->GetCarriedWeaponLooks();
+    std::vector<std::string> upcoming =
+        FloorModelNames::EffectsOf(*mDungeonParam, floorNum, weapons.mEffects);
     const std::vector<std::string> nextFloor =
         FloorModelNames::Of(*mDungeonParam, floorNum + 1, save.mDungeonSeed);
+    upcoming.insert(upcoming.end(), weapons.mModels.begin(), weapons.mModels.end());
     upcoming.insert(upcoming.end(), nextFloor.begin(), nextFloor.end());
     engine::Engine::Get().GetUpcomingModels().Expect(std::move(upcoming));
 }

@@ -254,6 +254,12 @@ TEST_P(MonsterAiSituationTest, ActsByItsRules) {
         ASSERT_EQ(mAttacks.size(), 1u);
         EXPECT_EQ(mAttacks[0].mAttacker, monster);
         EXPECT_EQ(mAttacks[0].mAttack, s.mAttack);
+        // A floor prepares the effects of the attacks its behaviours name.
+        if (s.mAttack != NORMAL) {
+            const std::vector<K> specials = MonsterAi::SpecialAttacksOf(s.mAi);
+            EXPECT_NE(std::find(specials.begin(), specials.end(), s.mAttack), specials.end())
+                << "an attack its floor does not prepare";
+        }
     }
     const GridPositionData& pos = monster->GetGridPosition();
     EXPECT_EQ((Cell{pos.mPosX, pos.mPosZ}), s.mEnd);

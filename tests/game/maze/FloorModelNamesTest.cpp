@@ -15,6 +15,8 @@
 #include "engine/SceneObject.h"
 #include "engine/UpcomingModels.h"
 #include "game/actors/Effect.h"
+#include "game/actors/MonsterAi.h"
+#include "game/data/AttackParamMaster.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/maze/Marker.h"
 #include "game/rules/EncountMaster.h"
@@ -109,13 +111,45 @@ INSTANTIATE_TEST_SUITE_P(Themes, FloorModelNamesOfFloorTest, ::testing::ValuesIn
 TEST_F(FloorModelNamesTest, AFloorNamesItsFightsEffectsAndTheNextFloorAsItsModelsToPrepare) {
     Enter(DungeonId::ID::CAVE, 1);
     const DungeonParamData& param = DungeonParamMaster::GetParam(DungeonId::ID::CAVE);
-    const PlayerStatusData& hero = Hero().GetData();
-    std::set<const engine::VoxModel*> expected = Loaded(FloorModelNames::EffectsOf(
-        param, 1, {hero.mNormalAttackParam->mEffect, hero.mChargeAttackParam->mEffect}));
-    const std::set<const engine::VoxModel*> nextFloor =
-        Loaded(FloorModelNames::Of(param, 2, Save().mDungeonSeed));
-    expected.insert(nextFloor.begin(), nextFloor.end());
+    const Player::CarriedWeaponLooks weapons = Hero().GetCarriedWeaponLooks();
+    std::set<const engine::VoxModel*> expected =
+        Loaded(FloorModelNames::EffectsOf(param, 1, weapons.mEffects));
+    for (const auto& more :
+         {Loaded(weapons.mModels), Loaded(FloorModelNames::Of(param, 2, Save().mDungeonSeed))}) {
+        expected.insert(more.begin(), more.end());
+    }
     EXPECT_EQ(NamedAhead(), expected);
+}
+
+// EQUIP mid-floor: the weapon taken up and its blows show prepared models.
+TEST_F(FloorModelNamesTest, EveryWeaponCarriedShowsPreparedModelsWhenTakenUpMidFloor) {
+    Save().SetCarryWeapon(1, WeaponId::ID::STAFF, 3, 0);
+    Save().SetCarryWeapon(2, WeaponId::ID::BOW, 1, 7);
+    Save().SetCarryWeapon(3, WeaponId::ID::HAMMER, 2, 1);
+    Enter(DungeonId::ID::TEMPLE, 1);
+    const std::set<const engine::VoxModel*> named = NamedAhead();
+    for (int index = 1; index <= 3; ++index) {
+        SCOPED_TRACE("carried weapon " + std::to_string(index));
+        Hero().ChangeWeaponByCarryIndex(index);
+        const PlayerStatusData& hero = Hero().GetData();
+        for (const EffectId::ID effect :
+             {hero.mNormalAttackParam->mEffect, hero.mChargeAttackParam->mEffect}) {
+            for (int count = 0; count < Effect::FRAME_NUM; ++count) {
+                const std::string path = Effect::GetFramePath(Effect::GetFrameIndex(effect, count));
+                EXPECT_TRUE(named.count(mEngine->GetResources().LoadModel(path).get()) != 0)
+                    << path << " was not named ahead";
+            }
+        }
+        int weaponModels = 0;
+        for (const engine::ModelRenderer* renderer : mEngine->GetWorld().GetLists().GetModels()) {
+            const engine::SceneObject* object = renderer->GetSceneObject();
+            if (object->GetName().rfind("Voxels/Weapons/", 0) == 0 && !object->IsDestroyed()) {
+                ++weaponModels;
+                EXPECT_TRUE(named.count(renderer->mModel.get()) != 0) << object->GetName();
+            }
+        }
+        EXPECT_EQ(weaponModels, 1);
+    }
 }
 
 // The first blow of a fight, either way round, and the hero's charged attack
@@ -130,6 +164,10 @@ TEST_P(FloorModelNamesOfFloorTest, EveryEffectAFightOnTheFloorShowsAndTheMarkers
                                          EffectId::ID::POISON};
     for (const Monster* monster : Monsters().GetEnableMonsterList()) {
         effects.push_back(monster->GetData().mNormalAttackParam->mEffect);
+        for (const AttackId::ID special :
+             MonsterAi::SpecialAttacksOf(monster->GetData().mParam->mMonsterAi)) {
+            effects.push_back(AttackParamMaster::GetParam(special).mEffect);
+        }
     }
     const std::set<const engine::VoxModel*> named = NamedAhead();
     for (const EffectId::ID effect : effects) {
