@@ -40,6 +40,14 @@ protected:
         }
         box.SaveBoxData();
     }
+    // The armour list, its second row chosen and the sale question grown in.
+    void AskToSellTheSecondArmour() {
+        Enter("BlacksmithScene");
+        Click("BtnArmor");
+        Select(1);
+        Click("BtnSell");
+        Frame(0.5f);
+    }
 };
 
 TEST_F(BlacksmithSceneTest, OwnerGreetsAndTheMainMenuIsShown) {
@@ -157,11 +165,7 @@ TEST_F(BlacksmithSceneTest, TheSaleQuestionWaitsOnNoSoStrayKeysKeepThePiece) {
     Psd().SetCarryArmor(1, ROBE, 12, 0);
     Psd().mCurrentArmorIndex = 0;
     Psd().mMoney = 10;
-    Enter("BlacksmithScene");
-    Click("BtnArmor");
-    Select(1);
-    Click("BtnSell");
-    Frame(0.5f);  // the question has grown in
+    AskToSellTheSecondArmour();
     for (int i = 0; i < 2; ++i) {
         mPlatform->PushKey(engine::KeyCode::RETURN, true);
         mPlatform->PushKey(engine::KeyCode::RETURN, false);
@@ -179,11 +183,7 @@ TEST_F(BlacksmithSceneTest, FastTapsOnTheSalesYesSellOnceAndTouchNoRowBelow) {
     }
     Psd().mCurrentArmorIndex = 0;
     Psd().mMoney = 10;
-    Enter("BlacksmithScene");
-    Click("BtnArmor");
-    Select(1);
-    Click("BtnSell");
-    Frame(0.5f);  // the question has grown in
+    AskToSellTheSecondArmour();
     const engine::Vec2 yes = ScreenMiddleOf("BtnSellYes");
     ASSERT_EQ(mEngine->GetUi().PressableAt(yes), Find("BtnSellYes"));
     // Six taps in a quarter of a second, as an impatient finger gives them.

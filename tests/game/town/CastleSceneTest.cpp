@@ -15,6 +15,17 @@ protected:
         Share().mGoCastleReason = reason;
         Enter("CastleScene");
     }
+    // In the castle, the name field tapped, emptied and "Rin" typed, not yet ended.
+    void TypeRinWithoutEnding() {
+        Ssd().mPlayerName = "ＰＬＡＹＥＲ";
+        EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
+        TapOnScreen("InputFieldName");
+        ASSERT_TRUE(Castle()->INPUT_FIELD_NAME->IsFocused());
+        for (int i = 0; i < 6; ++i) {
+            Key(engine::KeyCode::BACKSPACE);
+        }
+        mPlatform->PushText("Rin");
+    }
 };
 
 TEST_F(CastleSceneTest, BuyingHpUntilTheMoneyRunsOut) {
@@ -169,14 +180,7 @@ TEST_F(CastleSceneTest, TheKeysReachTheNameFieldAndEnterStartsTyping) {
 }
 
 TEST_F(CastleSceneTest, EscapeWhileTypingKeepsTheNameAndGoesOutAsTheFieldButtonDoes) {
-    Ssd().mPlayerName = "ＰＬＡＹＥＲ";
-    EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
-    TapOnScreen("InputFieldName");
-    ASSERT_TRUE(Castle()->INPUT_FIELD_NAME->IsFocused());
-    for (int i = 0; i < 6; ++i) {
-        Key(engine::KeyCode::BACKSPACE);
-    }
-    mPlatform->PushText("Rin");
+    TypeRinWithoutEnding();
     ClearSounds();
     Key(engine::KeyCode::ESCAPE);
     EXPECT_EQ(Ssd().mPlayerName, "Rin");
@@ -190,14 +194,7 @@ TEST_F(CastleSceneTest, EscapeWhileTypingKeepsTheNameAndGoesOutAsTheFieldButtonD
 TEST_F(CastleSceneTest, ANameStillBeingTypedIsSavedWhenTheWindowClosesOrGoesAway) {
     for (bool closed : {true, false}) {
         SCOPED_TRACE(closed ? "closed" : "in the background");
-        Ssd().mPlayerName = "ＰＬＡＹＥＲ";
-        EnterFor(ShareData::GO_CASTLE_REASON::ENTER);
-        TapOnScreen("InputFieldName");
-        ASSERT_TRUE(Castle()->INPUT_FIELD_NAME->IsFocused());
-        for (int i = 0; i < 6; ++i) {
-            Key(engine::KeyCode::BACKSPACE);
-        }
-        mPlatform->PushText("Rin");
+        TypeRinWithoutEnding();
         Frames(1);
         if (closed) {
             mPlatform->PushQuit();
