@@ -138,6 +138,37 @@ TEST_F(MazeSceneFixture, TheTutorialBoxNamesTheKeysOnceAKeyWasUsed) {
     }
 }
 
+// Every key the dive answers to, so a player on keys alone finds the down
+// button's step back and the menu bar (EQUIP, ITEM, MAP...) too.
+TEST_F(MazeSceneFixture, TheTutorialBoxNamesEveryKeyOfTheDive) {
+    struct Named {
+        const char* mKey;
+        const char* mEnglish;
+        const char* mJapanese;
+    };
+    const Named keys[] = {
+        {"up", "↑：ＭＯＶＥ", "↑で前進"},
+        {"left and right", "←　→：ＲＯＴＡＴＥ", "←　→で左右回転"},
+        {"space", "ＳＰＡＣＥ／Ａ　ＨＯＬＤ", "ＳＰＡＣＥ／Ａ長押し"},
+        {"pause", "Ｐ／ＳＴＡＲＴ：ＰＡＵＳＥ", "Ｐ／ＳＴＡＲＴでポーズ"},
+        {"map", "Ｍ／Ｘ：ＭＡＰ", "Ｍ／Ｘでマップ"},
+        {"down", "↓：ＢＡＣＫ", "↓でさがる"},
+        {"menu bar", "ＴＡＢ／Ｙ：ＭＥＮＵ", "ＴＡＢ／Ｙでコマンド"},
+    };
+    for (bool english : {true, false}) {
+        mEngine->GetInput() = engine::Input{};
+        SetEnglish(english);
+        Save().mChallengeNum = 1;
+        EnterMaze();
+        Key(engine::KeyCode::DOWN);
+        const std::string text = Text("StatusLayer/HudPanel/TutorialInfoPanel");
+        for (const Named& key : keys) {
+            EXPECT_NE(text.find(english ? key.mEnglish : key.mJapanese), std::string::npos)
+                << key.mKey << (english ? " in English" : " in Japanese");
+        }
+    }
+}
+
 // The shipped configuration never sets the debug flag.
 TEST_F(MazeSceneFixture, DeveloperFunctionsNeedTheDebugFlag) {
     EnterMaze();

@@ -201,11 +201,13 @@ void HudPanel::ShowTutorialText() {
             "\r\nＫＥＹＳ"
             "\r\n↑：ＭＯＶＥ＆ＡＴＴＡＣＫ１　←　→：ＲＯＴＡＴＥ"
             "\r\nＳＰＡＣＥ／Ａ　ＨＯＬＤ：ＡＴＴＡＣＫ２"
-            "\r\nＰ／ＳＴＡＲＴ：ＰＡＵＳＥ　Ｍ／Ｘ：ＭＡＰ",
+            "\r\nＰ／ＳＴＡＲＴ：ＰＡＵＳＥ　Ｍ／Ｘ：ＭＡＰ"
+            "\r\n↓：ＢＡＣＫ　ＴＡＢ／Ｙ：ＭＥＮＵ",
             "\r\nキー操作"
             "\r\n↑で前進・攻撃　←　→で左右回転"
             "\r\nＳＰＡＣＥ／Ａ長押しでタメ攻撃"
-            "\r\nＰ／ＳＴＡＲＴでポーズ　Ｍ／Ｘでマップ");
+            "\r\nＰ／ＳＴＡＲＴでポーズ　Ｍ／Ｘでマップ"
+            "\r\n↓でさがる　ＴＡＢ／Ｙでコマンド");
     }
     UiLang::SetText(TXT_TUTORIAL_INFO, text);
     if (auto* rect = TUTORIAL_INFO_PANEL->GetComponent<engine::UiRect>()) {

@@ -28,7 +28,7 @@ public:
     static constexpr int HIT_NOTICE_LINES = 3;
     // The tutorial box, and its height once it also names the keys.
     static constexpr engine::Vec2 TUTORIAL_INFO_SIZE{384.0f, 176.0f};
-    static constexpr float TUTORIAL_INFO_KEYS_HEIGHT = 200.0f;
+    static constexpr float TUTORIAL_INFO_KEYS_HEIGHT = 224.0f;
 
     engine::UiText* TXT_FLOOR_INRO = nullptr;
     engine::SceneObject* TUTORIAL_INFO_PANEL = nullptr;
