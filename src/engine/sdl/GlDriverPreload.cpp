@@ -59,12 +59,11 @@ void StartMesaDriverOnce() {}
 
 GlDriverPreload::GlDriverPreload(std::function<void()> after)
     : mLoader([after = std::move(after)] {
-          const bool loaded = LoadMesaDriver();
+          if (LoadMesaDriver()) {
+              StartMesaDriverOnce();
+          }
           if (after) {
               after();
-          }
-          if (loaded) {
-              StartMesaDriverOnce();
           }
       }) {}
 

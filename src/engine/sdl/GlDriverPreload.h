@@ -11,9 +11,9 @@ namespace engine {
 // loading it on the main thread. The driver is looked for in the folder
 // Mesa's GLX library came from; where there is none (another vendor's GL, or
 // the driver folder moved by LIBGL_DRIVERS_PATH) nothing is loaded ahead.
-// Then runs `after` on the same thread (start-up work that, run beside the
-// loading, would slow it down: both fault in thousands of pages), and then
-// starts the loaded driver once off screen (see StartMesaDriverOnce).
+// Then starts the loaded driver once off screen (see StartMesaDriverOnce)
+// and runs `after` on the same thread: start-up work that, run beside the
+// loading, would slow it down (both fault in thousands of pages).
 class GlDriverPreload {
 public:
     explicit GlDriverPreload(std::function<void()> after = {});

@@ -38,13 +38,13 @@ char* TakeFromHeapTop(size_t bytes) {
     if (block != nullptr) {
         // A mapping of its own: the heap's growth (on the main thread, in the
         // mapping after it) waits for every fault in its mapping, and these
-        // would fault while the main thread grows the heap; large pages too,
-        // where the system gives them.
+        // fault while the main thread grows the heap. Small pages: a large
+        // page's fault may first compact memory, tens of milliseconds.
         const uintptr_t page = PageSize();
         const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
         const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
         if (end > start) {
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_NOHUGEPAGE);
         }
     }
     return block;
