@@ -97,30 +97,39 @@ void ControllPanel::HandleKeys() {
 
 void ControllPanel::PointerDown(const engine::UiPointerEvent& data) {
     (void)data;
+    mTouchOnButtonFlg = false;
     if (MAZE_SCENE_MANAGER != nullptr) {
         MAZE_SCENE_MANAGER->DoPreTap();
     }
     mSwipe.PointerDown();
 }
 
+void ControllPanel::ButtonTouchDown() {
+    mTouchOnButtonFlg = true;
+    mSwipe.PointerDown();
+}
+
 void ControllPanel::PointerDrag(const engine::UiPointerEvent& data) {
-    switch (mSwipe.PointerDrag(data.mDelta.x)) {
-        case SwipeTracker::SWIPE::LEFT:
-            TapLeft();
-            break;
-        case SwipeTracker::SWIPE::RIGHT:
-            TapRight();
-            break;
-        case SwipeTracker::SWIPE::NONE:
-            break;
+    const SwipeTracker::SWIPE swipe = mSwipe.PointerDrag(data.mDelta.x);
+    if (swipe == SwipeTracker::SWIPE::NONE) {
+        return;
+    }
+    if (mTouchOnButtonFlg) {
+        engine::Engine::Get().GetUi().TakeTouchFromButton();
+    }
+    if (swipe == SwipeTracker::SWIPE::LEFT) {
+        TapLeft();
+    } else {
+        TapRight();
     }
 }
 
 void ControllPanel::PointerUp(const engine::UiPointerEvent& data) {
     (void)data;
-    if (!mSwipe.HasSwiped()) {
+    if (!mSwipe.HasSwiped() && !mTouchOnButtonFlg) {
         TapCenter();
     }
+    mTouchOnButtonFlg = false;
 }
 
 void ControllPanel::TapLeft() {

@@ -40,6 +40,9 @@ public:
     void PointerDown(const engine::UiPointerEvent& data);
     void PointerDrag(const engine::UiPointerEvent& data);
     void PointerUp(const engine::UiPointerEvent& data);
+    // A touch that begins on one of the touch areas: it may still swipe, which
+    // turns and takes the touch from the area; else the area's tap stands alone.
+    void ButtonTouchDown();
     void TapLeft();
     void TapRight();
     void TapDown();
@@ -69,5 +72,6 @@ private:
     DOWN_BTN_STATE mDownBtnStateCache = DOWN_BTN_STATE::SKILL;
     float mDownBtnFlashCount = 0.0f;
     SwipeTracker mSwipe;
+    bool mTouchOnButtonFlg = false;
     bool mKeyHoldFlg = false;
 };

@@ -1,5 +1,6 @@
 #include "game/maze/ui/MazeControlBuilder.h"
 
+#include "engine/Engine.h"
 #include "engine/UiPointerArea.h"
 #include "engine/UiRect.h"
 #include "game/maze/ui/ControllPanel.h"
@@ -108,11 +109,20 @@ ControllPanel* MazeControlBuilder::Build(SceneObject* canvas) {
     auto* panel = root->AddComponent<ControllPanel>();
 
     // Behind every button: the whole screen takes swipes and forward taps.
+    // Swipes may also start on the touch areas, which cover much of where a
+    // thumb rests; the area watching them sits on the panel, their parent.
     SceneObject* surface = UiStyle::CreateStretch("TouchSurface", root);
     auto* catcher = surface->AddComponent<engine::UiImage>();
     catcher->mColor = {0.0f, 0.0f, 0.0f, 0.0f};
-    auto* area = surface->AddComponent<engine::UiPointerArea>();
-    area->mOnDown = [panel](const engine::UiPointerEvent& e) { panel->PointerDown(e); };
+    auto* area = root->AddComponent<engine::UiPointerArea>();
+    area->mSeesButtonTouches = true;
+    area->mOnDown = [panel, root](const engine::UiPointerEvent& e) {
+        if (engine::Engine::Get().GetUi().PressableAt(e.mPosition) == root) {
+            panel->PointerDown(e);
+        } else {
+            panel->ButtonTouchDown();
+        }
+    };
     area->mOnDrag = [panel](const engine::UiPointerEvent& e) { panel->PointerDrag(e); };
     area->mOnUp = [panel](const engine::UiPointerEvent& e) { panel->PointerUp(e); };
 

@@ -63,6 +63,55 @@ TEST_F(ControllPanelTest, SwipeRecognition) {
     }
 }
 
+struct TouchCase {
+    const char* mName;
+    const char* mFrom;  // the touch area the finger goes down on; null: the open view
+    float mDrag;        // screen pixels sideways
+    int mTurns;         // quarter turns to the left
+    bool mForward;      // stepped forward
+    bool mDown;         // the down button's own tap (its flash)
+};
+
+// The down button covers much of where a thumb rests: a swipe from it turns
+// as one from the open view does, and only a tap on it is its own.
+TEST_F(ControllPanelTest, ASwipeMayStartOnTheTouchAreas) {
+    const TouchCase cases[] = {
+        {"a swipe from the view", nullptr, -80.0f, 1, false, false},
+        {"a tap on the view", nullptr, 0.0f, 0, true, false},
+        {"a swipe from the down button", "DownTouchPanel", -80.0f, 1, false, false},
+        {"a swipe the other way from it", "DownTouchPanel", 80.0f, -1, false, false},
+        {"a tap on the down button", "DownTouchPanel", 0.0f, 0, false, true},
+        {"a short drag on it still taps it", "DownTouchPanel", 30.0f, 0, false, true},
+    };
+    for (const TouchCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        ASSERT_TRUE(FaceFreeCell());
+        Seconds(1.0f);
+        const GridPositionData start = Hero().GetGridPosition();
+        const engine::Vec2 at =
+            c.mFrom == nullptr ? VIEW_POINT : ScreenCenter(*Area(Layout::CENTER, c.mFrom));
+        mPlatform->PushPointerDown(at);
+        mPlatform->PushPointerMove({at.x + c.mDrag * 0.5f, at.y});
+        mPlatform->PushPointerMove({at.x + c.mDrag, at.y});
+        mPlatform->PushPointerUp({at.x + c.mDrag, at.y});
+        Frames(1);
+        EXPECT_EQ(Controls().GetDownBtnFlashCount() > 0.0f, c.mDown);
+        Seconds(0.7f);
+        GridPositionData expected = start;
+        for (int i = 0; i < c.mTurns; ++i) {
+            expected.TurnLeft();
+        }
+        for (int i = 0; i > c.mTurns; --i) {
+            expected.TurnRight();
+        }
+        const GridPositionData now = Hero().GetGridPosition();
+        EXPECT_EQ(now.mDirection, expected.mDirection);
+        const bool forward = now.mPosX == start.GetNextPosX(start.mDirection, 1) &&
+                             now.mPosZ == start.GetNextPosZ(start.mDirection, 1);
+        EXPECT_EQ(forward, c.mForward);
+    }
+}
+
 struct LayoutCase {
     int mAdjust;
     float mCenterLeftX;
