@@ -13,18 +13,34 @@ void UpcomingModels::Expect(std::vector<std::string> paths) {
     mLoaded.clear();
 }
 
+void UpcomingModels::ExpectSprites(std::vector<std::string> paths) {
+    if (paths != mSpritePaths) {
+        mSpritePaths = std::move(paths);
+        mNextSprite = 0;
+    }
+}
+
 void UpcomingModels::Clear() {
     Expect({});
+    ExpectSprites({});
 }
 
 void UpcomingModels::LoadSome(size_t count) {
-    for (size_t loaded = 0; loaded < count && HasPending(); ++mNext) {
+    size_t loaded = 0;
+    for (; loaded < count && mNext < mPaths.size(); ++mNext) {
         const std::string& path = mPaths[mNext];
         if (!mResources.Exists(path, ".vox")) {
             continue;
         }
         mLoaded.push_back(mResources.LoadModel(path));
         ++loaded;
+    }
+    for (; loaded < count && mNextSprite < mSpritePaths.size(); ++mNextSprite) {
+        const std::string& path = mSpritePaths[mNextSprite];
+        if (mResources.Exists(path, ".png")) {
+            mResources.LoadSprite(path);
+            ++loaded;
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/UpcomingModels.h"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -61,8 +64,33 @@ TEST_F(UpcomingModelsTest, NamingTheSameAgainKeepsWhatIsLoadedAndOthersReplaceIt
     EXPECT_EQ(Upcoming().GetLoaded()[0], Model("Voxels/c"));
 }
 
+// A dungeon's interface finds its pictures already read: they were read
+// after the models, a few a frame, and a missing one was passed over.
+TEST_F(UpcomingModelsTest, NamedPicturesAreReadAfterTheModelsWithinTheSameCount) {
+    mEngine->GetFiles().CreateFolders(mFolder + "/Sprites");
+    const std::vector<uint8_t> pixels(2 * 3 * 4, 200);
+    for (const char* name : {"p", "q"}) {
+        stbi_write_png((mFolder + "/Sprites/" + name + ".png").c_str(), 2, 3, 4, pixels.data(), 8);
+    }
+    Upcoming().ExpectSprites({"Sprites/p", "Sprites/missing", "Sprites/q"});
+    Upcoming().Expect({"Voxels/a"});
+    Upcoming().LoadSome(2);
+    EXPECT_EQ(Upcoming().GetLoaded().size(), 1u);
+    EXPECT_TRUE(Upcoming().HasPending());
+    Upcoming().LoadSome(2);
+    EXPECT_FALSE(Upcoming().HasPending());
+    // Read ahead: the scene's load no longer needs the files.
+    std::filesystem::remove_all(mFolder + "/Sprites");
+    for (const char* path : {"Sprites/p", "Sprites/q"}) {
+        const auto sprite = mEngine->GetResources().LoadSprite(path);
+        EXPECT_EQ(sprite->mWidth, 2) << path;
+        EXPECT_EQ(sprite->mHeight, 3) << path;
+    }
+}
+
 TEST_F(UpcomingModelsTest, ABackendThatDrawsNothingLoadsNothingAndASceneLoadForgetsThem) {
     Upcoming().Expect({"Voxels/a", "Voxels/b"});
+    Upcoming().ExpectSprites({"Sprites/p"});
     Frames(3);
     EXPECT_TRUE(Upcoming().GetLoaded().empty());
     EXPECT_TRUE(Upcoming().HasPending());

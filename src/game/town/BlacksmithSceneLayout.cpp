@@ -14,6 +14,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/TownLayout.h"
 #include "game/ui/EquipDetailPanel.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/OnEnableEffector.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/WeaponRatioPanel.h"
@@ -28,8 +29,6 @@ constexpr Vec2 TOP{0.5f, 1.0f};
 constexpr Vec2 BOTTOM{0.5f, 0.0f};
 constexpr Vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr engine::Color SMITHY_BACKGROUND{0.12f, 0.07f, 0.05f, 1.0f};
-constexpr std::array<const char*, 7> WEAPON_ICON_NAMES = {"sword", "knife", "hammer", "spear",
-                                                          "bow",   "wand",  "dice"};
 constexpr float ROW = 74.0f;
 constexpr float SMALL = UiStyle::SMALL_SIZE;
 
@@ -40,6 +39,11 @@ float RowY(int row) {
 
 std::shared_ptr<const engine::Sprite> LoadIcon(const std::string& name) {
     return engine::Engine::Get().GetResources().LoadSprite("Sprites/Icons/" + name);
+}
+
+std::shared_ptr<const engine::Sprite> LoadWeaponIcon(size_t weaponType) {
+    return engine::Engine::Get().GetResources().LoadSprite(
+        InterfacePictures::WeaponIcon(weaponType));
 }
 
 void AddAppearEffect(SceneObject* panel, OnEnableEffector::TYPE type) {
@@ -123,7 +127,7 @@ WeaponRatioPanel* BuildRatioPanel(SceneObject* parent) {
         const float x = -138.0f + 46.0f * static_cast<float>(c);
         engine::UiImage* icon = UiStyle::CreateImage("ImgIcon" + std::to_string(c), object, {x, 18},
                                                      {40, 40}, {1.0f, 1.0f, 1.0f, 1.0f});
-        icon->mSprite = LoadIcon(std::string("weapon_") + WEAPON_ICON_NAMES[c]);
+        icon->mSprite = LoadWeaponIcon(static_cast<size_t>(c));
         ratio->IMG_ICON_LIST[c] = icon;
         ratio->TXT_RATIO_LIST[c] =
             UiStyle::CreateLabel("TxtRatio" + std::to_string(c), object, {x, -24}, {46, 34}, SMALL);
@@ -153,9 +157,8 @@ void BuildDetailPanel(BlacksmithMenu* menu, SceneObject* canvas) {
     detail->TXT_LINE3_B = line("TxtBsDetailLine3B", -105);
     detail->IMG_WEAPON_TYPE_ICON = UiStyle::CreateImage("ImgWeaponTypeIcon", p, {130, 175},
                                                         {56, 56}, {1.0f, 1.0f, 1.0f, 1.0f});
-    for (size_t c = 0; c < WEAPON_ICON_NAMES.size(); ++c) {
-        detail->SPRITE_WEAPON_ICON_LIST[c] =
-            LoadIcon(std::string("weapon_") + WEAPON_ICON_NAMES[c]);
+    for (size_t c = 0; c < InterfacePictures::WEAPON_ICON_COUNT; ++c) {
+        detail->SPRITE_WEAPON_ICON_LIST[c] = LoadWeaponIcon(c);
     }
     detail->WEAPON_RATIO_PANEL = BuildRatioPanel(p);
     menu->DETAIL_PANEL = detail;

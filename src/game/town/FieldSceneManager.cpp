@@ -9,6 +9,7 @@
 #include "engine/UiPointerEvent.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
+#include "engine/UpcomingModels.h"
 #include "game/actors/FloorModelNames.h"
 #include "game/data/DungeonParamMaster.h"
 #include "game/frame/SceneNames.h"
@@ -21,6 +22,7 @@
 #include "game/town/CastleSceneManager.h"
 #include "game/town/TitleSceneManager.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/StringConverter.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiWidgetUtil.h"
@@ -125,7 +127,9 @@ void FieldSceneManager::UpdateDungeonInfo(BuildingId::ID id, bool changeBuilding
     const DungeonId::ID dungeon = BuildingId::ConvertBuilding2DungeonId(id);
     const DungeonParamData& param = DungeonParamMaster::GetParam(dungeon);
     // A dive starts at the entrance, whose look does not hang on the dive's seed.
-    engine::Engine::Get().GetUpcomingModels().Expect(FloorModelNames::Of(param, 0, 0));
+    engine::UpcomingModels& upcoming = engine::Engine::Get().GetUpcomingModels();
+    upcoming.Expect(FloorModelNames::Of(param, 0, 0));
+    upcoming.ExpectSprites(InterfacePictures::OfDungeon());
     const int base = param.mBaseLevel;
     const int record = psd.GetClearRecord(dungeon);
     const bool cleared = psd.CheckClearDungeonFlg(dungeon);

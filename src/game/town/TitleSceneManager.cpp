@@ -19,6 +19,7 @@
 #include "game/town/BuildingInterior.h"
 #include "game/town/FieldSceneManager.h"
 #include "game/town/TownLayout.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiWidgetUtil.h"
 
@@ -69,10 +70,12 @@ void TitleSceneManager::ExpectStartScene() {
         case START_GOES::TUTORIAL:
             upcoming.Expect(
                 FloorModelNames::Of(DungeonParamMaster::GetParam(DungeonId::ID::TUTORIAL), 0, 0));
+            upcoming.ExpectSprites(InterfacePictures::OfDungeon());
             break;
         case START_GOES::DIVE:
             upcoming.Expect(FloorModelNames::Of(DungeonParamMaster::GetParam(psd.GetDungeonId()),
                                                 psd.mDungeonFloorNum, psd.mDungeonSeed));
+            upcoming.ExpectSprites(InterfacePictures::OfDungeon());
             break;
         case START_GOES::FIELD:
             upcoming.Expect(FieldSceneManager::GetModelNames());

@@ -10,6 +10,7 @@
 #include "game/ids/BlockId.h"
 #include "game/ids/FloorTypeId.h"
 #include "game/maze/Marker.h"
+#include "game/ui/InterfacePictures.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ TEST(MazeAssetTest, EveryBlockEffectAndMarkerModelIsGenerated) {
     EXPECT_EQ(paths.size(), 2u + 7u * 8u + 108u);
     for (const std::string& path : paths) {
         const std::string file = std::string(assets) + "/" + path + ".vox";
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    }
+}
+
+// The pictures the field and the title name for the dungeon's interface are
+// the ones it reads: a renamed one would be read on the dungeon's first frame again.
+TEST(MazeAssetTest, EveryInterfacePictureNamedForTheDungeonIsGenerated) {
+    const std::vector<std::string> paths = InterfacePictures::OfDungeon();
+    EXPECT_EQ(paths.size(),
+              1u + InterfacePictures::DIGIT_COUNT + InterfacePictures::WEAPON_ICON_COUNT);
+    for (const std::string& path : paths) {
+        const std::string file = TestAssetDir() + "/" + path + ".png";
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     }
 }

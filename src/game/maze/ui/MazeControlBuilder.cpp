@@ -5,6 +5,7 @@
 #include "engine/UiRect.h"
 #include "game/maze/ui/ControllPanel.h"
 #include "game/maze/ui/UiUprightMark.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/UiStyle.h"
 
 using engine::SceneObject;
@@ -18,7 +19,6 @@ constexpr float MENU_BAR_TOP = 216.0f;
 constexpr Vec2 CENTER_SIDE_SIZE{300.0f, 220.0f};
 constexpr Vec2 FAN_BLADE_SIZE{150.0f, 600.0f};
 // A glass pane, tinted: faint for the turn areas, stronger for the down button.
-constexpr const char* TOUCH_SPRITE = "Sprites/UI/touch_flash";
 constexpr float TOUCH_BORDER = 32.0f;
 constexpr engine::Color AREA_COLOR{0.35f, 0.45f, 0.80f, 0.45f};
 constexpr engine::Color DOWN_COLOR{0.45f, 0.60f, 1.00f, 0.85f};
@@ -30,7 +30,7 @@ void MazeControlBuilder::AddTouchArea(ControllPanel* panel, SceneObject* area, i
                                       const char* mark) {
     auto* image = area->AddComponent<engine::UiImage>();
     image->mColor = kind == AREA_DOWN ? DOWN_COLOR : AREA_COLOR;
-    image->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
+    image->mSprite = UiStyle::LoadSlicedSprite(InterfacePictures::TOUCH_FLASH, TOUCH_BORDER);
     if (image->mSprite->Empty()) {
         image->mSprite = nullptr;
     } else {
@@ -135,7 +135,8 @@ ControllPanel* MazeControlBuilder::Build(SceneObject* canvas) {
     SceneObject* flash = UiStyle::CreateRect("ImgDownBtnFlash", buttonPanel, {0.0f, 0.0f},
                                              {320.0f, 210.0f}, {0.0f, 0.0f}, {0.5f, 0.0f});
     panel->IMG_DOWN_BTN_FLASH = flash->AddComponent<engine::UiImage>();
-    panel->IMG_DOWN_BTN_FLASH->mSprite = UiStyle::LoadSlicedSprite(TOUCH_SPRITE, TOUCH_BORDER);
+    panel->IMG_DOWN_BTN_FLASH->mSprite =
+        UiStyle::LoadSlicedSprite(InterfacePictures::TOUCH_FLASH, TOUCH_BORDER);
     panel->IMG_DOWN_BTN_FLASH->mBorderScale = 0.5f;
     if (panel->IMG_DOWN_BTN_FLASH->mSprite->Empty()) {
         panel->IMG_DOWN_BTN_FLASH->mSprite = nullptr;

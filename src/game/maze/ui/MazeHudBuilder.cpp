@@ -10,6 +10,7 @@
 #include "game/maze/ui/DamageText.h"
 #include "game/maze/ui/HudPanel.h"
 #include "game/maze/ui/LifeBar.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/OnEnableEffector.h"
 #include "game/ui/UiStyle.h"
 
@@ -102,12 +103,10 @@ void MazeHudBuilder::BuildActorLayer(SceneObject* canvas, Parts& parts) {
     SceneObject* texts = UiStyle::CreateStretch("DmgTxtGroup", layer);
     printer->DMG_TXT_GROUP = texts;
     engine::Resources& resources = engine::Engine::Get().GetResources();
-    std::array<std::shared_ptr<const engine::Sprite>, 11> digits{};
+    std::array<std::shared_ptr<const engine::Sprite>, InterfacePictures::DIGIT_COUNT> digits{};
     bool digitArt = true;
     for (size_t i = 0; i < digits.size(); ++i) {
-        const std::string path = i < 10 ? "Sprites/Digits/digit_" + std::to_string(i)
-                                        : std::string("Sprites/Digits/digit_recovery");
-        digits[i] = resources.LoadSprite(path);
+        digits[i] = resources.LoadSprite(InterfacePictures::Digit(i));
         digitArt = digitArt && !digits[i]->Empty();
     }
     for (int i = 0; i < DAMAGE_TEXT_NUM; ++i) {

@@ -18,6 +18,7 @@
 #include "game/maze/ui/ItemSelectPanel.h"
 #include "game/maze/ui/MazeCmdBuilder.h"
 #include "game/ui/EquipDetailPanel.h"
+#include "game/ui/InterfacePictures.h"
 #include "game/ui/OnEnableEffector.h"
 #include "game/ui/UiLang.h"
 #include "game/ui/UiStyle.h"
@@ -45,10 +46,8 @@ constexpr float DETAIL_LINE_HEIGHT = DETAIL_FONT + 8.0f;
 constexpr engine::Color NOTICE_COLOR{1.0f, 0.55f, 0.2f, 1.0f};
 constexpr engine::Color MARKER_COLOR{1.0f, 0.86f, 0.45f, 1.0f};
 
-// Weapon classes in WeaponTypeId order: icon art names and the short marks
-// drawn when the art is missing.
-constexpr std::array<const char*, 7> WEAPON_ICON_NAMES = {"sword", "knife", "hammer", "spear",
-                                                          "bow",   "wand",  "dice"};
+// Weapon classes in WeaponTypeId order: the short marks drawn when the icon
+// art is missing.
 constexpr std::array<const char*, 7> WEAPON_MARKS_ENG = {"ＳＷ", "ＫＮ", "ＨＭ", "ＳＰ",
                                                          "ＢＷ", "ＷＤ", "ＤＣ"};
 constexpr std::array<const char*, 7> WEAPON_MARKS_JPN = {"剣", "短", "槌", "槍", "弓", "杖", "賽"};
@@ -180,9 +179,8 @@ void MazeListBuilder::BuildEquipList(CmdWindow* window, SceneObject* layer) {
     detail->TXT_LINE3_A = DetailLine("TxtLine3A", detailObject, -12.0f);
     detail->TXT_LINE3_B = DetailLine("TxtLine3B", detailObject, -40.0f);
     engine::Resources& resources = engine::Engine::Get().GetResources();
-    for (size_t c = 0; c < WEAPON_ICON_NAMES.size(); ++c) {
-        detail->SPRITE_WEAPON_ICON_LIST[c] =
-            resources.LoadSprite(std::string("Sprites/Icons/weapon_") + WEAPON_ICON_NAMES[c]);
+    for (size_t c = 0; c < InterfacePictures::WEAPON_ICON_COUNT; ++c) {
+        detail->SPRITE_WEAPON_ICON_LIST[c] = resources.LoadSprite(InterfacePictures::WeaponIcon(c));
     }
     detail->IMG_WEAPON_TYPE_ICON = UiStyle::CreateImage(
         "ImgWeaponTypeIcon", detailObject, {136.0f, 164.0f}, {48.0f, 48.0f}, UiStyle::TEXT_COLOR);
