@@ -1,13 +1,13 @@
 #include "engine/sdl/GlDriverPreload.h"
 
-#include "engine/sdl/EglOffscreen.h"
-
 #include <cstdlib>
 #include <string>
 
 #if defined(__linux__)
 #include <dlfcn.h>
 #include <link.h>
+
+#include "engine/sdl/EglOffscreen.h"
 #endif
 
 namespace engine {
