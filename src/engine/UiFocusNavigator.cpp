@@ -88,6 +88,17 @@ const UiFocusNavigator::Target* UiFocusNavigator::DefaultOf(const std::vector<Ta
     return &targets.back();
 }
 
+// A wide panel whose middle lies a little that way but which reaches back
+// over the focused button is not that way: its near edge must pass the
+// button's middle.
+bool UiFocusNavigator::BeginsPast(const Rect2& target, Vec2 from, Vec2 way) {
+    const float nearEdge = way.x > 0.0f   ? target.mMin.x - from.x
+                           : way.x < 0.0f ? from.x - target.mMax.x
+                           : way.y > 0.0f ? target.mMin.y - from.y
+                                          : from.y - target.mMax.y;
+    return nearEdge > 0.0f;
+}
+
 const UiFocusNavigator::Target* UiFocusNavigator::Nearest(const std::vector<Target>& targets,
                                                           const Target& from, Vec2 way) {
     const Vec2 start = Center(from.mScreen);
@@ -100,7 +111,7 @@ const UiFocusNavigator::Target* UiFocusNavigator::Nearest(const std::vector<Targ
         const Vec2 to = Center(t.mScreen);
         const float along = (to.x - start.x) * way.x + (to.y - start.y) * way.y;
         const float across = std::fabs((to.x - start.x) * way.y - (to.y - start.y) * way.x);
-        if (along <= 1.0f) {
+        if (along <= 1.0f || !BeginsPast(t.mScreen, start, way)) {
             continue;
         }
         // Straight on beats a shorter hop to the side.

@@ -42,6 +42,7 @@ private:
     static const Target* Find(const std::vector<Target>& targets, const UiButton* button);
     static const Target* DefaultOf(const std::vector<Target>& targets);
     static const Target* Nearest(const std::vector<Target>& targets, const Target& from, Vec2 way);
+    static bool BeginsPast(const Rect2& target, Vec2 from, Vec2 way);
     bool Move(const UiSystem& ui, Vec2 way);
     bool Press(const UiSystem& ui);
     static bool PressBack(const UiSystem& ui);

@@ -195,3 +195,33 @@ TEST_F(UiFocusNavigatorTest, ATouchOnlyButtonsOwnKeyPressesItThoughTheFocusNever
     Key(KeyCode::DOWN);
     EXPECT_EQ(mPressed, "Down ");
 }
+
+// A shop: the owner's wide speech across the top, a list on the left and its
+// piece's actions on the right, lower down. The speech's middle lies a little
+// right of the list, but it reaches back over it: it is up, not right.
+TEST_F(UiFocusNavigatorTest, AWidePanelReachingBackOverTheFocusIsNotThatWay) {
+    SceneObject* shop = SceneObject::Create("Shop", mCanvas);
+    shop->AddComponent<engine::UiRect>()->SetStretch();
+    shop->AddComponent<engine::UiImage>();  // covers the grid
+    Add(shop, "Speech", {360, 1140}, {690, 150});
+    engine::UiButton* row = Add(shop, "Row0", {200, 760}, {280, 60});
+    Add(shop, "Row1", {200, 680}, {280, 60});
+    Add(shop, "Put", {540, 300}, {340, 80});
+    struct Step {
+        KeyCode mKey;
+        const char* mTo;
+    };
+    const Step steps[] = {
+        {KeyCode::RIGHT, "Put"}, {KeyCode::LEFT, "Row1"}, {KeyCode::UP, "Row0"},
+        {KeyCode::UP, "Speech"}, {KeyCode::DOWN, "Row0"}, {KeyCode::RIGHT, "Put"},
+    };
+    Frames(1);
+    Key(KeyCode::DOWN);  // shows the focus on the window's first button
+    ASSERT_EQ(Focused(), "Speech");
+    Key(KeyCode::DOWN);
+    ASSERT_EQ(mEngine->GetUi().GetFocusedButton(), row);
+    for (const Step& step : steps) {
+        Key(step.mKey);
+        EXPECT_EQ(Focused(), step.mTo) << "after key " << static_cast<int>(step.mKey);
+    }
+}
