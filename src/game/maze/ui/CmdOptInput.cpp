@@ -41,6 +41,18 @@ void CmdOptInput::SubOpenProcess() {
     ChangeType(sd.GetInputTypeId(), sd.mInputReverseFlg, false);
     ChangeTapPosition(sd.GetTapPositionId(), false);
     ChangeAdjustNo(sd.mTapAreaAdjustValue, false);
+    // The controls show under this window to be tried by finger; Down walks
+    // the focus through its rows instead of pressing the down button, which
+    // would close the window.
+    if (CONTROLL_PANEL != nullptr) {
+        CONTROLL_PANEL->SetDownKeyShortcut(false);
+    }
+}
+
+void CmdOptInput::SubCloseProcess() {
+    if (CONTROLL_PANEL != nullptr) {
+        CONTROLL_PANEL->SetDownKeyShortcut(true);
+    }
 }
 
 void CmdOptInput::ChangeType(InputTypeId::ID id, bool reverse, bool update) {

@@ -45,4 +45,5 @@ public:
 
 protected:
     void SubOpenProcess() override;
+    void SubCloseProcess() override;
 };

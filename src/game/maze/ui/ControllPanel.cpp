@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/UiButton.h"
 #include "engine/UiLayout.h"
 #include "engine/UiRect.h"
 #include "engine/UiText.h"
@@ -154,6 +155,16 @@ void ControllPanel::TapDown() {
 void ControllPanel::TapCenter() {
     if (MAZE_SCENE_MANAGER != nullptr) {
         MAZE_SCENE_MANAGER->DoInput(DirectionId::ID::UP);
+    }
+}
+
+void ControllPanel::SetDownKeyShortcut(bool on) {
+    for (engine::SceneObject* items :
+         {CENTER_POSITION_ITEMS, LEFT_POSITION_ITEMS, RIGHT_POSITION_ITEMS}) {
+        engine::SceneObject* down = items != nullptr ? items->Find(DOWN_TOUCH_PANEL) : nullptr;
+        if (auto* button = down != nullptr ? down->GetComponent<engine::UiButton>() : nullptr) {
+            button->mShortcut = on ? engine::KeyCode::DOWN : engine::KeyCode::UNKNOWN;
+        }
     }
 }
 

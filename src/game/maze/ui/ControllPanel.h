@@ -52,6 +52,9 @@ public:
                            bool save);
     void ChangeDownButtonLabel(DOWN_BTN_STATE state, bool flash);
     void SetButtonPanelEnableFlg(bool flg);
+    // Whether the Down key presses the down button; off while the controls show
+    // under the input settings, whose rows the keys' focus walks down instead.
+    void SetDownKeyShortcut(bool on);
 
     static void SetPositionX(engine::SceneObject* target, float x);
     static void SetSize(engine::SceneObject* target, float width, float height);

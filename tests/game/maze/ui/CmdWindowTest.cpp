@@ -48,6 +48,31 @@ TEST_F(CmdWindowTest, OpeningOneLargeWindowClosesAnother) {
     EXPECT_TRUE(Cmd().IsOpen(W::CMD_WND_MENU));
 }
 
+// The controls show under the input settings, but Down there walks the
+// keys' focus down the settings' rows instead of pressing the down button,
+// which closes every window; once the window closes, Down is the button's again.
+TEST_F(CmdWindowTest, DownWalksTheInputSettingsAndIsTheDownButtonsAgainAfterThem) {
+    Click("CmdWindow/CmdMenu/BtnOption");
+    Click("CmdWindow/CmdOption/BtnInput");
+    Seconds(0.5f);
+    ASSERT_TRUE(Cmd().IsOpen(W::CMD_WND_OPT_INPUT));
+    Key(engine::KeyCode::RIGHT);  // shows the focus
+    for (int i = 0; i < 3; ++i) {
+        Key(engine::KeyCode::DOWN);
+    }
+    EXPECT_TRUE(Cmd().IsOpen(W::CMD_WND_OPT_INPUT));
+    EXPECT_LE(Controls().GetDownBtnFlashCount(), 0.0f);
+    const engine::UiButton* focused = mEngine->GetUi().GetFocusedButton();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->GetSceneObject()->GetParent()->GetName(), "CmdOptInput");
+    Click("CmdWindow/CmdOptInput/BtnClose");
+    Click("CmdWindow/CmdMenu/BtnClose");
+    Seconds(0.5f);
+    ASSERT_FALSE(Cmd().IsCmdWindowOpen());
+    Key(engine::KeyCode::DOWN);
+    EXPECT_GT(Controls().GetDownBtnFlashCount(), 0.0f);
+}
+
 TEST_F(CmdWindowTest, InputSettingsKeepTheControlsVisible) {
     Click("CmdWindow/CmdMenu/BtnOption");
     EXPECT_FALSE(ControlsShown());
