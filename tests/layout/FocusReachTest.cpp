@@ -16,7 +16,10 @@
 namespace {
 
 using engine::KeyCode;
-using Case = std::tuple<size_t, bool>;  // state, English
+using Case = std::tuple<size_t, bool, size_t>;  // state, English, shape
+
+constexpr engine::Vec2 SHAPES[] = {{720.0f, 1280.0f}, {720.0f, 1560.0f}, {960.0f, 1280.0f}};
+constexpr const char* SHAPE_NAMES[] = {"Phone9x16", "Phone9x19_5", "Tablet3x4"};
 
 constexpr KeyCode ARROWS[] = {KeyCode::UP, KeyCode::DOWN, KeyCode::LEFT, KeyCode::RIGHT};
 
@@ -28,8 +31,8 @@ protected:
     }
     void TearDown() override { StopGame(); }
 
-    // The buttons the keys' focus may take: navigable, pressable, and what a
-    // finger on their middle would press.
+    // The buttons the keys' focus must reach: navigable, pressable, what a
+    // finger on their middle would press, and without a key of their own.
     std::set<const engine::UiButton*> Targets(std::set<KeyCode>& shortcuts) const {
         std::set<const engine::UiButton*> targets;
         engine::UiSystem& ui = mEngine->GetUi();
@@ -46,9 +49,8 @@ protected:
                 continue;
             }
             if (button->mShortcut != KeyCode::UNKNOWN) {
-                shortcuts.insert(button->mShortcut);
-            }
-            if (button->mNavigable) {
+                shortcuts.insert(button->mShortcut);  // its own key reaches it
+            } else if (button->mNavigable) {
                 targets.insert(button);
             }
         }
@@ -66,8 +68,9 @@ protected:
 };
 
 TEST_P(FocusReachTest, EveryButtonIsReachedByTheArrows) {
-    const auto& [stateIndex, english] = GetParam();
+    const auto& [stateIndex, english, shape] = GetParam();
     const screens::ScreenState& state = screens::ScreenCatalogue::All()[stateIndex];
+    mPlatform->SetScreenSize(SHAPES[shape]);
     screens::ScreenDriver driver(*mEngine);
     driver.Reset(english);
     state.mEnter(driver);
@@ -106,15 +109,18 @@ std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (size_t s = 0; s < screens::ScreenCatalogue::All().size(); ++s) {
         for (bool english : {true, false}) {
-            cases.emplace_back(s, english);
+            for (size_t shape = 0; shape < std::size(SHAPES); ++shape) {
+                cases.emplace_back(s, english, shape);
+            }
         }
     }
     return cases;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    const auto& [state, english] = info.param;
-    return screens::ScreenCatalogue::All()[state].mName + (english ? "_En" : "_Ja");
+    const auto& [state, english, shape] = info.param;
+    return screens::ScreenCatalogue::All()[state].mName + (english ? "_En_" : "_Ja_") +
+           SHAPE_NAMES[shape];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FocusReachTest, ::testing::ValuesIn(AllCases()), CaseName);
