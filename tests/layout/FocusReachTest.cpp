@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "ScreenCases.h"
 #include "app/screens/ScreenCatalogue.h"
 #include "app/screens/ScreenDriver.h"
 #include "engine/SceneObject.h"
@@ -16,10 +17,8 @@
 namespace {
 
 using engine::KeyCode;
-using Case = std::tuple<size_t, bool, size_t>;  // state, English, shape
-
-constexpr engine::Vec2 SHAPES[] = {{720.0f, 1280.0f}, {720.0f, 1560.0f}, {960.0f, 1280.0f}};
-constexpr const char* SHAPE_NAMES[] = {"Phone9x16", "Phone9x19_5", "Tablet3x4"};
+using screen_cases::Case;
+using screen_cases::SHAPES;
 
 constexpr KeyCode ARROWS[] = {KeyCode::UP, KeyCode::DOWN, KeyCode::LEFT, KeyCode::RIGHT};
 
@@ -70,7 +69,7 @@ protected:
 TEST_P(FocusReachTest, EveryButtonIsReachedByTheArrows) {
     const auto& [stateIndex, english, shape] = GetParam();
     const screens::ScreenState& state = screens::ScreenCatalogue::All()[stateIndex];
-    mPlatform->SetScreenSize(SHAPES[shape]);
+    mPlatform->SetScreenSize(SHAPES[shape].mPixels);
     screens::ScreenDriver driver(*mEngine);
     driver.Reset(english);
     state.mEnter(driver);
@@ -105,24 +104,7 @@ TEST_P(FocusReachTest, EveryButtonIsReachedByTheArrows) {
     EXPECT_TRUE(missing.empty()) << state.mName << ": not reached by the arrows:" << missing;
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases;
-    for (size_t s = 0; s < screens::ScreenCatalogue::All().size(); ++s) {
-        for (bool english : {true, false}) {
-            for (size_t shape = 0; shape < std::size(SHAPES); ++shape) {
-                cases.emplace_back(s, english, shape);
-            }
-        }
-    }
-    return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    const auto& [state, english, shape] = info.param;
-    return screens::ScreenCatalogue::All()[state].mName + (english ? "_En_" : "_Ja_") +
-           SHAPE_NAMES[shape];
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScreen, FocusReachTest, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FocusReachTest, ::testing::ValuesIn(screen_cases::AllCases()),
+                         screen_cases::CaseName);
 
 }  // namespace

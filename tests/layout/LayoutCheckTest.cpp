@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "HeadlessGame.h"
+#include "ScreenCases.h"
 #include "app/screens/LayoutInspector.h"
 #include "app/screens/ScreenCatalogue.h"
 #include "app/screens/ScreenDriver.h"
@@ -13,17 +14,6 @@
 #include "engine/gl/TextLayout.h"
 
 namespace {
-
-struct Shape {
-    const char* mName;
-    engine::Vec2 mPixels;
-};
-
-constexpr Shape SHAPES[] = {
-    {"Phone9x16", {720.0f, 1280.0f}},
-    {"Phone9x19_5", {720.0f, 1560.0f}},
-    {"Tablet3x4", {960.0f, 1280.0f}},
-};
 
 const engine::GlyphSource& Glyphs() {
     static const auto glyphs = [] {
@@ -57,7 +47,8 @@ std::optional<engine::Rect2> MeasureInk(const engine::UiText& text, const engine
     return ink;
 }
 
-using Case = std::tuple<size_t, bool, size_t>;  // state, English, shape
+using screen_cases::Case;
+using screen_cases::SHAPES;
 
 class LayoutCheckTest : public ::testing::TestWithParam<Case>, protected HeadlessGame {
 protected:
@@ -86,24 +77,7 @@ TEST_P(LayoutCheckTest, NothingOverflowsOrOverlaps) {
     EXPECT_TRUE(report.empty()) << state.mName << report;
 }
 
-std::vector<Case> AllCases() {
-    std::vector<Case> cases;
-    for (size_t s = 0; s < screens::ScreenCatalogue::All().size(); ++s) {
-        for (bool english : {true, false}) {
-            for (size_t shape = 0; shape < std::size(SHAPES); ++shape) {
-                cases.emplace_back(s, english, shape);
-            }
-        }
-    }
-    return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    const auto& [state, english, shape] = info.param;
-    return screens::ScreenCatalogue::All()[state].mName + (english ? "_En_" : "_Ja_") +
-           SHAPES[shape].mName;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutCheckTest, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutCheckTest,
+                         ::testing::ValuesIn(screen_cases::AllCases()), screen_cases::CaseName);
 
 }  // namespace

@@ -26,6 +26,16 @@ protected:
     static engine::Vec2 Size(engine::SceneObject* object) {
         return object->GetComponent<engine::UiRect>()->GetSize();
     }
+    // The facing after quarter turns to the left (negative: right).
+    static GridPositionData Turned(GridPositionData position, int turns) {
+        for (int i = 0; i < turns; ++i) {
+            position.TurnLeft();
+        }
+        for (int i = 0; i > turns; --i) {
+            position.TurnRight();
+        }
+        return position;
+    }
 };
 
 struct DragCase {
@@ -49,13 +59,7 @@ TEST_F(ControllPanelTest, SwipeRecognition) {
         }
         Controls().PointerUp({});
         Seconds(0.7f);
-        GridPositionData expected = start;
-        for (int i = 0; i < c.mTurns; ++i) {
-            expected.TurnLeft();
-        }
-        for (int i = 0; i > c.mTurns; --i) {
-            expected.TurnRight();
-        }
+        const GridPositionData expected = Turned(start, c.mTurns);
         const GridPositionData now = Hero().GetGridPosition();
         const bool moved = now.mPosX != start.mPosX || now.mPosZ != start.mPosZ;
         EXPECT_EQ(moved, c.mForward) << "first delta " << c.mDeltas.front();
@@ -97,13 +101,7 @@ TEST_F(ControllPanelTest, ASwipeMayStartOnTheTouchAreas) {
         Frames(1);
         EXPECT_EQ(Controls().GetDownBtnFlashCount() > 0.0f, c.mDown);
         Seconds(0.7f);
-        GridPositionData expected = start;
-        for (int i = 0; i < c.mTurns; ++i) {
-            expected.TurnLeft();
-        }
-        for (int i = 0; i > c.mTurns; --i) {
-            expected.TurnRight();
-        }
+        const GridPositionData expected = Turned(start, c.mTurns);
         const GridPositionData now = Hero().GetGridPosition();
         EXPECT_EQ(now.mDirection, expected.mDirection);
         const bool forward = now.mPosX == start.GetNextPosX(start.mDirection, 1) &&
