@@ -80,4 +80,29 @@ TEST_F(UpcomingModelsRenderTest, AModelShownBeforeItsTurnIsDrawnAtOnce) {
     EXPECT_EQ(Renderer().TakeError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Two blocks in one place meet at one depth everywhere: the one drawn first
+// shows. The picture is the scene's, not the order its meshes were made in.
+TEST_F(UpcomingModelsRenderTest, TheSameSceneDrawsTheSamePictureWhicheverMeshWasMadeFirst) {
+    const auto showBoth = [this](bool secondMeshedFirst) {
+        SceneObject* first = SceneObject::Create("Voxels/Blocks/forest_block");
+        SceneObject* second = SceneObject::Create("Voxels/Blocks/volcano_block");
+        for (SceneObject* block : {first, second}) {
+            block->SetLocalScale({0.5f, 0.5f, 0.5f});
+            block->AddComponent<engine::ModelRenderer>()->mModel =
+                mEngine->GetResources().LoadModel(block->GetName());
+        }
+        if (secondMeshedFirst) {
+            first->SetActive(false);
+            Frames(1);
+            first->SetActive(true);
+        }
+        return Capture(secondMeshedFirst ? "second_meshed_first" : "both_at_once");
+    };
+    const Picture together = showBoth(false);
+    SetUp();  // a fresh window, renderer and scene
+    const Picture apart = showBoth(true);
+    EXPECT_GT(together.CountDistinctColours(), 2u) << "the blocks are in view";
+    EXPECT_EQ(CountChanged(together, apart), 0);
+}
+
 }  // namespace

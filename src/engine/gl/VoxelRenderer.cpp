@@ -345,10 +345,12 @@ void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view,
     const ViewFrustum frustum(viewProjection);
     struct Opaque {
         const Mesh* mMesh;
+        size_t mGroup;
         bool mMirrored;
         float mDepth;
         const ModelInstance* mSource;
     };
+    mGroupOf.clear();
     std::vector<Opaque> opaque;
     std::vector<std::pair<const Mesh*, const ModelInstance*>> blended;
     for (const ModelInstance& model : frame.mModels) {
@@ -366,15 +368,18 @@ void VoxelRenderer::BuildBatches(const RenderFrame& frame, const Mat4& view,
         if (model.mTint.a < 1.0f) {
             blended.emplace_back(mesh, &model);
         } else {
-            opaque.push_back(
-                {mesh, Determinant3(model.mWorld) < 0.0f, view.TransformPoint(center).z, &model});
+            const size_t group = mGroupOf.emplace(mesh, mGroupOf.size()).first->second;
+            opaque.push_back({mesh, group, Determinant3(model.mWorld) < 0.0f,
+                              view.TransformPoint(center).z, &model});
         }
     }
-    // Order among opaque models does not show, so group them by mesh; near
-    // ones first inside a group, so hidden pixels fail the depth test early.
+    // Order among opaque models shows only where faces meet at one depth, so
+    // group them by mesh, in the order the frame first names each: the same
+    // scene draws the same picture whenever its meshes were made. Near ones
+    // first inside a group, so hidden pixels fail the depth test early.
     std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
-        if (a.mMesh != b.mMesh) {
-            return a.mMesh < b.mMesh;
+        if (a.mGroup != b.mGroup) {
+            return a.mGroup < b.mGroup;
         }
         return a.mMirrored != b.mMirrored ? a.mMirrored < b.mMirrored : a.mDepth < b.mDepth;
     });

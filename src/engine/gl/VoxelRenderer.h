@@ -114,6 +114,8 @@ private:
     std::unordered_map<const VoxModel*, VoxMesh> mNewMeshes;
     VoxMeshPrefetch mPrefetch;
     VoxMeshEviction mEviction;
+    // Each opaque mesh's place in the frame's draw order, kept for its room.
+    std::unordered_map<const Mesh*, size_t> mGroupOf;
     std::vector<Instance> mInstances;
     std::vector<Batch> mBatches;
     uint64_t mFrame = 0;
