@@ -18,6 +18,7 @@
 using engine::Affine2;
 using engine::UiDrawItem;
 using engine::UiMeshBuilder;
+using engine::UiVertex;
 
 namespace {
 
@@ -256,6 +257,7 @@ struct PlainQuadCase {
     // Expected of the middle quad (the only one when not sliced).
     bool mSolid;
     std::vector<uint8_t> mTexel;
+    bool mPlainCorner = false;
 };
 
 // Whether the quad's run is drawn without a texture.
@@ -289,15 +291,22 @@ TEST_P(UiMeshBuilderPlainTest, PlainQuadsDrawWithoutTheTexture) {
     image.mFillAmount = c.mFill;
     builder.Build({PictureItem(image, {{0, 0}, {200, 100}})});
     const auto& v = builder.GetVertices();
-    ASSERT_EQ(v.size(), c.mSliced ? 36u : 4u);
-    const size_t middle = c.mSliced ? 4 * 4 : 0;  // patches run row by row
+    ASSERT_GE(v.size(), c.mSliced ? 36u : 4u);
+    // Sliced, the middle is the one quad over the centre (the bottom-left corner comes first).
+    size_t middle = 0;
+    while (c.mSliced && middle < v.size() &&
+           !(v[middle].mPosition[0] < 100 && v[middle + 2].mPosition[0] > 100 &&
+             v[middle].mPosition[1] < 50 && v[middle + 2].mPosition[1] > 50)) {
+        middle += 4;
+    }
+    ASSERT_LT(middle, v.size());
     EXPECT_EQ(IsSolidQuad(builder, middle / 4), c.mSolid);
     if (c.mSolid) {
         EXPECT_EQ(std::vector<uint8_t>(v[middle].mTexel, v[middle].mTexel + 4), c.mTexel);
     }
     if (c.mSliced) {
-        // The corners always reach both the frame and the middle.
-        EXPECT_FALSE(IsSolidQuad(builder, 0));
+        // A corner read texel for texel is solid only when it is all frame.
+        EXPECT_EQ(IsSolidQuad(builder, 0), c.mPlainCorner);
     }
 }
 
@@ -323,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       {200, 100, 50, 255}},
         // The frame starts right at the border line: the middle's edge pixels blend it in.
-        PlainQuadCase{"MiddleRightAgainstTheFrame", Framed(4, kMiddle), true, 1.0f, false, {}}),
+        PlainQuadCase{
+            "MiddleRightAgainstTheFrame", Framed(4, kMiddle), true, 1.0f, false, {}, true}),
     [](const ::testing::TestParamInfo<PlainQuadCase>& info) { return info.param.mName; });
 
 // Quads that cover nothing of the run before them join the run of their kind
@@ -347,13 +357,14 @@ TEST(UiMeshBuilderRunTest, QuadsBesideTheLastRunJoinTheRunBeforeIt) {
         }
         return out;
     };
-    // The frame's eight patches before and after its middle: one run.
+    // The frame's four corners before and after its edges (a line and the
+    // fill each) and middle: one run of each kind.
     builder.Build({item});
-    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 8}, {true, 1}}));
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 4}, {true, 9}}));
     builder.Build({item, beside});
-    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 9}, {true, 1}}));
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 5}, {true, 9}}));
     builder.Build({item, over});
-    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 8}, {true, 1}, {false, 1}}));
+    EXPECT_EQ(runs(), (std::vector<std::pair<bool, size_t>>{{false, 4}, {true, 9}, {false, 1}}));
 }
 
 TEST(UiMeshBuilderAtlasTest, AFullGlyphAtlasStartsOverWithTheFrameItDraws) {
@@ -467,5 +478,117 @@ INSTANTIATE_TEST_SUITE_P(
         WholeTexelCase{"StretchedAlongEqualTexels", Striped(8, 8), {{10, 20}, {50, 28}}, true},
         WholeTexelCase{"StretchedAcrossStripes", Striped(8, 8), {{10, 20}, {18, 60}}, false}),
     [](const ::testing::TestParamInfo<WholeTexelCase>& info) { return info.param.mName; });
+
+}  // namespace
+
+namespace {
+
+// A 16 x 16 nine-slice picture (borders of 4) in rings: the border's four
+// texels from the outside in, then the middle colour.
+std::shared_ptr<const engine::Sprite> Ringed(const std::array<const uint8_t*, 4>& border) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->mWidth = 16;
+    sprite->mHeight = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const int ring = std::min({x, y, 15 - x, 15 - y});
+            const uint8_t* rgba = ring < 4 ? border[static_cast<size_t>(ring)] : kMiddle;
+            sprite->mPixels.insert(sprite->mPixels.end(), rgba, rgba + 4);
+        }
+    }
+    std::fill(std::begin(sprite->mBorder), std::end(sprite->mBorder), 4.0f);
+    return sprite;
+}
+
+// A solid quad: its screen box and the texel it multiplies by.
+struct SolidQuad {
+    float mX0, mY0, mX1, mY1;
+    std::vector<uint8_t> mTexel;
+    bool operator==(const SolidQuad&) const = default;
+};
+
+std::vector<SolidQuad> SolidQuadsWithin(const UiMeshBuilder& builder, const engine::Rect2& box) {
+    std::vector<SolidQuad> out;
+    const auto& v = builder.GetVertices();
+    for (size_t q = 0; q * 4 < v.size(); ++q) {
+        const UiVertex& a = v[q * 4];
+        const UiVertex& c = v[q * 4 + 2];
+        const SolidQuad quad{std::min(a.mPosition[0], c.mPosition[0]),
+                             std::min(a.mPosition[1], c.mPosition[1]),
+                             std::max(a.mPosition[0], c.mPosition[0]),
+                             std::max(a.mPosition[1], c.mPosition[1]),
+                             {a.mTexel, a.mTexel + 4}};
+        if (quad.mX0 >= box.mMin.x && quad.mY0 >= box.mMin.y && quad.mX1 <= box.mMax.x &&
+            quad.mY1 <= box.mMax.y && IsSolidQuad(builder, q)) {
+            out.push_back(quad);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const SolidQuad& l, const SolidQuad& r) {
+        return std::tie(l.mX0, l.mY0) < std::tie(r.mX0, r.mY0);
+    });
+    return out;
+}
+
+constexpr uint8_t kLine[4] = {240, 230, 200, 255};
+
+struct BandCase {
+    const char* mName;
+    std::array<const uint8_t*, 4> mBorder;
+    float mScale;
+    // Of the bottom edge, from the outside in: each band's thickness in
+    // pixels and colour; none when the edge keeps its texture.
+    std::vector<std::pair<float, const uint8_t*>> mBands;
+};
+
+class UiMeshBuilderBandTest : public ::testing::TestWithParam<BandCase> {};
+
+// A frame's edge read texel for texel, a few runs of equal rows, draws as a
+// solid quad a run, each exactly over its rows of texels; the left edge
+// likewise by its columns.
+TEST_P(UiMeshBuilderBandTest, EdgesOfEqualRowsDrawAsASolidQuadARun) {
+    const BandCase& c = GetParam();
+    FreshBuilder fresh;
+    UiMeshBuilder& builder = fresh.mBuilder;
+    engine::UiImage panel;
+    panel.mSprite = Ringed(c.mBorder);
+    panel.mType = engine::UiImage::Type::SLICED;
+    UiDrawItem item = PictureItem(panel, {{0, 0}, {200, 100}});
+    item.mToScreen = {c.mScale, 0, 0, c.mScale, 0, 0};
+    builder.Build({item});
+    const float border = 4 * c.mScale;
+    const float width = 200 * c.mScale;
+    const float height = 100 * c.mScale;
+    std::vector<SolidQuad> bottom;
+    std::vector<SolidQuad> left;
+    float at = 0;
+    for (const auto& [thickness, rgba] : c.mBands) {
+        const std::vector<uint8_t> texel(rgba, rgba + 4);
+        bottom.push_back({border, at, width - border, at + thickness, texel});
+        left.push_back({at, border, at + thickness, height - border, texel});
+        at += thickness;
+    }
+    EXPECT_EQ(SolidQuadsWithin(builder, {{border, 0}, {width - border, border}}), bottom);
+    EXPECT_EQ(SolidQuadsWithin(builder, {{0, border}, {border, height - border}}), left);
+    // The corners keep their texture; the bands leave nothing out.
+    size_t textured = 0;
+    for (const UiMeshBuilder::Batch& batch : builder.GetBatches()) {
+        textured += batch.IsSolid() ? 0 : batch.mIndexCount / 6;
+    }
+    EXPECT_EQ(textured, c.mBands.empty() ? 8u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, UiMeshBuilderBandTest,
+    ::testing::Values(
+        BandCase{"LineThenFill", {kLine, kLine, kLine, kMiddle}, 1, {{3, kLine}, {1, kMiddle}}},
+        BandCase{"ThreeRuns",
+                 {kFrame, kLine, kLine, kMiddle},
+                 1,
+                 {{1, kFrame}, {2, kLine}, {1, kMiddle}}},
+        // Thin runs cost more apart than one textured quad.
+        BandCase{"FourRunsKeepTheTexture", {kFrame, kLine, kFrame, kMiddle}, 1, {}},
+        // Scaled up, filtering blends the rows: the texture stays.
+        BandCase{"Scaled", {kLine, kLine, kLine, kMiddle}, 2, {}}),
+    [](const ::testing::TestParamInfo<BandCase>& info) { return info.param.mName; });
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 // Edge texels repeated around each picture so filtering never reaches a neighbour.
 constexpr int kPadding = 2;
+// Texture coordinates (in texels) this close to a texel's edge are on it.
+constexpr float kOnTexelEdge = 1e-3f;
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(int pageSize, size_t maxPages)
@@ -165,9 +167,6 @@ void SpriteAtlas::CountRuns(const Page& page, Entry& entry) {
 
 std::optional<SpriteAtlas::Reach> SpriteAtlas::ReachOf(const Entry& entry, float u0, float v0,
                                                        float u1, float v1) const {
-    if (entry.mSameAlongRow.empty()) {
-        return std::nullopt;
-    }
     const auto size = static_cast<float>(mPages[static_cast<size_t>(entry.mPage)].mSize);
     // Linear filtering reads up to one texel beyond the sampled range.
     Reach reach;
@@ -175,9 +174,27 @@ std::optional<SpriteAtlas::Reach> SpriteAtlas::ReachOf(const Entry& entry, float
     reach.mRight = static_cast<int>(std::ceil(std::max(u0, u1) * size)) + 1 - entry.mBlockX;
     reach.mTop = static_cast<int>(std::floor(std::min(v0, v1) * size)) - 1 - entry.mBlockY;
     reach.mBottom = static_cast<int>(std::ceil(std::max(v0, v1) * size)) + 1 - entry.mBlockY;
-    if (reach.mLeft < 0 || reach.mTop < 0 || reach.mRight > entry.mBlockWidth ||
-        reach.mBottom > entry.mBlockHeight || reach.mRight <= reach.mLeft ||
-        reach.mBottom <= reach.mTop) {
+    return Within(entry, reach);
+}
+
+std::optional<SpriteAtlas::Reach> SpriteAtlas::NearestReachOf(const Entry& entry, float u0,
+                                                              float v0, float u1, float v1) const {
+    const auto size = static_cast<float>(mPages[static_cast<size_t>(entry.mPage)].mSize);
+    // Ends on a texel's edge (give or take rounding) do not reach the texel beyond.
+    const auto first = [size](float a, float b) {
+        return static_cast<int>(std::floor(std::min(a, b) * size + kOnTexelEdge));
+    };
+    const auto end = [size](float a, float b) {
+        return static_cast<int>(std::ceil(std::max(a, b) * size - kOnTexelEdge));
+    };
+    return Within(entry, {first(u0, u1) - entry.mBlockX, first(v0, v1) - entry.mBlockY,
+                          end(u0, u1) - entry.mBlockX, end(v0, v1) - entry.mBlockY});
+}
+
+std::optional<SpriteAtlas::Reach> SpriteAtlas::Within(const Entry& entry, Reach reach) {
+    if (entry.mSameAlongRow.empty() || reach.mLeft < 0 || reach.mTop < 0 ||
+        reach.mRight > entry.mBlockWidth || reach.mBottom > entry.mBlockHeight ||
+        reach.mRight <= reach.mLeft || reach.mBottom <= reach.mTop) {
         return std::nullopt;
     }
     return reach;
@@ -228,6 +245,44 @@ std::optional<uint32_t> SpriteAtlas::UniformTexel(const Entry& entry, float u0, 
         return std::nullopt;
     }
     return TexelAt(page, entry.mBlockX + reach->mLeft, entry.mBlockY + reach->mTop);
+}
+
+std::vector<SpriteAtlas::Band> SpriteAtlas::BandsOf(const Entry& entry, float u0, float v0,
+                                                    float u1, float v1, bool ofRows,
+                                                    size_t maxBands) const {
+    const std::optional<Reach> reach = NearestReachOf(entry, u0, v0, u1, v1);
+    if (!reach) {
+        return {};
+    }
+    const Page& page = mPages[static_cast<size_t>(entry.mPage)];
+    const auto width = static_cast<size_t>(entry.mBlockWidth);
+    // Along the bands (a row's texels), and across them.
+    const int length = ofRows ? reach->mRight - reach->mLeft : reach->mBottom - reach->mTop;
+    const int first = ofRows ? reach->mTop : reach->mLeft;
+    const int end = ofRows ? reach->mBottom : reach->mRight;
+    const auto size = static_cast<float>(page.mSize);
+    const int origin = ofRows ? entry.mBlockY : entry.mBlockX;
+    std::vector<Band> bands;
+    for (int line = first; line < end; ++line) {
+        const int col = ofRows ? reach->mLeft : line;
+        const int row = ofRows ? line : reach->mTop;
+        const size_t at = static_cast<size_t>(row) * width + static_cast<size_t>(col);
+        const uint16_t same = ofRows ? entry.mSameAlongRow[at] : entry.mSameAlongColumn[at];
+        if (same < length) {
+            return {};
+        }
+        const uint32_t texel = TexelAt(page, entry.mBlockX + col, entry.mBlockY + row);
+        const float to = static_cast<float>(origin + line + 1) / size;
+        if (!bands.empty() && bands.back().mTexel == texel) {
+            bands.back().mTo = to;
+            continue;
+        }
+        if (bands.size() == maxBands) {
+            return {};
+        }
+        bands.push_back({static_cast<float>(origin + line) / size, to, texel});
+    }
+    return bands;
 }
 
 void SpriteAtlas::Upload() {

@@ -67,6 +67,20 @@ public:
     // row (or down each column): the result then does not change that way.
     bool EqualAlongRows(const Entry& entry, float u0, float v0, float u1, float v1) const;
     bool EqualAlongColumns(const Entry& entry, float u0, float v0, float u1, float v1) const;
+    // Consecutive texel rows (or columns) of one value, all equal, from a
+    // range's first to its last. Its ends are texture coordinates along the
+    // rows (v) or the columns (u).
+    struct Band {
+        float mFrom = 0.0f;
+        float mTo = 0.0f;
+        uint32_t mTexel = 0;
+    };
+    // The range read texel for texel (nearest filtering, nothing beyond it)
+    // as bands of rows, or of columns, each row (column) one value; empty
+    // when a row (column) holds two values or the bands would be more than
+    // `maxBands`.
+    std::vector<Band> BandsOf(const Entry& entry, float u0, float v0, float u1, float v1,
+                              bool ofRows, size_t maxBands) const;
     void Upload();
     GLuint GetTexture(int page) const { return mPages[static_cast<size_t>(page)].mTexture; }
     size_t GetPageCount() const { return mPages.size(); }
@@ -100,6 +114,10 @@ private:
         int mBottom = 0;
     };
     std::optional<Reach> ReachOf(const Entry& entry, float u0, float v0, float u1, float v1) const;
+    // The texels nearest filtering reads for a range: those whose centres it covers.
+    std::optional<Reach> NearestReachOf(const Entry& entry, float u0, float v0, float u1,
+                                        float v1) const;
+    static std::optional<Reach> Within(const Entry& entry, Reach reach);
     static void CountRuns(const Page& page, Entry& entry);
 
     int mPageSize;

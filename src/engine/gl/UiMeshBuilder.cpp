@@ -1,6 +1,7 @@
 #include "engine/gl/UiMeshBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -20,6 +21,11 @@ namespace {
 constexpr Rect2 kNoClip{{-1e30f, -1e30f}, {1e30f, 1e30f}};
 // Pixels and texels this close count as on the grid.
 constexpr float kOnGrid = 1e-3f;
+// What a quad that reads no texture multiplies its colour by.
+constexpr uint32_t kWhite = 0xffffffffu;
+// More runs than this, thin ones, cost more drawn apart than as one textured
+// quad (a software rasteriser shades blocks of 4 x 4 pixels).
+constexpr size_t kMaxBands = 3;
 
 bool IsWhole(float v) {
     return std::abs(v - std::round(v)) < kOnGrid;
@@ -225,42 +231,88 @@ void UiMeshBuilder::AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rec
     const UvRect cutUv{
         Lerp(uv.mLeft, uv.mRight, tx(cut.mMin.x)), Lerp(uv.mLeft, uv.mRight, tx(cut.mMax.x)),
         Lerp(uv.mBottom, uv.mTop, ty(cut.mMin.y)), Lerp(uv.mBottom, uv.mTop, ty(cut.mMax.y))};
-    const Vec2 corners[4] = {
-        cut.mMin, {cut.mMax.x, cut.mMin.y}, cut.mMax, {cut.mMin.x, cut.mMax.y}};
-    const float us[4] = {cutUv.mLeft, cutUv.mRight, cutUv.mRight, cutUv.mLeft};
-    const float vs[4] = {cutUv.mBottom, cutUv.mBottom, cutUv.mTop, cutUv.mTop};
-    Vec2 offset = style.mScreenOffset;
+    Placed quad{map, cut, cutUv, style.mScreenOffset};
     if (style.mSnap) {
-        const Vec2 topLeft = map.Apply(corners[3]) + offset;
-        offset =
-            offset + Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
+        const Vec2 topLeft = map.Apply({cut.mMin.x, cut.mMax.y}) + quad.mOffset;
+        quad.mOffset = quad.mOffset +
+                       Vec2{std::round(topLeft.x) - topLeft.x, std::round(topLeft.y) - topLeft.y};
     }
-    Mode mode = style.mMode;
-    uint32_t texel = 0xffffffffu;
-    if (mode == Mode::PICTURE) {
-        const std::optional<uint32_t> uniform = mSprites.UniformTexel(
-            *style.mPicture, cutUv.mLeft, cutUv.mTop, cutUv.mRight, cutUv.mBottom);
-        if (uniform) {
-            mode = Mode::SOLID;
-            texel = *uniform;
+    if (style.mMode == Mode::SOLID) {
+        Emit(quad, -1, false, style.mColor, kWhite);
+        return;
+    }
+    if (style.mMode == Mode::PICTURE) {
+        if (const std::optional<uint32_t> uniform = mSprites.UniformTexel(
+                *style.mPicture, cutUv.mLeft, cutUv.mTop, cutUv.mRight, cutUv.mBottom)) {
+            Emit(quad, -1, false, style.mColor, *uniform);
+            return;
         }
     }
+    const bool nearest = ReadsWholeTexels(map, quad.ScreenBounds(), cutUv, style);
+    if (nearest && style.mMode == Mode::PICTURE && AddBands(quad, *style.mPicture, style.mColor)) {
+        return;
+    }
+    Emit(quad, style.mPage, nearest, style.mColor, kWhite);
+}
+
+// A quad read texel for texel whose rows (or columns) are each one value, in
+// few runs, draws as a solid quad a run: no texture read, the same pixels
+// (the run's edges fall on texel edges, so on pixel edges).
+bool UiMeshBuilder::AddBands(const Placed& quad, const SpriteAtlas::Entry& picture, Color color) {
+    const UvRect& uv = quad.mUv;
+    for (const bool ofRows : {true, false}) {
+        const std::vector<SpriteAtlas::Band> bands =
+            mSprites.BandsOf(picture, uv.mLeft, uv.mTop, uv.mRight, uv.mBottom, ofRows, kMaxBands);
+        if (bands.empty()) {
+            continue;
+        }
+        // Where a texture coordinate falls across the quad; the outer ends
+        // are the quad's own edges.
+        const float from = ofRows ? uv.mBottom : uv.mLeft;
+        const float to = ofRows ? uv.mTop : uv.mRight;
+        const float low = ofRows ? quad.mRect.mMin.y : quad.mRect.mMin.x;
+        const float high = ofRows ? quad.mRect.mMax.y : quad.mRect.mMax.x;
+        const bool rising = to > from;
+        const auto across = [&](float t) { return Lerp(low, high, (t - from) / (to - from)); };
+        for (size_t i = 0; i < bands.size(); ++i) {
+            const float a = i == 0 ? (rising ? low : high) : across(bands[i].mFrom);
+            const float b = i + 1 == bands.size() ? (rising ? high : low) : across(bands[i].mTo);
+            Placed part = quad;
+            (ofRows ? part.mRect.mMin.y : part.mRect.mMin.x) = std::min(a, b);
+            (ofRows ? part.mRect.mMax.y : part.mRect.mMax.x) = std::max(a, b);
+            Emit(part, -1, false, color, bands[i].mTexel);
+        }
+        return true;
+    }
+    return false;
+}
+
+Rect2 UiMeshBuilder::Placed::ScreenBounds() const {
     Rect2 bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (const Vec2& corner : corners) {
-        const Vec2 p = map.Apply(corner) + offset;
+    for (const Vec2& corner : Corners()) {
+        const Vec2 p = mMap.Apply(corner) + mOffset;
         bounds.mMin = {std::min(bounds.mMin.x, p.x), std::min(bounds.mMin.y, p.y)};
         bounds.mMax = {std::max(bounds.mMax.x, p.x), std::max(bounds.mMax.y, p.y)};
     }
-    const bool solid = mode == Mode::SOLID;
-    const size_t batch = BatchFor(solid ? -1 : style.mPage,
-                                  !solid && ReadsWholeTexels(map, bounds, cutUv, style), bounds);
+    return bounds;
+}
+
+std::array<Vec2, 4> UiMeshBuilder::Placed::Corners() const {
+    return {mRect.mMin, Vec2{mRect.mMax.x, mRect.mMin.y}, mRect.mMax,
+            Vec2{mRect.mMin.x, mRect.mMax.y}};
+}
+
+void UiMeshBuilder::Emit(const Placed& quad, int page, bool nearest, Color color, uint32_t texel) {
+    const size_t batch = BatchFor(page, nearest, quad.ScreenBounds());
     const auto base = static_cast<uint32_t>(mVertices.size());
-    const uint8_t color[4] = {ToByte(style.mColor.r), ToByte(style.mColor.g),
-                              ToByte(style.mColor.b), ToByte(style.mColor.a)};
+    const uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const float us[4] = {quad.mUv.mLeft, quad.mUv.mRight, quad.mUv.mRight, quad.mUv.mLeft};
+    const float vs[4] = {quad.mUv.mBottom, quad.mUv.mBottom, quad.mUv.mTop, quad.mUv.mTop};
+    const std::array<Vec2, 4> corners = quad.Corners();
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = map.Apply(corners[i]) + offset;
+        const Vec2 p = quad.mMap.Apply(corners[static_cast<size_t>(i)]) + quad.mOffset;
         UiVertex vertex{{p.x, p.y}, {us[i], vs[i]}, {}, {}};
-        std::copy(std::begin(color), std::end(color), vertex.mColor);
+        std::copy(std::begin(rgba), std::end(rgba), vertex.mColor);
         std::memcpy(vertex.mTexel, &texel, sizeof(vertex.mTexel));
         mVertices.push_back(vertex);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,9 +29,11 @@ struct UiVertex {
 // (of pictures and glyphs) changes and between solid and textured runs; a
 // quad that covers nothing of the runs after the last one of its kind joins
 // that one. A picture quad that reads one texel value only (a stretched
-// plain middle, a plain bar) becomes a solid quad of that value; quads that
-// read whole texels (text and frames drawn one texel a pixel, edges
-// stretched along equal texels) run apart, for nearest filtering.
+// plain middle, a plain bar) becomes a solid quad of that value, and one
+// read texel for texel whose rows (or columns) are each one value (a frame's
+// edge: a line, then the fill) a solid quad per run of equal rows; other
+// quads that read whole texels (text and frames drawn one texel a pixel,
+// edges stretched along equal texels) run apart, for nearest filtering.
 class UiMeshBuilder {
 public:
     struct Batch {
@@ -77,8 +80,20 @@ private:
     void AddText(const UiDrawItem& item);
     void AddGlyphs(const UiDrawItem& item, const std::vector<PlacedGlyph>& glyphs, int pixelHeight,
                    const QuadStyle& style);
+    // A quad's local rectangle (cut by its clip), texture range and way to the screen.
+    struct Placed {
+        Affine2 mMap;
+        Rect2 mRect;
+        UvRect mUv;
+        Vec2 mOffset;
+        Rect2 ScreenBounds() const;
+        std::array<Vec2, 4> Corners() const;
+    };
     void AddQuad(const Affine2& map, Rect2 rect, UvRect uv, const Rect2& clip,
                  const QuadStyle& style);
+    bool AddBands(const Placed& quad, const SpriteAtlas::Entry& picture, Color color);
+    // Into the latest run of its page (-1: solid) and filtering it may join.
+    void Emit(const Placed& quad, int page, bool nearest, Color color, uint32_t texel);
     bool ReadsWholeTexels(const Affine2& map, const Rect2& bounds, const UvRect& uv,
                           const QuadStyle& style) const;
     size_t BatchFor(int page, bool nearest, const Rect2& bounds);
