@@ -226,7 +226,7 @@ async function game(server) {
       }));
       expect(page_.scale === 1 && page_.x === 0 && page_.y === 0 && page_.selected === '', JSON.stringify(page_));
     });
-    await check('game: a hidden page stops the game, its sound and the screen lock', async () => {
+    await check('game: a hidden page stops the game, its sound and the screen lock; the dive waits paused', async () => {
       await setHidden(page, true);
       await page.waitForTimeout(300);
       const before = await canvasLook(page);
@@ -238,8 +238,14 @@ async function game(server) {
       await setHidden(page, false);
       expect(hidden.audio === 'suspended' && !hidden.lock && change === 0,
         `while hidden: ${JSON.stringify(hidden)}, picture changed ${change}`);
-      await page.waitForFunction(() => Module.gorvaneAudio.context.state === 'running' && !!Module.gorvaneAwake.lock,
-        null, { timeout: 5000 });
+      // Back on the page the screen lock returns at once, but the dive stays
+      // on its pause screen, silent, until the player taps to go on.
+      await page.waitForFunction(() => !!Module.gorvaneAwake.lock, null, { timeout: 5000 });
+      await page.waitForTimeout(500);
+      const back = await page.evaluate(() => Module.gorvaneAudio.context.state);
+      expect(back === 'suspended', `the dive went on by itself, its sound ${back}`);
+      await page.touchscreen.tap(centre.x, centre.y);
+      await page.waitForFunction(() => Module.gorvaneAudio.context.state === 'running', null, { timeout: 5000 });
     });
     await check('game: a reload keeps the save', async () => {
       await hideAndShow(page);
